@@ -1,0 +1,37 @@
+# The two commands of the README, and a few more for developers.
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+DEBUG := build/debug
+FUZZ := build/fuzz
+RUN_ARGS ?=
+
+.PHONY: deps run test bench fuzz release debug clean
+
+deps:
+	@scripts/install-deps
+
+release: deps
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE) -j $(JOBS)
+
+debug: deps
+	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DMIRELO4_SANITIZE=ON
+	cmake --build $(DEBUG) -j $(JOBS)
+
+run: release
+	$(RELEASE)/mirelo4-sim --data assets/data/sample.xml --runs 2000 $(RUN_ARGS)
+
+test: debug
+	ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
+
+bench: release
+	@for b in $(RELEASE)/bench/mirelo4-bench-*; do echo "== $$(basename $$b)"; $$b --benchmark_min_time=0.2; done
+
+fuzz:
+	@scripts/install-deps --fuzz
+	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DMIRELO4_FUZZ=ON
+	cmake --build $(FUZZ) -j $(JOBS)
+	@for f in $(FUZZ)/fuzz/fuzz-*; do echo "== $$(basename $$f)"; mkdir -p $(FUZZ)/corpus/$$(basename $$f); $$f -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 $(FUZZ)/corpus/$$(basename $$f) || exit 1; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,45 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# Our own code builds with warnings as errors; third-party headers come in as SYSTEM.
+function(mirelo4_strict target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# A library for one top-level folder. Sources are added by the folder's own CMakeLists.txt.
+function(mirelo4_library target)
+  add_library(${target} STATIC)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  mirelo4_strict(${target})
+endfunction()
+
+# One GoogleTest executable per source folder, its tests registered with CTest.
+function(mirelo4_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} mirelo4_testkit GTest::gmock GTest::gtest_main)
+  mirelo4_strict(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "MIRELO4_SOURCE_DIR=${PROJECT_SOURCE_DIR};MIRELO4_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# A Google Benchmark executable, run by `make bench`.
+function(mirelo4_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+  mirelo4_strict(${name})
+endfunction()
+
+# A libFuzzer target, built only with -DMIRELO4_FUZZ=ON and clang (`make fuzz`).
+function(mirelo4_fuzz name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT MIRELO4_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+endfunction()

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Read-only assets under one root, looked up through search paths, plus one
+// writable data folder. Names are relative to the assets root ("data/sample.xml").
+class FileUtils {
+ public:
+  static FileUtils* getInstance();
+
+  void setAssetsRoot(const std::string& root);
+  const std::string& assetsRoot() const { return root_; }
+
+  // Search paths are folders under the assets root tried before the root itself,
+  // in the order added ("artworks" makes "title.png" find "artworks/title.png").
+  void addSearchPath(const std::string& folder);
+  void setSearchPaths(const std::vector<std::string>& folders);
+  const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+  // Full path of an asset, or empty when it exists nowhere. Absolute names are
+  // taken as they are.
+  std::string fullPathForFilename(const std::string& name) const;
+  bool isFileExist(const std::string& name) const;
+  std::optional<std::string> getStringFromFile(const std::string& name) const;
+
+  void setWritablePath(const std::string& folder);
+  const std::string& getWritablePath() const { return writable_; }
+
+  // Reads a whole file given by its real path (not looked up in the assets).
+  static std::optional<std::string> readFile(const std::string& path);
+
+ private:
+  std::string root_ = ".";
+  std::vector<std::string> searchPaths_;
+  std::string writable_ = ".";
+};
+
+}  // namespace engine

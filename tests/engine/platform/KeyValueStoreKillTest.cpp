@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "engine/platform/KeyValueStore.h"
+#include "tests/kit/TempFolder.h"
+
+namespace {
+// The child saves KEY_0, KEY_1, ... and reports each index on the pipe once its
+// save has returned; it never stops by itself.
+[[noreturn]] void saveForever(const std::string& path, int reportFd, int first) {
+  engine::KeyValueStore store(path);
+  for (int i = first;; ++i) {
+    store.setIntegerForKey("KEY_" + std::to_string(i), i);
+    store.setStringForKey("TEXT_" + std::to_string(i), std::string(64 + i % 200, 'x'));
+    if (write(reportFd, &i, sizeof i) != sizeof i) _exit(1);
+  }
+}
+}  // namespace
+
+TEST(KeyValueStoreKill, EveryReturnedSaveSurvivesSigkill) {
+  kit::TempFolder folder;
+  const std::string path = folder.file("store.sqlite");
+  std::mt19937 random(12345);
+  int next = 0;
+
+  for (int round = 0; round < 24; ++round) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      saveForever(path, fds[1], next);
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 30000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    int confirmed = next - 1, index;
+    while (read(fds[0], &index, sizeof index) == sizeof index) confirmed = index;
+    close(fds[0]);
+
+    engine::KeyValueStore store(path);
+    for (int i = 0; i <= confirmed; ++i) {
+      ASSERT_EQ(store.getIntegerForKey("KEY_" + std::to_string(i), -1), i) << "round " << round;
+      ASSERT_EQ(store.getStringForKey("TEXT_" + std::to_string(i), "").size(), size_t(64 + i % 200));
+    }
+    next = confirmed + 1;
+  }
+  EXPECT_GT(next, 24);
+}

@@ -1,0 +1,91 @@
+#include "engine/platform/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "tests/kit/TempFolder.h"
+
+using engine::KeyValueStore;
+
+TEST(KeyValueStore, TypedValuesSurviveReopening) {
+  kit::TempFolder folder;
+  {
+    KeyValueStore store(folder.file("store.sqlite"));
+    store.setBoolForKey("SOUND_ON", true);
+    store.setIntegerForKey("COUNT", -42);
+    store.setFloatForKey("VOLUME", 0.25f);
+    store.setDoubleForKey("RATE", 1.0 / 3.0);
+    store.setStringForKey("NAME", "ゆうしゃ");
+    store.setStringForKey("NAME", "たびびと");
+  }
+  KeyValueStore store(folder.file("store.sqlite"));
+  EXPECT_TRUE(store.getBoolForKey("SOUND_ON", false));
+  EXPECT_EQ(store.getIntegerForKey("COUNT", 0), -42);
+  EXPECT_FLOAT_EQ(store.getFloatForKey("VOLUME", 1.0f), 0.25f);
+  EXPECT_DOUBLE_EQ(store.getDoubleForKey("RATE", 0.0), 1.0 / 3.0);
+  EXPECT_EQ(store.getStringForKey("NAME", ""), "たびびと");
+  EXPECT_EQ(store.size(), 5u);
+}
+
+TEST(KeyValueStore, MissingOrMistypedValuesGiveTheDefault) {
+  kit::TempFolder folder;
+  KeyValueStore store(folder.file("store.sqlite"));
+  store.setStringForKey("WORD", "abc");
+  EXPECT_EQ(store.getIntegerForKey("WORD", 7), 7);
+  EXPECT_FLOAT_EQ(store.getFloatForKey("WORD", 1.5f), 1.5f);
+  EXPECT_TRUE(store.getBoolForKey("ABSENT", true));
+  EXPECT_EQ(store.getStringForKey("ABSENT", "fallback"), "fallback");
+}
+
+namespace {
+// Opens the store at path, saves one value, and checks that exactly one clear
+// error was logged and the old file was kept beside the fresh one.
+void expectSetAsideAndFresh(const kit::TempFolder& folder, const std::string& path) {
+  std::vector<std::string> lines;
+  engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+  {
+    KeyValueStore store(path);
+    store.setIntegerForKey("AFTER", 3);
+  }
+  engine::setLogSink(nullptr);
+
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("damaged or not a store of this game"), std::string::npos) << lines[0];
+  int keptAside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    if (entry.path().filename().string().rfind("store.sqlite.damaged-", 0) == 0) ++keptAside;
+  }
+  EXPECT_EQ(keptAside, 1);
+  EXPECT_EQ(KeyValueStore(path).getIntegerForKey("AFTER", 0), 3);
+}
+}  // namespace
+
+class DamagedStore : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DamagedStore, IsSetAsideWithAClearMessage) {
+  kit::TempFolder folder;
+  std::string path = folder.file("store.sqlite");
+  std::ofstream(path, std::ios::binary) << GetParam();
+  expectSetAsideAndFresh(folder, path);
+}
+
+TEST(KeyValueStore, ForeignDatabaseIsNotTakenOver) {
+  kit::TempFolder folder;
+  std::string path = folder.file("store.sqlite");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('hello')", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  expectSetAsideAndFresh(folder, path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedStore,
+                         ::testing::Values(std::string("this is not a database at all, just text"),
+                                           std::string("SQLite format 3\0garbage after the magic", 40) + std::string(4096, '\x7f')),
+                         [](const auto& info) { return info.index == 0 ? "PlainText" : "DamagedPages"; });
