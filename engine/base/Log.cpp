@@ -11,9 +11,11 @@ LogSink& sink() {
   static LogSink instance;
   return instance;
 }
+bool muted = false;
 }  // namespace
 
 void log(const char* format, ...) {
+  if (muted) return;
   va_list args;
   va_start(args, format);
   va_list copy;
@@ -33,5 +35,7 @@ void log(const char* format, ...) {
 }
 
 void setLogSink(LogSink newSink) { sink() = std::move(newSink); }
+
+void setLogMuted(bool mute) { muted = mute; }
 
 }  // namespace engine

@@ -12,4 +12,8 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 using LogSink = std::function<void(const std::string& line)>;
 void setLogSink(LogSink sink);
 
+// Muted, log() returns before formatting: for the simulator and benchmarks, which
+// would otherwise spend their time writing lines nobody reads.
+void setLogMuted(bool muted);
+
 }  // namespace engine

@@ -57,6 +57,7 @@ std::string formatNumber(const char* format, double value) {
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
+  if (path_.empty()) return;
   std::error_code ec;
   if (!open() && std::filesystem::exists(path_, ec)) {
     setAside(db_ ? sqlite3_errmsg(db_) : "cannot open");
@@ -178,6 +179,10 @@ void KeyValueStore::setDoubleForKey(const std::string& key, double value) { writ
 void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) { write(key, value); }
 
 void KeyValueStore::write(const std::string& key, std::string text) {
+  if (path_.empty()) {
+    values_[key] = std::move(text);
+    return;
+  }
   if (!upsert_) {
     log("store: not saved \"%s\": the store at %s is not open", key.c_str(), path_.c_str());
     return;

@@ -15,6 +15,9 @@ namespace engine {
 //
 // A file that is not ours or is damaged is set aside (renamed, never deleted)
 // with one clear log line, and a fresh store is opened in its place.
+//
+// An empty path gives a store kept in memory only (the simulator plays thousands
+// of runs that nobody needs on disk).
 class KeyValueStore {
  public:
   explicit KeyValueStore(std::string path);

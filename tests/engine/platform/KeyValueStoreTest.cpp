@@ -66,6 +66,13 @@ void expectSetAsideAndFresh(const kit::TempFolder& folder, const std::string& pa
 }
 }  // namespace
 
+TEST(KeyValueStore, EmptyPathKeepsValuesInMemoryOnly) {
+  KeyValueStore store("");
+  store.setIntegerForKey("DAYS", 12);
+  EXPECT_EQ(store.getIntegerForKey("DAYS", 0), 12);
+  EXPECT_EQ(KeyValueStore("").getIntegerForKey("DAYS", 0), 0);
+}
+
 class DamagedStore : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(DamagedStore, IsSetAsideWithAClearMessage) {
