@@ -5,8 +5,8 @@ set(layers engine rules services bridge frame scenes ads idle lives widgets plat
 
 set(allowed_engine   engine)
 set(allowed_rules    rules services engine)
-set(allowed_services services engine)
-set(allowed_bridge   bridge services engine)
+set(allowed_services services bridge engine)
+set(allowed_bridge   bridge engine)
 set(allowed_idle     idle rules services engine)
 set(allowed_lives    lives bridge services engine)
 set(allowed_widgets  widgets engine)
