@@ -19,16 +19,25 @@ void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_bac
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& folders) { searchPaths_ = folders; }
 
+void FileUtils::setGeneratedAssetsRoot(const std::string& root) { generatedRoot_ = root; }
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
   if (name.empty()) return {};
   std::error_code ec;
   fs::path asGiven(name);
   if (asGiven.is_absolute()) return fs::is_regular_file(asGiven, ec) ? name : std::string();
+  std::string found = findUnder(root_, name);
+  if (found.empty() && !generatedRoot_.empty()) found = findUnder(generatedRoot_, name);
+  return found;
+}
+
+std::string FileUtils::findUnder(const std::string& root, const std::string& name) const {
+  std::error_code ec;
   for (const std::string& folder : searchPaths_) {
-    fs::path candidate = fs::path(root_) / folder / name;
+    fs::path candidate = fs::path(root) / folder / name;
     if (fs::is_regular_file(candidate, ec)) return candidate.string();
   }
-  fs::path candidate = fs::path(root_) / name;
+  fs::path candidate = fs::path(root) / name;
   return fs::is_regular_file(candidate, ec) ? candidate.string() : std::string();
 }
 

@@ -14,8 +14,12 @@ class FileUtils {
 
   void setAssetsRoot(const std::string& root);
   const std::string& assetsRoot() const { return root_; }
+  // A second root, tried after the first, for assets the build makes rather than the
+  // repository holds (the text font); empty for none.
+  void setGeneratedAssetsRoot(const std::string& root);
+  const std::string& generatedAssetsRoot() const { return generatedRoot_; }
 
-  // Search paths are folders under the assets root tried before the root itself,
+  // Search paths are folders under each assets root tried before the root itself,
   // in the order added ("artworks" makes "title.png" find "artworks/title.png").
   void addSearchPath(const std::string& folder);
   void setSearchPaths(const std::vector<std::string>& folders);
@@ -34,7 +38,11 @@ class FileUtils {
   static std::optional<std::string> readFile(const std::string& path);
 
  private:
+  // The asset under one root (its search paths first), or empty.
+  std::string findUnder(const std::string& root, const std::string& name) const;
+
   std::string root_ = ".";
+  std::string generatedRoot_;
   std::vector<std::string> searchPaths_;
   std::string writable_ = ".";
 };

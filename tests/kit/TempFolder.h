@@ -20,8 +20,13 @@ class TempFolder {
   std::string path_;
 };
 
+// Writes `bytes` to the file at `path`, making its folders; throws when it cannot.
+void writeFile(const std::string& path, const std::string& bytes);
+
 // The checked-out source tree (for assets and fixtures), from the environment
 // CTest sets, else the folder the tests were built from.
 std::string sourceDir();
+// The build folder (generated assets, built programs), likewise.
+std::string binaryDir();
 
 }  // namespace kit

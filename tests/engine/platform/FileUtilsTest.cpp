@@ -30,3 +30,19 @@ TEST(FileUtils, SearchPathsComeBeforeTheRoot) {
   EXPECT_FALSE(files.getStringFromFile("missing.png").has_value());
   EXPECT_EQ(files.fullPathForFilename(assets.file("title.png")), assets.file("title.png"));
 }
+
+TEST(FileUtils, TheGeneratedRootIsTriedAfterTheAssetsRoot) {
+  kit::TempFolder assets;
+  kit::TempFolder generated;
+  writeFile(assets.file("fonts/aliases.txt"), "source");
+  writeFile(generated.file("fonts/aliases.txt"), "generated");
+  writeFile(generated.file("fonts/ipag.ttf"), "font");
+
+  engine::FileUtils files;
+  files.setAssetsRoot(assets.path());
+  files.setGeneratedAssetsRoot(generated.path());
+  EXPECT_EQ(files.getStringFromFile("fonts/aliases.txt").value_or(""), "source");
+  EXPECT_EQ(files.fullPathForFilename("fonts/ipag.ttf"), generated.file("fonts/ipag.ttf"));
+  files.setGeneratedAssetsRoot("");
+  EXPECT_FALSE(files.isFileExist("fonts/ipag.ttf"));
+}

@@ -1,0 +1,97 @@
+// Cold start of the rules, as the game context does it at launch: open the store file, load the catalogue,
+// build the collection of every food and the book of runs. The store is prefilled as after long play: every
+// food's collection entry written and 1,000 runs in the book. Target: under 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
+#include "rules/CollectionManager.h"
+#include "rules/DataRes.h"
+#include "rules/FoodManager.h"
+#include "rules/RecordManager.h"
+#include "services/DataManager.h"
+#include "services/Settings.h"
+#include "tests/kit/TempFolder.h"
+
+namespace {
+constexpr char kCatalogue[] = "data/sample.xml";
+constexpr int kStoredRuns = 1000;
+constexpr int kReadableLimit = 16;
+
+std::unique_ptr<FoodManager> loadCatalogue() {
+  DataRes loader;
+  loader.init(kCatalogue);
+  return loader.takeFoodManager();
+}
+
+void openStore(const std::string& path) {
+  engine::KeyValueStore::openShared(path);
+  // The facade holds the store it was made over.
+  DataManager::destroyInstance();
+}
+
+void closeStore() {
+  DataManager::destroyInstance();
+  engine::KeyValueStore::closeShared();
+}
+
+// Every value of every food's collection entry and the book of runs, written by the game's own classes.
+bool prefill(const std::string& path) {
+  openStore(path);
+  std::unique_ptr<FoodManager> foods = loadCatalogue();
+  if (!foods) return false;
+  CollectionManager collections(foods->getAllFoods());
+  std::vector<Food> categories = foods->getAllFoods();
+  for (size_t c = 0; c < categories.size(); ++c) {
+    for (size_t f = 0; f < categories[c].foods.size(); ++f) {
+      Collection* collection = collections.getCollection(int(c), int(f));
+      collection->recordEaten();
+      collection->setNoEat(false);
+      for (int cause = 0; cause < Collection::kCauseCount; ++cause) collection->recordDeath(cause);
+    }
+  }
+  RecordManager book(kReadableLimit);
+  for (int run = 0; run < kStoredRuns; ++run) {
+    book.addRecord("フグ", "毒にあたった", "2024/5/17  21:08", run % 60 + 1, run % 12);
+  }
+  closeStore();
+  return true;
+}
+
+void RulesColdStart(benchmark::State& state) {
+  engine::setLogMuted(true);
+  engine::FileUtils::getInstance()->setAssetsRoot(kit::sourceDir() + "/assets");
+  Settings::getInstance()->reload();
+  kit::TempFolder folder;
+  std::string path = folder.file("store.sqlite");
+  if (!prefill(path)) return state.SkipWithError("no catalogue at assets/data/sample.xml");
+
+  size_t foodCount = 0;
+  size_t runCount = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    openStore(path);
+    std::unique_ptr<FoodManager> foods = loadCatalogue();
+    auto collections = std::make_unique<CollectionManager>(foods->getAllFoods());
+    foods->setCollectionManager(collections.get());
+    auto book = std::make_unique<RecordManager>(kReadableLimit);
+    auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+
+    foodCount = 0;
+    for (const Food& category : foods->getAllFoods()) foodCount += category.foods.size();
+    runCount = book->getCanReadRecord().size();
+    benchmark::DoNotOptimize(collections.get());
+    closeStore();
+  }
+  state.counters["foods"] = double(foodCount);
+  state.counters["readable runs"] = double(runCount);
+}
+
+BENCHMARK(RulesColdStart)->UseManualTime()->Unit(benchmark::kMillisecond);
+}  // namespace

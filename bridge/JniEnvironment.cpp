@@ -1,0 +1,44 @@
+#include "bridge/JniEnvironment.h"
+
+#include <string>
+
+#include "bridge/JavaString.h"
+#include "engine/base/Log.h"
+
+namespace bridge {
+
+namespace {
+JavaVM* currentVM = nullptr;
+
+// The exception's own toString(), or a fixed phrase when even that fails.
+std::string describe(JNIEnv* env, jthrowable thrown) {
+  LocalRef<jclass> type(env, env->GetObjectClass(thrown));
+  jmethodID toString = env->GetMethodID(type.get(), "toString", "()Ljava/lang/String;");
+  if (!env->ExceptionCheck() && toString) {
+    LocalRef<jstring> text(env, static_cast<jstring>(env->CallObjectMethod(thrown, toString)));
+    if (!env->ExceptionCheck() && text) return fromJavaString(env, text.get());
+  }
+  env->ExceptionClear();
+  return "a Java exception that cannot describe itself";
+}
+}  // namespace
+
+void setJavaVM(JavaVM* vm) { currentVM = vm; }
+
+JNIEnv* currentJniEnv() {
+  if (!currentVM) return nullptr;
+  void* env = nullptr;
+  if (currentVM->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) return nullptr;
+  return static_cast<JNIEnv*>(env);
+}
+
+bool clearJavaException(JNIEnv* env, const char* during) {
+  if (!env->ExceptionCheck()) return false;
+  LocalRef<jthrowable> thrown(env, env->ExceptionOccurred());
+  env->ExceptionClear();
+  engine::log("CommonFunction: Java exception during %s: %s; cleared, the call gives its default", during,
+              describe(env, thrown.get()).c_str());
+  return true;
+}
+
+}  // namespace bridge

@@ -1,0 +1,15 @@
+# Finds the JDK: jni.h (JNI::JNI), libjvm (JNI::JVM) and javac (Java_JAVAC_EXECUTABLE).
+# Imported targets are local to a folder, so each folder that needs them includes this file.
+# Without JAVA_HOME, the JDK is the one whose javac is on the PATH, so javac and libjvm always match.
+if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
+  find_program(MIRELO4_JAVAC javac)
+  if(NOT MIRELO4_JAVAC)
+    message(FATAL_ERROR
+      "No javac on the PATH: run scripts/install-deps (openjdk-17-jdk-headless) or pass -DJAVA_HOME=<jdk>")
+  endif()
+  file(REAL_PATH "${MIRELO4_JAVAC}" javac_path)
+  get_filename_component(javac_bin "${javac_path}" DIRECTORY)
+  get_filename_component(JAVA_HOME "${javac_bin}" DIRECTORY)
+endif()
+find_package(JNI REQUIRED COMPONENTS JVM)
+find_package(Java REQUIRED COMPONENTS Development)

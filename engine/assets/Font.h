@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/FontMetrics.h"
+
+namespace engine {
+
+// A TrueType font file opened at one size with SDL2_ttf (which needs no video, so
+// every backend measures with the font's real metrics). One point is one pixel.
+class Font final : public FontMetrics {
+ public:
+  // The font at `path` at `size` points; null when SDL2_ttf cannot open it.
+  static std::unique_ptr<Font> open(const std::string& path, int size);
+  ~Font() override;
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  float measure(std::string_view text) const override;
+  float lineSkip() const override;
+  float ascent() const override;
+  float descent() const override;
+
+  int getSize() const { return size_; }
+  // For the drawing backend, which renders the glyphs.
+  TTF_Font* getHandle() const { return font_; }
+
+ private:
+  Font(TTF_Font* font, int size) : font_(font), size_(size) {}
+
+  TTF_Font* font_;
+  int size_;
+};
+
+}  // namespace engine

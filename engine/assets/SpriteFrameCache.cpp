@@ -1,0 +1,88 @@
+#include "engine/assets/SpriteFrameCache.h"
+
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "engine/assets/SpriteSheet.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+// The texture the sheet at `sheetPath` names, resolved in the sheet's folder.
+std::string textureBesideSheet(const std::string& sheetPath, const std::string& namedTexture) {
+  fs::path sheet(sheetPath);
+  if (namedTexture.empty()) return sheet.replace_extension(".png").string();
+  return (sheet.parent_path() / namedTexture).lexically_normal().string();
+}
+
+// Backends read the frame's pixels straight from the texture, so they must be there.
+bool fitsIn(const Rect& region, const Texture& texture) {
+  return region.getMaxX() <= static_cast<float>(texture.getPixelsWide()) &&
+         region.getMaxY() <= static_cast<float>(texture.getPixelsHigh());
+}
+
+}  // namespace
+
+SpriteFrameCache* SpriteFrameCache::getInstance() {
+  static SpriteFrameCache instance;
+  return &instance;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return addSheet(plist, nullptr); }
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+  return addSheet(plist, &textureFile);
+}
+
+bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* textureFile) {
+  FileUtils* files = FileUtils::getInstance();
+  std::string sheetPath = files->fullPathForFilename(plist);
+  if (sheetPath.empty()) {
+    log("sprite sheet %s not found in the assets; check the name and the search paths", plist.c_str());
+    return false;
+  }
+  if (loadedSheets_.count(sheetPath)) return true;
+
+  std::optional<std::string> text = FileUtils::readFile(sheetPath);
+  std::optional<SpriteSheet> sheet = text ? parseSpriteSheet(*text, plist) : std::nullopt;
+  if (!sheet) return false;
+
+  std::string texturePath = textureFile ? *textureFile : textureBesideSheet(sheetPath, sheet->textureFileName);
+  RefPtr<Texture> texture(TextureCache::getInstance()->addImage(texturePath));
+  if (!texture) log("sprite sheet %s: its frames are added without pixels", plist.c_str());
+
+  for (SpriteSheetFrame& description : sheet->frames) {
+    auto frame = makeRef<SpriteFrame>(std::move(description), texture);
+    if (texture && !fitsIn(frame->getTextureRegion(), *texture)) {
+      log("sprite sheet %s: frame '%s' skipped: it reaches outside its texture", plist.c_str(),
+          frame->getName().c_str());
+      continue;
+    }
+    addSpriteFrame(frame, frame->getName());
+  }
+  loadedSheets_.insert(sheetPath);
+  return true;
+}
+
+void SpriteFrameCache::addSpriteFrame(RefPtr<SpriteFrame> frame, const std::string& name) {
+  if (frame) frames_[name] = std::move(frame);
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+  auto found = frames_.find(name);
+  return found == frames_.end() ? nullptr : found->second.get();
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+  frames_.clear();
+  loadedSheets_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/assets/TextureCache.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "engine/assets/ImageHeader.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+// The cache key: the file's full path, normalised so that "a/./b.png" and "a/b.png" meet.
+std::string keyFor(const std::string& path) {
+  std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+  if (fullPath.empty()) return {};
+  return std::filesystem::path(fullPath).lexically_normal().string();
+}
+
+std::optional<std::string> readStart(const std::string& fullPath) {
+  std::ifstream in(fullPath, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes(kImageHeaderBytes, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+}  // namespace
+
+TextureCache* TextureCache::getInstance() {
+  static TextureCache instance;
+  return &instance;
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+  std::string key = keyFor(path);
+  if (key.empty()) {
+    log("texture %s not found in the assets; check the name and the search paths", path.c_str());
+    return nullptr;
+  }
+  auto cached = textures_.find(key);
+  if (cached != textures_.end()) return cached->second.get();
+
+  std::optional<std::string> start = readStart(key);
+  std::optional<ImageSize> size = start ? readImageSize(*start) : std::nullopt;
+  if (!size) {
+    log("texture %s: not a readable PNG or pvr.ccz file", key.c_str());
+    return nullptr;
+  }
+  RefPtr<Texture> texture = makeRef<Texture>(key, size->width, size->height);
+  textures_[key] = texture;
+  return texture.get();
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& path) const {
+  auto found = textures_.find(keyFor(path));
+  return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+}  // namespace engine

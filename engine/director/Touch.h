@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Vec2.h"
+
+namespace engine {
+
+// One finger on the screen, in design points. The id tells fingers apart while
+// several are down.
+class Touch {
+ public:
+  Touch(int id, const Vec2& location) : id_(id), start_(location), previous_(location), location_(location) {}
+
+  int getId() const { return id_; }
+  const Vec2& getLocation() const { return location_; }
+  const Vec2& getPreviousLocation() const { return previous_; }
+  const Vec2& getStartLocation() const { return start_; }
+  Vec2 getDelta() const { return location_ - previous_; }
+
+  void moveTo(const Vec2& location) {
+    previous_ = location_;
+    location_ = location;
+  }
+
+ private:
+  int id_;
+  Vec2 start_;
+  Vec2 previous_;
+  Vec2 location_;
+};
+
+// A finger as the platform reports it: an id and a position (frame pixels at the
+// view, design points past it).
+struct TouchPoint {
+  int id = 0;
+  Vec2 position;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The parts of an absolute URL, as libcurl's URL parser reads them.
+class Url {
+ public:
+  // Empty for text that is not an absolute URL with a host ("javascript:...", "/path", "maker.example").
+  static std::optional<Url> parse(const std::string& text);
+
+  // `reference` (a link's href: absolute, "/path", "page?x", "//host/path") read
+  // against the absolute URL `base`, as a browser follows it; empty when either
+  // is unusable.
+  static std::string resolve(const std::string& base, const std::string& reference);
+
+  // Scheme and host in lower case; the port is the URL's own, or the scheme's default.
+  const std::string& scheme() const { return scheme_; }
+  const std::string& host() const { return host_; }
+  int port() const { return port_; }
+  const std::string& path() const { return path_; }
+  // Without the "?"; empty when there is none.
+  const std::string& query() const { return query_; }
+
+  // True when the host is `host` or one of its subdomains: "ads.maker.example"
+  // belongs to "maker.example"; "maker.example.evil.test", "evilmaker.example"
+  // and "evil.test/?maker.example" do not. Compared without case.
+  bool belongsTo(const std::string& host) const;
+
+ private:
+  std::string scheme_;
+  std::string host_;
+  int port_ = 0;
+  std::string path_;
+  std::string query_;
+};
+
+}  // namespace engine

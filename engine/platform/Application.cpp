@@ -1,0 +1,42 @@
+#include "engine/platform/Application.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
+namespace engine {
+
+namespace {
+std::optional<int> explicitLanguage;
+
+// POSIX order: LC_ALL overrides LC_MESSAGES, which overrides LANG; an empty variable counts as unset.
+std::string environmentLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return value;
+  }
+  return {};
+}
+}  // namespace
+
+int Application::getCurrentLanguage() {
+  return explicitLanguage ? *explicitLanguage : languageCodeOf(environmentLocale());
+}
+
+void Application::setCurrentLanguage(int code) { explicitLanguage = code; }
+
+void Application::useEnvironmentLanguage() { explicitLanguage.reset(); }
+
+int Application::languageCodeOf(const std::string& locale) {
+  // The language is what comes before the territory, codeset or modifier: "ja" of "ja_JP.UTF-8@x".
+  std::string language;
+  for (char c : locale) {
+    if (c == '_' || c == '-' || c == '.' || c == '@') break;
+    language += char(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (language == "ja") return kLanguageJapanese;
+  if (language == "fr") return kLanguageFrench;
+  return kLanguageEnglish;
+}
+
+}  // namespace engine

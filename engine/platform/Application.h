@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The engine's language codes. Only these three are told apart; the numbers between them are kept free for
+// languages the engine may learn later, and every language not listed reads as English.
+enum LanguageCode : int {
+  kLanguageEnglish = 0,
+  kLanguageFrench = 3,
+  kLanguageJapanese = 10,
+};
+
+// Facts about the running application. Its language follows the process's locale (LC_ALL, then
+// LC_MESSAGES, then LANG, the first one set) unless a code was set explicitly: the desktop's --lang, tests.
+class Application {
+ public:
+  static int getCurrentLanguage();
+  static void setCurrentLanguage(int code);
+  // Drops an explicit code: the language follows the environment again.
+  static void useEnvironmentLanguage();
+
+  // The code of a locale name or a bare language: "ja_JP.UTF-8", "ja" and "JA" give kLanguageJapanese,
+  // "fr_CA" gives kLanguageFrench; "C", "POSIX", "" and every other language give kLanguageEnglish.
+  static int languageCodeOf(const std::string& locale);
+};
+
+}  // namespace engine

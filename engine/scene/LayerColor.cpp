@@ -1,0 +1,28 @@
+#include "engine/scene/LayerColor.h"
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+RefPtr<LayerColor> LayerColor::create(const Color4B& color) {
+  RefPtr<LayerColor> layer = createNode<LayerColor>();
+  layer->setColor(Color3B(color.r, color.g, color.b));
+  layer->setOpacity(color.a);
+  return layer;
+}
+
+RefPtr<LayerColor> LayerColor::create(const Color4B& color, float width, float height) {
+  RefPtr<LayerColor> layer = create(color);
+  layer->setContentSize(Size(width, height));
+  return layer;
+}
+
+void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+  RectCommand command;
+  command.size = getContentSize();
+  command.transform = nodeToWorld;
+  command.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
+  renderer.drawRect(command);
+}
+
+}  // namespace engine

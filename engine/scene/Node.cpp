@@ -1,0 +1,304 @@
+#include "engine/scene/Node.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/action/Action.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+// Stamps each add or reorder, so equal z-orders keep the order they were given in.
+std::uint64_t nextOrderOfArrival = 1;
+
+std::uint8_t multiplyBytes(std::uint8_t a, std::uint8_t b) {
+  return static_cast<std::uint8_t>(static_cast<unsigned>(a) * static_cast<unsigned>(b) / 255u);
+}
+
+// A copy of the children, for walks that run code which may change the tree.
+std::vector<RefPtr<Node>> snapshot(const std::vector<RefPtr<Node>>& children) { return children; }
+}  // namespace
+
+RefPtr<Node> Node::create() { return createNode<Node>(); }
+
+Node::~Node() {
+  Director* director = Director::getInstance();
+  director->getActionManager()->removeAllActionsFromTarget(this);
+  director->getScheduler()->unscheduleAllForTarget(this);
+  director->getEventDispatcher()->removeListenersForNode(this);
+  for (auto& child : children_) child->parent_ = nullptr;
+}
+
+void Node::setPosition(const Vec2& position) { position_ = position; }
+
+void Node::setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
+
+Vec2 Node::getAnchorPointInPoints() const {
+  return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorPointForPosition_ = ignore; }
+
+void Node::setContentSize(const Size& size) { contentSize_ = size; }
+
+void Node::setScale(float scaleX, float scaleY) {
+  scaleX_ = scaleX;
+  scaleY_ = scaleY;
+}
+
+void Node::setVisible(bool visible) { visible_ = visible; }
+
+void Node::setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+
+std::uint8_t Node::getDisplayedOpacity() const {
+  if (parent_ && parent_->cascadeOpacity_) return multiplyBytes(opacity_, parent_->getDisplayedOpacity());
+  return opacity_;
+}
+
+void Node::setColor(const Color3B& color) { color_ = color; }
+
+Color3B Node::getDisplayedColor() const {
+  if (!parent_ || !parent_->cascadeColor_) return color_;
+  Color3B above = parent_->getDisplayedColor();
+  return {multiplyBytes(color_.r, above.r), multiplyBytes(color_.g, above.g), multiplyBytes(color_.b, above.b)};
+}
+
+void Node::addChild(RefPtr<Node> child) { insertChild(std::move(child), 0); }
+
+void Node::addChild(RefPtr<Node> child, int localZOrder) { insertChild(std::move(child), localZOrder); }
+
+void Node::addChild(RefPtr<Node> child, int localZOrder, int tag) {
+  if (child) child->setTag(tag);
+  insertChild(std::move(child), localZOrder);
+}
+
+void Node::addChild(RefPtr<Node> child, int localZOrder, const std::string& name) {
+  if (child) child->setName(name);
+  insertChild(std::move(child), localZOrder);
+}
+
+void Node::insertChild(RefPtr<Node> child, int localZOrder) {
+  if (!child) {
+    log("Node::addChild: no child given (a create() that failed?); nothing added");
+    return;
+  }
+  if (child->parent_) {
+    log("Node::addChild: node '%s' already has a parent; remove it from there first", child->name_.c_str());
+    return;
+  }
+  for (const Node* above = this; above; above = above->parent_) {
+    if (above == child.get()) {
+      log("Node::addChild: node '%s' cannot be added inside itself", child->name_.c_str());
+      return;
+    }
+  }
+  Node* added = child.get();
+  added->parent_ = this;
+  added->localZOrder_ = localZOrder;
+  added->orderOfArrival_ = nextOrderOfArrival++;
+  children_.push_back(std::move(child));
+  childrenSorted_ = false;
+  if (running_) {
+    added->onEnter();
+    if (transitionFinished_) added->onEnterTransitionDidFinish();
+  }
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+  if (!child || child->parent_ != this) return;
+  detachChild(child, cleanup);
+}
+
+void Node::removeFromParent(bool cleanup) {
+  if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+  for (const RefPtr<Node>& child : snapshot(children_)) {
+    if (child->parent_ == this) detachChild(child.get(), cleanup);
+  }
+}
+
+// The exit hooks run while the child is still in the tree; it is unlinked after.
+// The handle keeps the child alive until the end, whoever else lets go of it.
+void Node::detachChild(Node* child, bool cleanup) {
+  RefPtr<Node> keepAlive(child);
+  if (child->running_) {
+    child->onExitTransitionDidStart();
+    child->onExit();
+  }
+  if (cleanup) child->cleanup();
+  if (child->parent_ != this) return;
+  auto found = std::find(children_.begin(), children_.end(), keepAlive);
+  if (found != children_.end()) children_.erase(found);
+  child->parent_ = nullptr;
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+  if (child && child->parent_ == this) child->setLocalZOrder(localZOrder);
+}
+
+void Node::setLocalZOrder(int localZOrder) {
+  localZOrder_ = localZOrder;
+  orderOfArrival_ = nextOrderOfArrival++;
+  if (parent_) parent_->childrenSorted_ = false;
+}
+
+const std::vector<RefPtr<Node>>& Node::getChildren() const {
+  sortChildren();
+  return children_;
+}
+
+void Node::sortChildren() const {
+  if (childrenSorted_) return;
+  std::sort(children_.begin(), children_.end(), [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
+    if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+    return a->orderOfArrival_ < b->orderOfArrival_;
+  });
+  childrenSorted_ = true;
+}
+
+Node* Node::getChildByTag(int tag) const {
+  for (const auto& child : getChildren()) {
+    if (child->tag_ == tag) return child.get();
+  }
+  return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+  for (const auto& child : getChildren()) {
+    if (child->name_ == name) return child.get();
+  }
+  return nullptr;
+}
+
+Rect Node::getBoundingBox() const { return getNodeToParentTransform().apply(Rect(Vec2(), contentSize_)); }
+
+AffineTransform Node::getNodeToParentTransform() const {
+  Vec2 corner = position_;
+  if (!ignoreAnchorPointForPosition_) {
+    Vec2 anchor = getAnchorPointInPoints();
+    corner -= Vec2(anchor.x * scaleX_, anchor.y * scaleY_);
+  }
+  return {scaleX_, 0.0f, 0.0f, scaleY_, corner.x, corner.y};
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+  AffineTransform transform = getNodeToParentTransform();
+  for (const Node* above = parent_; above; above = above->parent_) {
+    transform = above->getNodeToParentTransform() * transform;
+  }
+  return transform;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+
+// Hooks are game code that may add or remove children: each walk runs over a copy
+// and skips children that left this node on the way.
+void Node::onEnter() {
+  running_ = true;
+  transitionFinished_ = false;
+  for (const RefPtr<Node>& child : snapshot(getChildren())) {
+    if (child->parent_ == this && !child->running_) child->onEnter();
+  }
+}
+
+void Node::onEnterTransitionDidFinish() {
+  transitionFinished_ = true;
+  for (const RefPtr<Node>& child : snapshot(getChildren())) {
+    if (child->parent_ == this) child->onEnterTransitionDidFinish();
+  }
+}
+
+void Node::onExitTransitionDidStart() {
+  transitionFinished_ = false;
+  for (const RefPtr<Node>& child : snapshot(getChildren())) {
+    if (child->parent_ == this) child->onExitTransitionDidStart();
+  }
+}
+
+void Node::onExit() {
+  running_ = false;
+  for (const RefPtr<Node>& child : snapshot(getChildren())) {
+    if (child->parent_ == this && child->running_) child->onExit();
+  }
+}
+
+void Node::cleanup() {
+  stopAllActions();
+  unscheduleAllCallbacks();
+  for (const RefPtr<Node>& child : snapshot(getChildren())) {
+    if (child->parent_ == this) child->cleanup();
+  }
+}
+
+Action* Node::runAction(std::unique_ptr<Action> action) {
+  return Director::getInstance()->getActionManager()->addAction(std::move(action), this);
+}
+
+void Node::stopAllActions() { Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this); }
+
+void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const {
+  return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
+}
+
+std::size_t Node::getNumberOfRunningActions() const {
+  return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
+}
+
+void Node::scheduleUpdate() { Director::getInstance()->getScheduler()->scheduleUpdate(this); }
+
+void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
+
+void Node::update(float) {}
+
+void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
+  Director::getInstance()->getScheduler()->schedule(this, std::move(callback), interval, key);
+}
+
+void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(this, key); }
+
+bool Node::isScheduled(const std::string& key) const {
+  return Director::getInstance()->getScheduler()->isScheduled(this, key);
+}
+
+void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+  if (!visible_) return;
+  AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
+  const auto& children = getChildren();
+  std::size_t i = 0;
+  for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) children[i]->visit(renderer, toWorld);
+  draw(renderer, toWorld);
+  for (; i < children.size(); ++i) children[i]->visit(renderer, toWorld);
+}
+
+void Node::draw(Renderer&, const AffineTransform&) {}
+
+std::string Node::getDescription() const {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
+  std::string type = status == 0 && demangled ? demangled : typeid(*this).name();
+  std::free(demangled);
+  char text[160];
+  std::snprintf(text, sizeof text, "%s tag=%d name='%s' at (%g, %g) z=%d%s", type.c_str(), tag_, name_.c_str(),
+                static_cast<double>(position_.x), static_cast<double>(position_.y), localZOrder_,
+                visible_ ? "" : " hidden");
+  return text;
+}
+
+}  // namespace engine

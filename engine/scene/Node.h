@@ -1,0 +1,220 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+
+namespace engine {
+
+class Action;
+class Renderer;
+
+// The element of the scene tree. A node has a place in its parent (position, anchor
+// point, content size, scale), draw state (visibility, opacity, colour) and owns its
+// children, drawn in z-order, equal z in the order they were added or last reordered.
+//
+// Placement: the node's anchor point (fractions of its content size, (0, 0) bottom
+// left to (1, 1) top right) sits at its position in the parent, and scaling happens
+// about the anchor. A node that ignores the anchor for positioning (layers and scenes
+// by default) puts its bottom-left corner at its position instead.
+//
+// Lifecycle, in this fixed order through the life of a node in a running scene:
+//   onEnter                     it joins a running scene (it runs from now on)
+//   onEnterTransitionDidFinish  the scene it is in has finished its enter transition
+//   onExitTransitionDidStart    the scene starts leaving (or the node is removed)
+//   onExit                      it leaves the running scene (it stops running)
+//   cleanup                     its actions and schedules are dropped for good
+// Each hook runs on the node first, then on its children in draw order; overrides
+// call the base first. Actions and schedules only advance while the node runs.
+//
+// Create nodes through create() functions (a RefPtr); the parent owns its children,
+// everyone else keeps plain pointers to nodes in the tree.
+class Node : public Ref {
+ public:
+  static constexpr int kNoTag = -1;
+
+  static RefPtr<Node> create();
+
+  // Public for createNode and subclasses; the destructor is protected, so a node
+  // lives only on the heap and is deleted by its last RefPtr.
+  Node() = default;
+
+  // Second-stage set-up run by createNode; false means the node is unusable.
+  virtual bool init() { return true; }
+
+  // Placement in the parent.
+  void setPosition(const Vec2& position);
+  void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+  const Vec2& getPosition() const { return position_; }
+  void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+  void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
+  float getPositionX() const { return position_.x; }
+  float getPositionY() const { return position_.y; }
+
+  void setAnchorPoint(const Vec2& anchor);
+  const Vec2& getAnchorPoint() const { return anchorPoint_; }
+  Vec2 getAnchorPointInPoints() const;
+  void setIgnoreAnchorPointForPosition(bool ignore);
+  bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
+
+  virtual void setContentSize(const Size& size);
+  const Size& getContentSize() const { return contentSize_; }
+
+  void setScale(float scale) { setScale(scale, scale); }
+  void setScale(float scaleX, float scaleY);
+  void setScaleX(float scaleX) { setScale(scaleX, scaleY_); }
+  void setScaleY(float scaleY) { setScale(scaleX_, scaleY); }
+  // The horizontal scale; ask for each axis where they may differ.
+  float getScale() const { return scaleX_; }
+  float getScaleX() const { return scaleX_; }
+  float getScaleY() const { return scaleY_; }
+
+  // Draw state. A hidden node draws nothing, nor do its children, and gets no touches.
+  virtual void setVisible(bool visible);
+  bool isVisible() const { return visible_; }
+
+  // Opacity and colour are the node's own; the displayed values multiply in the
+  // displayed values of every ancestor up the chain of cascading parents (a parent
+  // with cascading off passes nothing down).
+  virtual void setOpacity(std::uint8_t opacity);
+  std::uint8_t getOpacity() const { return opacity_; }
+  std::uint8_t getDisplayedOpacity() const;
+  void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+  bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+
+  virtual void setColor(const Color3B& color);
+  const Color3B& getColor() const { return color_; }
+  Color3B getDisplayedColor() const;
+  void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
+  bool isCascadeColorEnabled() const { return cascadeColor_; }
+
+  // Identity.
+  void setTag(int tag) { tag_ = tag; }
+  int getTag() const { return tag_; }
+  void setName(const std::string& name) { name_ = name; }
+  const std::string& getName() const { return name_; }
+
+  // The tree. A child added to a running parent enters at once (and finishes its
+  // enter transition at once if the parent has). Removing with cleanup also stops
+  // the child's actions and schedules; without, it can be added again later as it was.
+  void addChild(RefPtr<Node> child);
+  void addChild(RefPtr<Node> child, int localZOrder);
+  void addChild(RefPtr<Node> child, int localZOrder, int tag);
+  void addChild(RefPtr<Node> child, int localZOrder, const std::string& name);
+  void removeChild(Node* child, bool cleanup = true);
+  void removeFromParent(bool cleanup = true);
+  void removeAllChildren(bool cleanup = true);
+  void reorderChild(Node* child, int localZOrder);
+  void setLocalZOrder(int localZOrder);
+  int getLocalZOrder() const { return localZOrder_; }
+
+  Node* getParent() const { return parent_; }
+  // Direct children in draw order (back to front).
+  const std::vector<RefPtr<Node>>& getChildren() const;
+  std::size_t getChildrenCount() const { return children_.size(); }
+  // The first direct child with this tag or name, else null.
+  Node* getChildByTag(int tag) const;
+  Node* getChildByName(const std::string& name) const;
+
+  // Geometry. The bounding box is the content rectangle in the parent's space.
+  Rect getBoundingBox() const;
+  AffineTransform getNodeToParentTransform() const;
+  AffineTransform getNodeToWorldTransform() const;
+  AffineTransform getWorldToNodeTransform() const;
+  Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+  Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+
+  // Lifecycle (see the class comment).
+  virtual void onEnter();
+  virtual void onEnterTransitionDidFinish();
+  virtual void onExitTransitionDidStart();
+  virtual void onExit();
+  virtual void cleanup();
+  bool isRunning() const { return running_; }
+
+  // Actions, advanced each frame by the director's action manager while the node runs.
+  // runAction returns the started action, valid until it finishes or is stopped.
+  Action* runAction(std::unique_ptr<Action> action);
+  void stopAllActions();
+  void stopActionByTag(int tag);
+  Action* getActionByTag(int tag) const;
+  std::size_t getNumberOfRunningActions() const;
+
+  // Schedules, driven by the director's scheduler while the node runs. update() is
+  // called every frame after scheduleUpdate(); a keyed callback every `interval`
+  // seconds (0: every frame) with the time since its last call. Scheduling a key
+  // again changes its callback and interval.
+  void scheduleUpdate();
+  void unscheduleUpdate();
+  virtual void update(float dt);
+  void schedule(std::function<void(float)> callback, float interval, const std::string& key);
+  void unschedule(const std::string& key);
+  bool isScheduled(const std::string& key) const;
+  void unscheduleAllCallbacks();
+
+  // One line saying what the node is, for logs and test failure messages; subclasses
+  // add what they show (picture, text, enabled state).
+  virtual std::string getDescription() const;
+
+  // Drawing. visit() draws the visible subtree into the renderer in z-order:
+  // children below zero, the node itself (draw), then the others. Override draw()
+  // to emit the node's own commands; override visit() to wrap the children
+  // (clipping pushes before and pops after).
+  virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+  virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+
+ protected:
+  ~Node() override;
+
+ private:
+  // Sorts the children into draw order when adds or reorders have disturbed it.
+  void sortChildren() const;
+  void insertChild(RefPtr<Node> child, int localZOrder);
+  void detachChild(Node* child, bool cleanup);
+
+  Vec2 position_;
+  Vec2 anchorPoint_;
+  bool ignoreAnchorPointForPosition_ = false;
+  Size contentSize_;
+  float scaleX_ = 1.0f;
+  float scaleY_ = 1.0f;
+
+  bool visible_ = true;
+  std::uint8_t opacity_ = 255;
+  Color3B color_;
+  bool cascadeOpacity_ = false;
+  bool cascadeColor_ = false;
+
+  int tag_ = kNoTag;
+  std::string name_;
+
+  Node* parent_ = nullptr;
+  mutable std::vector<RefPtr<Node>> children_;
+  mutable bool childrenSorted_ = true;
+  int localZOrder_ = 0;
+  std::uint64_t orderOfArrival_ = 0;
+
+  bool running_ = false;
+  bool transitionFinished_ = false;
+};
+
+// A new T (a Node or a subclass), initialised; null when its init() fails.
+template <class T, class... Args>
+RefPtr<T> createNode(Args&&... args) {
+  RefPtr<T> node(new T(std::forward<Args>(args)...));
+  if (!node->init()) return nullptr;
+  return node;
+}
+
+}  // namespace engine

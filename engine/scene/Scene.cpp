@@ -1,0 +1,16 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/director/Director.h"
+
+namespace engine {
+
+RefPtr<Scene> Scene::create() { return createNode<Scene>(); }
+
+bool Scene::init() {
+  setIgnoreAnchorPointForPosition(true);
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  setContentSize(Director::getInstance()->getWinSize());
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rules/Record.h"
+
+// The book of runs: every finished run, stored as it ends and loaded at start. Its views consider only the
+// newest readableLimit runs.
+class RecordManager {
+ public:
+  explicit RecordManager(int readableLimit);
+
+  // Replaces the runs in memory with the stored ones.
+  void loadData();
+  // Appends a finished run and stores it; the count is stored last, so a run cut off half-way is not counted.
+  void addRecord(const std::string& reason, const std::string& description, const std::string& date, int days,
+                 int deathIndex);
+
+  // The newest runs first, at most readableLimit of them.
+  std::vector<Record> getCanReadRecord() const;
+  // The readable runs from most to fewest days, cut to the first n.
+  std::vector<Record> getBestRecord(int n) const;
+  // The order of getBestRecord; runs of equal days come out in no defined order.
+  static bool compareGreaterDays(const Record& a, const Record& b) { return a.days > b.days; }
+
+ private:
+  std::vector<Record> records;  // oldest first
+  int readableLimit;
+  int savedCount = 0;
+};

@@ -1,0 +1,92 @@
+#include "rules/SurvivalRun.h"
+
+#include "rules/CollectionManager.h"
+#include "rules/FoodManager.h"
+#include "rules/Player.h"
+#include "rules/SaturatingAdd.h"
+
+namespace {
+// The game screen turns an entry into its collection entry by its 1-based numbers.
+Collection* collectionOf(CollectionManager& collections, const FoodInfo& food) {
+  return collections.getCollection(food.arrayNumber - 1, food.Id - 1);
+}
+}  // namespace
+
+SurvivalRun::SurvivalRun(FoodManager& foods, Player& player, CollectionManager& collections)
+    : foods_(foods), player_(player), collections_(collections) {}
+
+void SurvivalRun::start() {
+  day = 1;
+  player_.reset();
+  earnedTaruPower = 0;
+  stomachWasEmpty = false;
+  deathReason.clear();
+  deathDescription.clear();
+  deathPicture = 0;
+  drawDay();
+}
+
+void SurvivalRun::nextDay() {
+  ++day;
+  drawDay();
+}
+
+void SurvivalRun::drawDay() {
+  currentFood = foods_.getRandomFood(day, FoodManager::kAnyCategory);
+  drawAlternatives();
+}
+
+void SurvivalRun::drawAlternatives() {
+  leftFood = foods_.getRandomFood(day, FoodManager::kAnyCategory);
+  rightFood = foods_.getRandomFood(day, FoodManager::kAnyCategory);
+}
+
+bool SurvivalRun::isNothingFoundDay() const {
+  // A catalogue without a nothing-found entry draws nothing on such a day; it plays as one all the same.
+  return !currentFood || currentFood->daysToAppeared == FoodManager::kNothingFoundDay;
+}
+
+bool SurvivalRun::eat() {
+  stomachWasEmpty = player_.stomach == 0;
+  bool survived = player_.eatFood(*currentFood);
+  if (survived) {
+    earnedTaruPower = saturatingAdd(earnedTaruPower, currentFood->turupowerpoint);
+  } else {
+    die();
+  }
+  if (Collection* collection = collectionOf(collections_, *currentFood)) collection->recordEaten();
+  return survived;
+}
+
+bool SurvivalRun::leave() {
+  stomachWasEmpty = player_.stomach == 0;
+  if (player_.notEatFood()) return true;
+  die();
+  return false;
+}
+
+bool SurvivalRun::findNothing() {
+  stomachWasEmpty = player_.stomach == 0;
+  if (player_.noFood()) return true;
+  die();
+  return false;
+}
+
+void SurvivalRun::die() {
+  player_.anotherFoodCount = saturatingAdd(player_.anotherFoodCount, earnedTaruPower);
+  if (player_.isStarved) {
+    deathReason = kStarvedReason;
+    deathDescription = kStarvedDescription;
+  } else {
+    // Drawing the cause also picks the food's death picture.
+    deathReason = currentFood->name;
+    deathDescription = currentFood->getRandomCauseOfDeathString();
+  }
+  // After starvation this is whatever the entry last held: 0 unless the same food has killed since launch.
+  deathPicture = currentFood ? currentFood->deathImage : 0;
+  if (!player_.isStarved) {
+    if (Collection* collection = collectionOf(collections_, *currentFood)) {
+      collection->recordDeath(currentFood->getDeadCauseIndex());
+    }
+  }
+}

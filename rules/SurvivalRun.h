@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+class CollectionManager;
+class FoodInfo;
+class FoodManager;
+class Player;
+
+// One run of the game from day 1 to death, without its screen: the day counter, the day's food and its two
+// alternatives, and what eating, leaving and nothing-found days do to the player, the collection and the taru
+// power earned in the run. The game screen plays its presentation around these steps; the balance simulator
+// plays them back to back.
+class SurvivalRun {
+ public:
+  // The book of runs' entry for a death by hunger.
+  static constexpr char kStarvedReason[] = "餓死した";
+  static constexpr char kStarvedDescription[] = " ";
+
+  // Links, not owned: the game context keeps all three for the life of the process.
+  SurvivalRun(FoodManager& foods, Player& player, CollectionManager& collections);
+
+  // Day 1 of a new run: the player starts afresh, nothing is earned yet, and the day's three foods are drawn.
+  void start();
+  // The next day and its three draws: the day's food, then the left and the right alternative.
+  void nextDay();
+  // Draws the two alternatives anew for the current day.
+  void drawAlternatives();
+
+  // A day whose draw found nothing plays without a choice, through findNothing().
+  bool isNothingFoundDay() const;
+
+  // Each returns true while the player lives. On a death the run's taru power is credited to the player and
+  // the death's reason, description and picture are set.
+  // Eating records the food in the collection whether the player survives or not (after the death, if any).
+  bool eat();
+  bool leave();
+  bool findNothing();
+
+  int day = 0;
+  FoodInfo* currentFood = nullptr;
+  FoodInfo* leftFood = nullptr;
+  FoodInfo* rightFood = nullptr;
+  // Whether the stomach was empty just before the day's outcome; the screen shows the drain by it.
+  bool stomachWasEmpty = false;
+  // The turupowerpoint of every food eaten and survived this run.
+  int earnedTaruPower = 0;
+
+  // Set by a death: the run's entry for the book of runs, less its date and days.
+  std::string deathReason;
+  std::string deathDescription;
+  int deathPicture = 0;
+
+ private:
+  void drawDay();
+  void die();
+
+  FoodManager& foods_;
+  Player& player_;
+  CollectionManager& collections_;
+};

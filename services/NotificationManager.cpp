@@ -1,0 +1,67 @@
+#include "services/NotificationManager.h"
+
+#include <memory>
+
+#include "bridge/CommonFunction.h"
+#include "engine/platform/KeyValueStore.h"
+
+namespace {
+std::unique_ptr<NotificationManager>& instance() {
+  static std::unique_ptr<NotificationManager> manager;
+  return manager;
+}
+
+CommonFunction* device() { return CommonFunction::getInstance(); }
+}  // namespace
+
+NotificationManager* NotificationManager::getInstance() {
+  if (!instance()) instance().reset(new NotificationManager());
+  return instance().get();
+}
+
+void NotificationManager::destroyInstance() { instance().reset(); }
+
+NotificationManager::NotificationManager()
+    : store_(engine::KeyValueStore::getInstance()), switchOn_(store_->getBoolForKey(kSwitchKey, true)) {}
+
+void NotificationManager::storeSwitch(bool on) {
+  switchOn_ = on;
+  store_->setBoolForKey(kSwitchKey, on);
+  store_->flush();
+}
+
+void NotificationManager::grantPermission() { device()->grantNotificationsPermission(); }
+
+bool NotificationManager::getNotifications() {
+  permission_ = device()->checkNotificationsPermission();
+  if (switchOn_ && !permission_) storeSwitch(false);
+  return switchOn_;
+}
+
+bool NotificationManager::setNotifications(bool on) {
+  if (on) {
+    storeSwitch(device()->registerNotifications());
+  } else {
+    storeSwitch(false);
+    device()->unregisterNotifications();
+    device()->cancelAllNotifications();
+  }
+  return switchOn_;
+}
+
+void NotificationManager::scheduleNotification(const std::string& message, const std::string& id, int delayMinutes,
+                                               int second, bool repeat, int intervalMinutes) {
+  if (switchOn_) device()->scheduleNotification(message, id, delayMinutes, second, repeat, intervalMinutes);
+}
+
+void NotificationManager::cancelNotification(const std::string& id) { device()->cancelNotification(id); }
+
+void NotificationManager::cancelAllNotifications() { device()->cancelAllNotifications(); }
+
+bool NotificationManager::isNotificationScheduled(const std::string& id) {
+  return device()->isNotificationScheduled(id);
+}
+
+std::string NotificationManager::getScheduledNotifications() {
+  return switchOn_ ? device()->getScheduledNotifications() : kOffText;
+}

@@ -1,0 +1,86 @@
+#include "services/Settings.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+constexpr char kFileName[] = "settings.json";
+constexpr char kEnvironmentPrefix[] = "MIRELO4_SETTING_";
+
+// Adds the string members of a JSON object to values; where names what the text is, for the log.
+void mergeJson(const std::string& text, const std::string& where, std::map<std::string, std::string>& values) {
+  rapidjson::Document document;
+  document.Parse(text.data(), text.size());
+  if (document.HasParseError() || !document.IsObject()) {
+    const char* why =
+        document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : "not an object";
+    engine::log("settings: %s is not a JSON object of strings (%s); its values are ignored", where.c_str(), why);
+    return;
+  }
+  for (const auto& member : document.GetObject()) {
+    std::string key(member.name.GetString(), member.name.GetStringLength());
+    if (!member.value.IsString()) {
+      engine::log("settings: \"%s\" in %s is not a string; ignored", key.c_str(), where.c_str());
+      continue;
+    }
+    values[key] = std::string(member.value.GetString(), member.value.GetStringLength());
+  }
+}
+
+std::string environmentName(const std::string& key) {
+  std::string name = kEnvironmentPrefix;
+  for (char c : key) name += char(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+}  // namespace
+
+Settings* Settings::getInstance() {
+  static const std::unique_ptr<Settings> instance = [] {
+    std::unique_ptr<Settings> settings(new Settings());
+    settings->reload();
+    return settings;
+  }();
+  return instance.get();
+}
+
+void Settings::reload() {
+  values_.clear();
+  auto* files = engine::FileUtils::getInstance();
+  if (std::optional<std::string> defaults = files->getStringFromFile(kFileName)) {
+    mergeJson(*defaults, "the assets' " + std::string(kFileName), values_);
+  } else {
+    engine::log(
+        "settings: no %s in the assets folder %s; every setting is empty until the assets root points at "
+        "the game's assets/",
+        kFileName, files->assetsRoot().c_str());
+  }
+
+  std::string overridePath = files->getWritablePath() + "/" + kFileName;
+  std::error_code ec;
+  if (std::optional<std::string> overrides = engine::FileUtils::readFile(overridePath)) {
+    mergeJson(*overrides, overridePath, values_);
+  } else if (std::filesystem::exists(overridePath, ec)) {
+    engine::log("settings: cannot read %s; using the defaults", overridePath.c_str());
+  }
+
+  for (auto& [key, value] : values_) {
+    if (const char* fromEnvironment = std::getenv(environmentName(key).c_str())) value = fromEnvironment;
+  }
+}
+
+std::string Settings::getString(const std::string& key) const {
+  auto found = values_.find(key);
+  if (found != values_.end()) return found->second;
+  engine::log("settings: no setting \"%s\"; add it with a _comment_%s line to assets/settings.json", key.c_str(),
+              key.c_str());
+  return "";
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// The one place configuration and secrets come from. Every key has a documented default in the assets'
+// settings.json (a flat JSON object of strings); a settings.json in the writable data folder replaces
+// any of them, and an environment variable MIRELO4_SETTING_<KEY> (the key upper-cased) replaces both.
+// A member that is not a string counts as absent. Values are never logged: some are secrets.
+class Settings {
+ public:
+  // Loaded on first use.
+  static Settings* getInstance();
+
+  // Reads the three layers again (tests change the files and the environment between cases).
+  void reload();
+
+  // The value, or "" with one log line when no layer has the key.
+  std::string getString(const std::string& key) const;
+  bool has(const std::string& key) const { return values_.count(key) != 0; }
+
+ private:
+  Settings() = default;
+
+  std::map<std::string, std::string> values_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace kit {
+
+// The built mirelo4-maker-server running as a child process on 127.0.0.1, on a
+// port the system chose unless one is given, speaking HTTP or HTTPS with a
+// certificate that nothing trusts; stopped when the object goes. Throws, saying what
+// to do, when the program is missing or does not start listening. A test that
+// uses it makes its executable depend on the mirelo4-maker-server target.
+// The server is killed when the thread that started it ends, so start it on the
+// test's main thread (in a test or in SetUpTestSuite).
+class MakerServer {
+ public:
+  enum class Scheme { Http, Https };
+
+  explicit MakerServer(Scheme scheme = Scheme::Http, int port = 0);
+  ~MakerServer();
+  MakerServer(const MakerServer&) = delete;
+  MakerServer& operator=(const MakerServer&) = delete;
+
+  int port() const { return port_; }
+  // "http://127.0.0.1:PORT" (or https), without a final slash.
+  const std::string& baseUrl() const { return baseUrl_; }
+  // The base URL followed by `pathAndQuery` ("/time?at=0").
+  std::string url(const std::string& pathAndQuery) const { return baseUrl_ + pathAndQuery; }
+
+  // The path of the built program.
+  static std::string programPath();
+
+ private:
+  void stop();
+
+  pid_t pid_ = -1;
+  int port_ = 0;
+  std::string baseUrl_;
+};
+
+}  // namespace kit

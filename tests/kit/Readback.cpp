@@ -1,0 +1,42 @@
+#include "tests/kit/Readback.h"
+
+#include "engine/director/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace kit {
+
+namespace {
+
+void dump(const engine::Node* node, int depth, std::string& out) {
+  out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + node->getDescription() + "\n";
+  for (const auto& child : node->getChildren()) dump(child.get(), depth + 1, out);
+}
+
+}  // namespace
+
+bool isShown(const engine::Node* node) {
+  if (!node || !node->isRunning()) return false;
+  const engine::Node* top = node;
+  for (const engine::Node* above = node; above; above = above->getParent()) {
+    if (!above->isVisible()) return false;
+    top = above;
+  }
+  return top == engine::Director::getInstance()->getRunningScene();
+}
+
+std::uint8_t shownOpacity(const engine::Node* node) { return node->getDisplayedOpacity(); }
+
+engine::Color3B shownColor(const engine::Node* node) { return node->getDisplayedColor(); }
+
+engine::Rect worldBox(const engine::Node* node) {
+  return node->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2(), node->getContentSize()));
+}
+
+std::string dumpTree(const engine::Node* root) {
+  std::string out;
+  if (root) dump(root, 0, out);
+  return out;
+}
+
+}  // namespace kit

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "rules/DataRes.h"
+
+namespace {
+std::unique_ptr<FoodManager> load(const std::string& xml) {
+  DataRes loader;
+  loader.loadXMLText(xml);
+  return loader.takeFoodManager();
+}
+
+std::unique_ptr<FoodManager> loadFirstArray(const std::string& entries) {
+  return load("<data><FoodArray1>" + entries + "</FoodArray1></data>");
+}
+
+const char kFullEntry[] = R"(<food>
+  <foodCategory>4</foodCategory><eatTxt>C</eatTxt><Id>1</Id><name> きのこ </name>
+  <risk>30</risk><riskRange>10</riskRange><stomach>-20</stomach><stamina>35</stamina>
+  <incidence>low</incidence><daysToAppeared>5</daysToAppeared>
+  <causeOfDeath1>first</causeOfDeath1><causeOfDeath2>second</causeOfDeath2><causeOfDeath3>third</causeOfDeath3>
+  <deathimage1>2</deathimage1><deathimage2>9</deathimage2><deathimage3>0</deathimage3>
+  <turupowerpoint>3</turupowerpoint><costToClose>60</costToClose><unknown>ignored</unknown>
+</food>)";
+
+TEST(DataResTest, EntryReadsEveryElementIntoItsMember) {
+  auto manager = load(std::string("<data><FoodArray3>") + kFullEntry + "</FoodArray3></data>");
+  ASSERT_TRUE(manager);
+  const FoodInfo& food = *manager->getAllFoods()[2].foods.at(0);
+  EXPECT_EQ(food.arrayNumber, 3);
+  EXPECT_EQ(food.foodCategory, 4);
+  EXPECT_EQ(food.eatTxt, "C");
+  EXPECT_EQ(food.Id, 1);
+  EXPECT_EQ(food.name, " きのこ ");
+  EXPECT_EQ(food.risk, 30);
+  EXPECT_EQ(food.riskRange, 10);
+  EXPECT_EQ(food.stomach, -20);
+  EXPECT_EQ(food.stamina, 35);
+  EXPECT_EQ(food.incidence, "low");
+  EXPECT_EQ(food.daysToAppeared, 5);
+  EXPECT_EQ(food.causesOfDeath, (std::array<std::string, 3>{"first", "second", "third"}));
+  EXPECT_EQ(food.deathImages, (std::array<int, 3>{2, 9, 0}));
+  EXPECT_EQ(food.turupowerpoint, 3);
+  EXPECT_EQ(food.costToClose, 60);
+}
+
+TEST(DataResTest, LoadedEntryStartsWithNoRolledRiskOrCause) {
+  auto manager = loadFirstArray(kFullEntry);
+  const FoodInfo& food = *manager->getAllFoods()[0].foods.at(0);
+  EXPECT_EQ(food.currentRisk, 0);
+  EXPECT_EQ(food.deathCause, "");
+  EXPECT_FALSE(manager->hasAvailableFood);
+}
+
+TEST(DataResTest, EntryWithoutElementsReadsZerosAndEmptyTexts) {
+  auto manager = loadFirstArray("<food/>");
+  const FoodInfo& food = *manager->getAllFoods()[0].foods.at(0);
+  EXPECT_EQ(food.arrayNumber, 1);
+  EXPECT_EQ(food.Id, 0);
+  EXPECT_EQ(food.risk, 0);
+  EXPECT_EQ(food.name, "");
+  EXPECT_EQ(food.incidence, "");
+  EXPECT_EQ(food.causesOfDeath, (std::array<std::string, 3>{}));
+  EXPECT_EQ(food.deathImages, (std::array<int, 3>{}));
+}
+
+TEST(DataResTest, EntriesAreTakenInDocumentOrderWhateverTheirElementNames) {
+  auto manager = loadFirstArray("<apple><Id>1</Id></apple><!-- note --><x><Id>2</Id></x><food><Id>3</Id></food>");
+  std::vector<FoodInfo*> foods = manager->getAllFoods()[0].foods;
+  ASSERT_EQ(foods.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(foods[i]->Id, i + 1);
+}
+
+struct RiskCase {
+  const char* text;
+  int risk;
+};
+
+TEST(DataResTest, RiskTextConvertsLikeADecimalIntegerKeepingTheLow32Bits) {
+  const RiskCase cases[] = {{"abc", 0}, {" 15", 15}, {"-5", -5}, {"4294967298", 2}, {"2147483648", -2147483647 - 1}};
+  for (const RiskCase& c : cases) {
+    auto manager = loadFirstArray(std::string("<food><risk>") + c.text + "</risk></food>");
+    EXPECT_EQ(manager->getAllFoods()[0].foods.at(0)->risk, c.risk) << c.text;
+  }
+}
+
+TEST(DataResTest, AlwaysSevenCategoriesAndMissingOnesAreEmpty) {
+  auto manager = load(
+      "<data><FoodArray2><f/><f/></FoodArray2><FoodArray7><f/></FoodArray7><FoodArray8><f/>"
+      "</FoodArray8></data>");
+  std::vector<Food> categories = manager->getAllFoods();
+  ASSERT_EQ(categories.size(), 7u);
+  const size_t sizes[] = {0, 2, 0, 0, 0, 0, 1};
+  for (size_t c = 0; c < 7; ++c) {
+    EXPECT_EQ(categories[c].foods.size(), sizes[c]) << "category " << c;
+    EXPECT_EQ(categories[c].name, "Food");
+  }
+  EXPECT_EQ(categories[6].foods[0]->arrayNumber, 7);
+}
+
+TEST(DataResTest, LoadingLogsTheNumberOfCategories) {
+  std::vector<std::string> lines;
+  engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+  load("<data/>");
+  engine::setLogSink({});
+  EXPECT_EQ(lines, std::vector<std::string>{"foodvector:7"});
+}
+
+TEST(DataResTest, TextTablesKeepGroupPositionsAndEmptyGroups) {
+  auto manager = load(R"(<data>
+    <RiskTxt><g><t>r0a</t><t>r0b</t></g><g/><g><t>r2</t><t></t></g></RiskTxt>
+    <EatDoneTxt><a><t>e0</t></a></EatDoneTxt>
+    <StateTxt><g><t> s0 </t></g><g><t>s1</t></g><g><t>s2</t></g></StateTxt>
+  </data>)");
+  using Table = FoodManager::TextTable;
+  EXPECT_EQ(manager->riskTexts, (Table{{"r0a", "r0b"}, {}, {"r2", ""}}));
+  EXPECT_EQ(manager->eatDoneTexts, (Table{{"e0"}}));
+  EXPECT_EQ(manager->stateTexts, (Table{{" s0 "}, {"s1"}, {"s2"}}));
+}
+
+TEST(DataResTest, MissingTablesAndScreenTextsAreEmpty) {
+  auto manager = load("<data><HomeTxt>no child</HomeTxt><GameTxt><t>今日も生きる</t><t>second</t></GameTxt></data>");
+  EXPECT_TRUE(manager->riskTexts.empty());
+  EXPECT_TRUE(manager->eatDoneTexts.empty());
+  EXPECT_TRUE(manager->stateTexts.empty());
+  EXPECT_EQ(manager->homeText, "");
+  EXPECT_EQ(manager->recordText, "");
+  EXPECT_EQ(manager->gameText, "今日も生きる");
+}
+
+TEST(DataResTest, NumberListsAreReadWithoutChangingTheCatalogue) {
+  auto manager = load(
+      "<data><IntArray>1,2,3,4,5,6,7</IntArray><FloatArray>0.5,x</FloatArray>"
+      "<LongLongArray>,,,</LongLongArray><FoodArray1><f/></FoodArray1></data>");
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(manager->getAllFoods()[0].foods.size(), 1u);
+}
+
+TEST(DataResTest, NothingIsBuiltWithoutADataRoot) {
+  DataRes loader;
+  loader.loadXMLText("<catalogue><FoodArray1><f/></FoodArray1></catalogue>");
+  EXPECT_EQ(loader.getFoodManager(), nullptr);
+}
+
+TEST(DataResTest, TakingTheCatalogueLeavesTheLoaderEmpty) {
+  DataRes loader;
+  loader.loadXMLText("<data/>");
+  FoodManager* built = loader.getFoodManager();
+  std::unique_ptr<FoodManager> taken = loader.takeFoodManager();
+  EXPECT_EQ(taken.get(), built);
+  EXPECT_EQ(loader.getFoodManager(), nullptr);
+}
+}  // namespace

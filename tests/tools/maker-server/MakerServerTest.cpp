@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "engine/net/HttpClient.h"
+#include "tests/kit/ClosedPort.h"
+#include "tests/kit/HttpPump.h"
+#include "tests/kit/MakerServer.h"
+#include "tests/tools/RunTool.h"
+
+namespace {
+
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+class MakerServerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server = new kit::MakerServer(); }
+  static void TearDownTestSuite() {
+    delete server;
+    server = nullptr;
+  }
+
+  // The reply to one request, after polling the client as a frame loop would.
+  HttpResponse fetch(const std::string& pathAndQuery, HttpRequest::Type type = HttpRequest::Type::Get) {
+    HttpResponse reply(HttpRequest(), 0, "", HttpResponse::Failure::Other, "no reply within the polls allowed");
+    HttpRequest request(type, server->url(pathAndQuery));
+    request.setCallback([&reply](engine::HttpClient*, const HttpResponse& response) { reply = response; });
+    client.send(request, scope);
+    kit::pollUntilIdle(client);
+    return reply;
+  }
+
+  static kit::MakerServer* server;
+  engine::HttpClient client;
+  engine::HttpRequestScope scope;
+};
+
+kit::MakerServer* MakerServerTest::server = nullptr;
+
+TEST_F(MakerServerTest, ServerTimeEndsInTheTimeOfDayAndFitsASigned32BitInteger) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0", "0"},
+      {"86399", "2359"},
+      {"1514205000", "175251230"},    // 2017-12-25 12:30 UTC, day 17525
+      {"1767225599", "204532359"},    // 2025-12-31 23:59:59 UTC
+      {"99999999999", "2147480000"},  // past the last day that fits: that day's midnight
+      {"-5", "0"},
+  };
+  for (const auto& [at, expected] : cases) {
+    const HttpResponse reply = fetch(std::string("/time?at=") + at);
+    ASSERT_TRUE(reply.succeeded()) << reply.errorText();
+    EXPECT_EQ(reply.body(), expected) << "at " << at;
+  }
+}
+
+TEST_F(MakerServerTest, ServerTimeNowIsADecimalWithAValidTimeOfDay) {
+  const HttpResponse reply = fetch("/time");
+  ASSERT_TRUE(reply.succeeded()) << reply.errorText();
+  char* end = nullptr;
+  const long long value = std::strtoll(reply.body().c_str(), &end, 10);
+  ASSERT_EQ(*end, '\0') << reply.body();
+  EXPECT_LE(value, std::numeric_limits<std::int32_t>::max());
+  EXPECT_LT(value % 10000 / 100, 24);
+  EXPECT_LT(value % 100, 60);
+}
+
+TEST_F(MakerServerTest, WebPageCarriesItsEscapedTitleAndFirstLink) {
+  const HttpResponse reply =
+      fetch("/web/page?title=Ads%20%26%20%3CNews%3E&link=http%3A%2F%2Flocalhost%2Fa%3Fb%3D1%26c%3D%22");
+  ASSERT_TRUE(reply.succeeded()) << reply.errorText();
+  const std::string& html = reply.body();
+  EXPECT_NE(html.find("<title>Ads &amp; &lt;News&gt;</title>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<a href=\"http://localhost/a?b=1&amp;c=&quot;\">"), std::string::npos) << html;
+}
+
+TEST_F(MakerServerTest, WebPageWithoutLinkHasNone) {
+  const HttpResponse reply = fetch("/web/page");
+  EXPECT_NE(reply.body().find("<title>Test page</title>"), std::string::npos) << reply.body();
+  EXPECT_EQ(reply.body().find("<a "), std::string::npos) << reply.body();
+}
+
+TEST_F(MakerServerTest, FaultEndpointsAnswerAsAsked) {
+  struct Case {
+    const char* pathAndQuery;
+    HttpRequest::Type type;
+    long status;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"/test/status", HttpRequest::Type::Get, 500, "status 500"},
+      {"/test/status?code=404", HttpRequest::Type::Post, 404, "status 404"},
+      {"/test/slow?ms=20", HttpRequest::Type::Get, 200, "slow reply"},
+      {"/test/text", HttpRequest::Type::Get, 200, "not a number"},
+      {"/test/text?body=-5", HttpRequest::Type::Post, 200, "-5"},
+  };
+  for (const Case& c : cases) {
+    const HttpResponse reply = fetch(c.pathAndQuery, c.type);
+    EXPECT_EQ(reply.statusCode(), c.status) << c.pathAndQuery << ": " << reply.errorText();
+    EXPECT_EQ(reply.body(), c.body) << c.pathAndQuery;
+  }
+}
+
+TEST(MakerServerProgram, ListensOnTheGivenPort) {
+  int port = 0;
+  {
+    kit::ClosedPort free;
+    port = free.port();
+  }
+  kit::MakerServer server(kit::MakerServer::Scheme::Http, port);
+  EXPECT_EQ(server.port(), port);
+}
+
+TEST(MakerServerProgram, BadArgumentsExitWithUsage) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--port"}, {"--port", "http"}, {"--port", "70000"}, {"--verbose"}}) {
+    const tools_test::ToolRun run = tools_test::runTool("mirelo4-maker-server", arguments);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("usage: mirelo4-maker-server [--port N]"), std::string::npos) << run.output;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "tools/maker-server/TimeRoutes.h"
+
+#include <cstdint>
+#include <ctime>
+#include <limits>
+
+#include "tools/maker-server/QueryParams.h"
+
+namespace maker {
+
+namespace {
+constexpr long long kSecondsPerDay = 24 * 60 * 60;
+// The last day whose text still fits a signed 32-bit integer.
+constexpr long long kLastSecond = std::numeric_limits<std::int32_t>::max() / 10000 * kSecondsPerDay;
+
+std::string serverTimeText(std::time_t at) {
+  const long long days = at / kSecondsPerDay;
+  const long long secondOfDay = at - days * kSecondsPerDay;
+  const long long hhmm = secondOfDay / 3600 * 100 + secondOfDay % 3600 / 60;
+  return std::to_string(days * 10000 + hhmm);
+}
+}  // namespace
+
+void addTimeRoutes(httplib::Server& server) {
+  server.Get("/time", [](const httplib::Request& request, httplib::Response& response) {
+    const std::time_t now = std::time(nullptr);
+    const long long at = numberParam(request, "at", now, 0, kLastSecond);
+    response.set_content(serverTimeText(static_cast<std::time_t>(at)), "text/plain");
+  });
+}
+
+}  // namespace maker

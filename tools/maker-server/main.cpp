@@ -1,0 +1,109 @@
+// mirelo4-maker-server: answers the endpoints of the maker's servers on loopback,
+// for the tests and for playing on the desktop.
+#include <httplib.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "tools/maker-server/SelfSignedCertificate.h"
+#include "tools/maker-server/TestRoutes.h"
+#include "tools/maker-server/TimeRoutes.h"
+#include "tools/maker-server/WebPageRoutes.h"
+
+namespace {
+const char* const kHost = "127.0.0.1";
+
+[[noreturn]] void usage(const char* problem) {
+  std::fprintf(stderr,
+               "mirelo4-maker-server: %s\n"
+               "usage: mirelo4-maker-server [--port N] [--tls]\n"
+               "  --port N   listen on 127.0.0.1:N; 0 (the default) lets the system choose.\n"
+               "  --tls      speak HTTPS with a self-signed certificate made at start, which\n"
+               "             clients that check certificates refuse.\n"
+               "The first line on stdout is \"listening on 127.0.0.1:PORT\".\n",
+               problem);
+  std::exit(2);
+}
+
+struct Options {
+  int port = 0;
+  bool tls = false;
+};
+
+Options optionsFrom(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--tls") == 0) {
+      options.tls = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "--port") != 0) usage((std::string("unknown argument ") + argv[i]).c_str());
+    if (i + 1 == argc) usage("--port needs a number");
+    char* end = nullptr;
+    const long value = std::strtol(argv[++i], &end, 10);
+    if (*end != '\0' || value < 0 || value > 65535) usage("--port takes a number from 0 to 65535");
+    options.port = static_cast<int>(value);
+  }
+  return options;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = optionsFrom(argc, argv);
+
+  // Termination signals are taken by one thread that stops the server, so the
+  // process ends through main; every thread started later inherits the mask.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  // Declared before the server, which may hold on to it.
+  std::unique_ptr<maker::SelfSignedCertificate> certificate;
+  std::unique_ptr<httplib::Server> made;
+  if (options.tls) {
+    certificate = std::make_unique<maker::SelfSignedCertificate>();
+    if (!certificate->valid()) {
+      std::fprintf(stderr, "mirelo4-maker-server: OpenSSL could not make a certificate; run without --tls\n");
+      return 1;
+    }
+    made = std::make_unique<httplib::SSLServer>(certificate->certificate(), certificate->key());
+  } else {
+    made = std::make_unique<httplib::Server>();
+  }
+  httplib::Server& server = *made;
+  if (!server.is_valid()) {
+    std::fprintf(stderr, "mirelo4-maker-server: the TLS set-up failed; run without --tls\n");
+    return 1;
+  }
+  maker::addTimeRoutes(server);
+  maker::addWebPageRoutes(server);
+  maker::addTestRoutes(server);
+
+  const int wanted = options.port;
+  const int port = wanted == 0 ? server.bind_to_any_port(kHost) : (server.bind_to_port(kHost, wanted) ? wanted : -1);
+  if (port <= 0) {
+    std::fprintf(stderr, "mirelo4-maker-server: cannot listen on %s:%d; is another server using the port?\n", kHost,
+                 wanted);
+    return 1;
+  }
+  std::printf("listening on %s:%d\n", kHost, port);
+  std::fflush(stdout);
+
+  std::thread stopper([&server, stopSignals] {
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+  });
+  const bool served = server.listen_after_bind();
+  // listen_after_bind returns early only on a failure; wake the stopper so it can be joined.
+  if (!served) pthread_kill(stopper.native_handle(), SIGTERM);
+  stopper.join();
+  return served ? 0 : 1;
+}

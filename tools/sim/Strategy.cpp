@@ -1,0 +1,36 @@
+#include "tools/sim/Strategy.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "rules/FoodInfo.h"
+
+namespace {
+constexpr char kBelowPrefix[] = "below:";
+}
+
+std::optional<Strategy> Strategy::parse(const std::string& text) {
+  if (text == "always-eat") return Strategy(Kind::kAlways, 0, text);
+  if (text == "never-eat") return Strategy(Kind::kNever, 0, text);
+  if (text.rfind(kBelowPrefix, 0) != 0) return std::nullopt;
+
+  std::string limit = text.substr(sizeof kBelowPrefix - 1);
+  char* end = nullptr;
+  errno = 0;
+  long value = std::strtol(limit.c_str(), &end, 10);
+  if (limit.empty() || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX) return std::nullopt;
+  return Strategy(Kind::kBelow, int(value), text);
+}
+
+bool Strategy::eats(const FoodInfo& food) const {
+  switch (kind_) {
+    case Kind::kAlways:
+      return true;
+    case Kind::kNever:
+      return false;
+    case Kind::kBelow:
+      return food.currentRisk < riskLimit_;
+  }
+  return false;
+}
