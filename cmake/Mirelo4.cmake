@@ -3,6 +3,9 @@
 # Our own code builds with warnings as errors; third-party headers come in as SYSTEM.
 function(mirelo4_strict target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  # GCC 12's optimiser reports uninitialised members inside std::variant that are not there (a known false
+  # positive in optimised builds).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endfunction()
 
 # A library for one top-level folder. Sources are added by the folder's own CMakeLists.txt.
@@ -18,8 +21,10 @@ function(mirelo4_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} mirelo4_testkit GTest::gmock GTest::gtest_main)
   mirelo4_strict(${name})
+  # One variable per property: a list here would be split into separate arguments on the way through.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "MIRELO4_SOURCE_DIR=${PROJECT_SOURCE_DIR};MIRELO4_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "MIRELO4_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "MIRELO4_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
 endfunction()
 
 # A Google Benchmark executable, run by `make bench`.

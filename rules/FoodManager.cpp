@@ -1,6 +1,7 @@
 #include "rules/FoodManager.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "rules/CollectionManager.h"
@@ -10,7 +11,7 @@ namespace {
 // Upper ends of risk bands 0 to 5; anything above the last is band 6.
 constexpr int kRiskBandTops[] = {9, 19, 39, 59, 79, 99};
 
-int drawWeight(const std::string& incidence) {
+int drawWeight(std::string_view incidence) {
   if (incidence == "high") return 3;
   if (incidence == "low") return 1;
   return 2;
@@ -54,16 +55,25 @@ void FoodManager::myCheckAvailableFood(int day) {
 }
 
 int FoodManager::getRandomFoodId(int category, int day) {
-  bag_.clear();
+  // The draw bag holds each eligible position weight times, in order; walking the weights finds the same
+  // position for a bag index without building the bag.
+  long bagSize = 0;
+  const std::vector<FoodInfo*>* foods = nullptr;
   if (category >= 0 && static_cast<size_t>(category) < categories.size()) {
-    const std::vector<FoodInfo*>& foods = categories[category].foods;
-    for (size_t i = 0; i < foods.size(); ++i) {
-      if (foods[i]->daysToAppeared <= day) bag_.insert(bag_.end(), drawWeight(foods[i]->incidence), int(i));
+    foods = &categories[category].foods;
+    for (const FoodInfo* food : *foods) {
+      if (food->daysToAppeared <= day) bagSize += drawWeight(food->incidence);
     }
   }
-  engine::log("tempVector:%ld", static_cast<long>(bag_.size()));
-  if (bag_.empty()) return -1;
-  return bag_[static_cast<unsigned long>(lrand48()) % bag_.size()];
+  engine::log("tempVector:%ld", bagSize);
+  if (bagSize == 0) return -1;
+  long index = static_cast<long>(static_cast<unsigned long>(lrand48()) % static_cast<unsigned long>(bagSize));
+  for (size_t i = 0;; ++i) {
+    const FoodInfo* food = (*foods)[i];
+    if (food->daysToAppeared > day) continue;
+    index -= drawWeight(food->incidence);
+    if (index < 0) return int(i);
+  }
 }
 
 FoodInfo* FoodManager::getRandomFood(int day, int category) {

@@ -66,5 +66,4 @@ class FoodManager {
   std::vector<Food> categories;
   std::vector<std::unique_ptr<FoodInfo>> ownedFoods_;
   CollectionManager* collectionManager_ = nullptr;
-  std::vector<int> bag_;  // reused by every draw
 };

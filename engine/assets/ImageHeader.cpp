@@ -41,6 +41,8 @@ std::optional<ImageSize> readPngSize(std::string_view bytes) {
   return checkedSize(bigEndian32(bytes, 16), bigEndian32(bytes, 20));
 }
 
+// v3 starts with its version and keeps height and width at 24 and 28; v2 starts with
+// its header length, keeps height and width at 4 and 8 and its tag at 44.
 std::optional<ImageSize> readPvrSize(std::string_view header) {
   if (littleEndian32(header, 0) == kPvr3Version)
     return checkedSize(littleEndian32(header, 28), littleEndian32(header, 24));

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"

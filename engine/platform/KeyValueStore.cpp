@@ -60,6 +60,13 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
   if (path_.empty()) return;
   std::error_code ec;
   if (!open() && std::filesystem::exists(path_, ec)) {
+    // A store held by another running copy of the game is not damaged: leave it as it is.
+    if (db_ && (sqlite3_extended_errcode(db_) & 0xFF) == SQLITE_BUSY) {
+      log("store: %s is in use by another running copy of the game; values will not be kept this time", path_.c_str());
+      sqlite3_close(db_);
+      db_ = nullptr;
+      return;
+    }
     setAside(db_ ? sqlite3_errmsg(db_) : "cannot open");
     open();
   }
@@ -80,6 +87,9 @@ bool KeyValueStore::open() {
 
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) return false;
   sqlite3_busy_timeout(db_, 2000);
+  // One process owns the file while it is open: each commit then skips the lock calls that sharing it would
+  // cost, and the write-ahead log needs no shared memory. Must come before the first read.
+  if (!exec(db_, "PRAGMA locking_mode=EXCLUSIVE")) return false;
 
   int tables = queryInt(db_, "SELECT count(*) FROM sqlite_master", -1);
   if (tables < 0) return false;  // not a database, or damaged beyond reading its schema

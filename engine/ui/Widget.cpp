@@ -117,11 +117,13 @@ void Widget::onTouchMoved(const Touch& touch) {
   notifyTouchEvent(TouchEventType::Moved);
 }
 
+// The finger may have moved between the last move and the lift: the lift's own point
+// decides the click.
 void Widget::onTouchEnded(const Touch& touch) {
   if (touch.getId() != trackedTouch_) return;
   trackedTouch_ = kNoTouch;
   propagateTouchEvent(TouchEventType::Ended, touch);
-  bool clicked = highlighted_ && enabled_ && !touchYielded_;
+  bool clicked = enabled_ && !touchYielded_ && hitTest(touch.getLocation());
   setHighlighted(false);
   if (!clicked) {
     notifyTouchEvent(TouchEventType::Cancelled);

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto sheet = engine::parseSpriteSheet(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.plist");
   if (!sheet) return 0;
   for (const engine::SpriteSheetFrame& frame : sheet->frames) {
-    if (frame.name.empty() || frame.rect.size.width < 0 || frame.rect.size.height < 0 ||
-        frame.originalSize.width < 0 || frame.originalSize.height < 0) {
+    if (frame.name.empty() || frame.rect.size.width < 0 || frame.rect.size.height < 0 || frame.originalSize.width < 0 ||
+        frame.originalSize.height < 0) {
       std::fprintf(stderr, "sprite sheet kept a frame it should have skipped: '%s'\n", frame.name.c_str());
       std::abort();
     }

@@ -56,8 +56,8 @@ std::string pngBytes(unsigned width, unsigned height) {
 std::string cczBytes(const std::string& plain) {
   uLongf packedSize = compressBound(static_cast<uLong>(plain.size()));
   std::string packed(packedSize, '\0');
-  EXPECT_EQ(compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                     reinterpret_cast<const Bytef*>(plain.data()), static_cast<uLong>(plain.size())),
+  EXPECT_EQ(compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(plain.data()),
+                     static_cast<uLong>(plain.size())),
             Z_OK);
   packed.resize(packedSize);
 

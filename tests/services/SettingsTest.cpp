@@ -22,6 +22,8 @@ class SettingsTest : public ::testing::Test {
     std::filesystem::create_directories(data());
     engine::FileUtils::getInstance()->setAssetsRoot(assets());
     engine::FileUtils::getInstance()->setWritablePath(data());
+    // The first getInstance() loads by itself; let that happen before the log is captured.
+    Settings::getInstance();
     engine::setLogSink([this](const std::string& line) { logged.push_back(line); });
   }
   void TearDown() override {

@@ -22,8 +22,8 @@ TEST(FontAliases, NamesResolveToTheirStandInsAndOthersToThemselves) {
 TEST(FontAliases, LinesThatAreNoAliasAreSkippedWithTheirNumber) {
   std::vector<std::string> lines;
   engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
-  engine::FontAliases aliases =
-      engine::FontAliases::parse("just a name\n= fonts/x.ttf\nfonts/y.ttf =\nfonts/a.ttf = fonts/b.ttf\n", "aliases.txt");
+  engine::FontAliases aliases = engine::FontAliases::parse(
+      "just a name\n= fonts/x.ttf\nfonts/y.ttf =\nfonts/a.ttf = fonts/b.ttf\n", "aliases.txt");
   engine::setLogSink({});
   EXPECT_EQ(aliases.resolve("fonts/a.ttf"), "fonts/b.ttf");
   EXPECT_EQ(aliases.resolve("fonts/y.ttf"), "fonts/y.ttf");

@@ -7,8 +7,8 @@
 #include "tests/kit/ImageBytes.h"
 
 using kit::pngBytes;
-using kit::PvrVersion;
 using kit::pvrCczBytes;
+using kit::PvrVersion;
 
 namespace {
 

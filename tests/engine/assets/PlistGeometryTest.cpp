@@ -15,9 +15,11 @@ TEST(PlistGeometry, ReadsPointsSizesAndRectangles) {
 }
 
 TEST(PlistGeometry, AnythingElseGivesNothing) {
-  const char* notPoints[] = {"", "{}", "{1}", "{1,2", "1,2", "{1,2,3}", "{1;2}", "{a,b}", "{1,2}x", "{inf,1}", "{nan,1}"};
+  const char* notPoints[] = {"",      "{}",    "{1}",    "{1,2",    "1,2",    "{1,2,3}",
+                             "{1;2}", "{a,b}", "{1,2}x", "{inf,1}", "{nan,1}"};
   for (const char* text : notPoints) EXPECT_FALSE(engine::parsePlistPoint(text).has_value()) << text;
 
-  const char* notRects[] = {"{1,2}", "{{1,2},{3}}", "{{1,2}{3,4}}", "{{1,2},{3,4}", "{{1,2},{3,4}}}", "{{1,2},{3,1e99}}"};
+  const char* notRects[] = {"{1,2}",        "{{1,2},{3}}",    "{{1,2}{3,4}}",
+                            "{{1,2},{3,4}", "{{1,2},{3,4}}}", "{{1,2},{3,1e99}}"};
   for (const char* text : notRects) EXPECT_FALSE(engine::parsePlistRect(text).has_value()) << text;
 }

@@ -9,7 +9,9 @@ using engine::readPlist;
 
 namespace {
 
-std::string plist(const std::string& body) { return "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">" + body + "</plist>"; }
+std::string plist(const std::string& body) {
+  return "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">" + body + "</plist>";
+}
 
 }  // namespace
 

@@ -4,17 +4,17 @@
 
 #include "engine/assets/TextureCache.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/kit/ImageBytes.h"
 #include "tests/engine/assets/SpriteSheetFixtures.h"
 #include "tests/engine/assets/TempAssets.h"
+#include "tests/kit/ImageBytes.h"
 
 using assets_test::format2Frame;
-using kit::pngBytes;
-using kit::PvrVersion;
-using kit::pvrCczBytes;
 using assets_test::sheetPlist;
 using engine::Size;
 using engine::SpriteFrame;
+using kit::pngBytes;
+using kit::pvrCczBytes;
+using kit::PvrVersion;
 
 namespace {
 

@@ -20,8 +20,8 @@ inline std::string sheetPlist(const std::string& frames, const char* textureFile
 inline std::string format2Frame(const std::string& name, const std::string& frame, bool rotated,
                                 const std::string& offset, const std::string& sourceSize) {
   return "<key>" + name + "</key><dict><key>frame</key><string>" + frame + "</string><key>offset</key><string>" +
-         offset + "</string><key>rotated</key>" + (rotated ? "<true/>" : "<false/>") +
-         "<key>sourceSize</key><string>" + sourceSize + "</string></dict>";
+         offset + "</string><key>rotated</key>" + (rotated ? "<true/>" : "<false/>") + "<key>sourceSize</key><string>" +
+         sourceSize + "</string></dict>";
 }
 
 }  // namespace assets_test

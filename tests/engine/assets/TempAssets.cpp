@@ -35,7 +35,9 @@ void TempAssets::TearDown() {
   files->setSearchPaths(previousSearchPaths_);
 }
 
-void TempAssets::writeAsset(const std::string& name, const std::string& bytes) { kit::writeFile(assets_.file(name), bytes); }
+void TempAssets::writeAsset(const std::string& name, const std::string& bytes) {
+  kit::writeFile(assets_.file(name), bytes);
+}
 
 bool TempAssets::logged(const std::string& part) const {
   for (const std::string& line : logLines_) {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/FileUtils.h"
-#include "tests/kit/ImageBytes.h"
 #include "tests/engine/assets/TempAssets.h"
+#include "tests/kit/ImageBytes.h"
 
 using kit::pngBytes;
-using kit::PvrVersion;
 using kit::pvrCczBytes;
+using kit::PvrVersion;
 
 namespace {
 using TextureCacheTest = assets_test::TempAssets;

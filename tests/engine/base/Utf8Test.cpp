@@ -28,7 +28,7 @@ TEST(Utf8, EachBadByteIsOneReplacementLetter) {
   };
   const Case cases[] = {
       {"cut-off sequence", "\xE6\xAD", 2},
-      {"stray continuation", "\x80" "a", 2},
+      {"stray continuation", std::string("\x80") + "a", 2},
       {"overlong slash", "\xC0\xAF", 2},
       {"surrogate", "\xED\xA0\x80", 3},
       {"past Unicode", "\xF4\x90\x80\x80", 4},

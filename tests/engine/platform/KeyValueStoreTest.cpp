@@ -73,6 +73,26 @@ TEST(KeyValueStore, EmptyPathKeepsValuesInMemoryOnly) {
   EXPECT_EQ(KeyValueStore("").getIntegerForKey("DAYS", 0), 0);
 }
 
+TEST(KeyValueStore, StoreInUseByAnotherCopyIsLeftAlone) {
+  kit::TempFolder folder;
+  std::string path = folder.file("store.sqlite");
+  KeyValueStore first(path);
+  first.setIntegerForKey("DAYS", 12);
+
+  std::vector<std::string> lines;
+  engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+  {
+    KeyValueStore second(path);
+    second.setIntegerForKey("DAYS", 99);
+  }
+  engine::setLogSink(nullptr);
+
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find("in use by another running copy"), std::string::npos) << lines[0];
+  first.setIntegerForKey("DAYS", 13);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);  // the file and its log
+}
+
 class DamagedStore : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(DamagedStore, IsSetAsideWithAClearMessage) {

@@ -26,7 +26,8 @@ std::vector<std::string> linesOf(const std::string& text, float wrapWidth) {
   TextLayoutOptions options;
   options.wrapWidth = wrapWidth;
   std::vector<std::string> lines;
-  for (const engine::TextLine& line : engine::layOutText(text, TenPerLetter(), options).lines) lines.push_back(line.text);
+  for (const engine::TextLine& line : engine::layOutText(text, TenPerLetter(), options).lines)
+    lines.push_back(line.text);
   return lines;
 }
 
