@@ -31,7 +31,9 @@ fuzz:
 	@scripts/install-deps --fuzz
 	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DMIRELO4_FUZZ=ON
 	cmake --build $(FUZZ) -j $(JOBS)
-	@for f in $(FUZZ)/fuzz/fuzz-*; do echo "== $$(basename $$f)"; mkdir -p $(FUZZ)/corpus/$$(basename $$f); $$f -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 $(FUZZ)/corpus/$$(basename $$f) || exit 1; done
+	@# Each target grows its own corpus in the build folder, starting from tests/fuzz/seeds/<target> where there is one.
+	@for f in $(FUZZ)/fuzz/fuzz-*; do n=$$(basename $$f); echo "== $$n"; mkdir -p $(FUZZ)/corpus/$$n; \
+	  $$f -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 $(FUZZ)/corpus/$$n $$(ls -d tests/fuzz/seeds/$$n 2>/dev/null) || exit 1; done
 
 clean:
 	rm -rf build

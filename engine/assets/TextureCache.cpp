@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include "engine/assets/ImageHeader.h"
 #include "engine/base/Log.h"
@@ -42,7 +43,10 @@ Texture* TextureCache::addImage(const std::string& path) {
     return nullptr;
   }
   auto cached = textures_.find(key);
-  if (cached != textures_.end()) return cached->second.get();
+  if (cached != textures_.end()) {
+    decodePixels(*cached->second);
+    return cached->second.get();
+  }
 
   std::optional<std::string> start = readStart(key);
   std::optional<ImageSize> size = start ? readImageSize(*start) : std::nullopt;
@@ -51,6 +55,7 @@ Texture* TextureCache::addImage(const std::string& path) {
     return nullptr;
   }
   RefPtr<Texture> texture = makeRef<Texture>(key, size->width, size->height);
+  decodePixels(*texture);
   textures_[key] = texture;
   return texture.get();
 }
@@ -61,5 +66,15 @@ Texture* TextureCache::getTextureForKey(const std::string& path) const {
 }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
+
+void TextureCache::setPixelDecoder(PixelDecoder decoder) {
+  pixelDecoder_ = std::move(decoder);
+  for (auto& [key, texture] : textures_) decodePixels(*texture);
+}
+
+// A picture that failed to decode is tried again when it is next added.
+void TextureCache::decodePixels(Texture& texture) const {
+  if (pixelDecoder_ && !texture.getBackendHandle()) texture.setBackendHandle(pixelDecoder_(texture));
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/assets/Texture.h"
@@ -22,8 +24,17 @@ class TextureCache {
   Texture* getTextureForKey(const std::string& path) const;
   void removeAllTextures();
 
+  // What a drawing backend makes of a texture's file (its decoded pixels), kept in the
+  // texture's backend handle. With none set, textures carry their sizes only. Setting
+  // one also decodes the textures already cached.
+  using PixelDecoder = std::function<std::shared_ptr<void>(const Texture& texture)>;
+  void setPixelDecoder(PixelDecoder decoder);
+
  private:
+  void decodePixels(Texture& texture) const;
+
   std::map<std::string, RefPtr<Texture>> textures_;
+  PixelDecoder pixelDecoder_;
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ void Director::reset() {
   actionManager_.removeAllActions();
   eventDispatcher_.removeAllListeners();
   view_.reset();
+  notificationNode_.reset();
   renderer_ = std::make_unique<NullRenderer>();
   animationInterval_ = 1.0 / 60.0;
   animating_ = false;
@@ -59,6 +60,8 @@ Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
   renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
 }
+
+void Director::setNotificationNode(RefPtr<Node> node) { notificationNode_ = std::move(node); }
 
 void Director::step(float dt) {
   if (!animating_) return;
@@ -216,6 +219,7 @@ void Director::draw(float dt) {
   } else if (Scene* scene = getRunningScene()) {
     scene->visit(*renderer_, AffineTransform::identity());
   }
+  if (notificationNode_) notificationNode_->visit(*renderer_, AffineTransform::identity());
   if (displayStats_) drawStats(dt);
   renderer_->endFrame();
 }

@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Node;
 class Scene;
 
 // The one frame loop: the scene stack, the view and its design resolution, and the
@@ -29,7 +30,8 @@ class Scene;
 //   3. the actions,
 //   4. the running transition, ended when its time is up,
 //   5. the scene switches asked for before this point,
-//   6. the draw: the running scene (or the transition) visited into the renderer.
+//   6. the draw: the running scene (or the transition) visited into the renderer, then
+//      the notification node over it.
 // Scene switches asked for at any time are queued and applied at step 5, so no scene
 // leaves in the middle of its own callback; one asked for during step 5 (from a
 // lifecycle hook) waits for the next frame.
@@ -59,6 +61,11 @@ class Director {
   void startAnimation() { animating_ = true; }
   void stopAnimation() { animating_ = false; }
   bool isAnimating() const { return animating_; }
+  // A node drawn over every scene and transition, outside the scene stack: the platform's
+  // own windows (the desktop's loading indicator and dialog). It never runs (no actions or
+  // schedules) and gets no input through the dispatcher: the platform routes touches to it.
+  void setNotificationNode(RefPtr<Node> node);
+  Node* getNotificationNode() const { return notificationNode_.get(); }
   // Frame statistics (frames per second) drawn in the bottom-left corner.
   void setDisplayStats(bool shown) { displayStats_ = shown; }
   bool isDisplayStats() const { return displayStats_; }
@@ -130,6 +137,7 @@ class Director {
   std::vector<RefPtr<Scene>> stack_;
   std::deque<SceneSwitch> pending_;
   std::optional<RunningTransition> transition_;
+  RefPtr<Node> notificationNode_;
 
   std::vector<std::unique_ptr<FrameHook>> frameHooks_;
   int nextHookId_ = 1;

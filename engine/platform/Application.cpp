@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 namespace {
 std::optional<int> explicitLanguage;
+Application::URLOpener urlOpener;
 
 // POSIX order: LC_ALL overrides LC_MESSAGES, which overrides LANG; an empty variable counts as unset.
 std::string environmentLocale() {
@@ -38,5 +41,15 @@ int Application::languageCodeOf(const std::string& locale) {
   if (language == "fr") return kLanguageFrench;
   return kLanguageEnglish;
 }
+
+bool Application::openURL(const std::string& url) {
+  if (!urlOpener) {
+    log("Application::openURL: this platform cannot open %s (no opener installed)", url.c_str());
+    return false;
+  }
+  return urlOpener(url);
+}
+
+void Application::setURLOpener(URLOpener opener) { urlOpener = std::move(opener); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -24,6 +25,13 @@ class Application {
   // The code of a locale name or a bare language: "ja_JP.UTF-8", "ja" and "JA" give kLanguageJapanese,
   // "fr_CA" gives kLanguageFrench; "C", "POSIX", "" and every other language give kLanguageEnglish.
   static int languageCodeOf(const std::string& locale);
+
+  // Hands an address (a web page, a store page, another app's scheme) to the platform's opener; false,
+  // with one log line, when the platform installed none, else the opener's answer.
+  static bool openURL(const std::string& url);
+  using URLOpener = std::function<bool(const std::string& url)>;
+  // Installed by the platform at start; an empty function removes it.
+  static void setURLOpener(URLOpener opener);
 };
 
 }  // namespace engine

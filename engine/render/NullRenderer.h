@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 // A renderer that draws nothing: for tests and headless runs. It only counts what a
-// frame asked for, so a test can tell that a node drew at all.
+// frame asked for, so a test can tell that a node drew at all. Having no pixels, it
+// answers every capture with failure when the frame ends.
 class NullRenderer : public Renderer {
  public:
   struct Counts {
@@ -26,6 +30,7 @@ class NullRenderer : public Renderer {
   void pushClip(const Rect&) override { ++current_.clips; }
   void popClip() override {}
   void endFrame() override;
+  void captureFrame(const std::string& path, CaptureCallback done) override;
 
   // What the last finished frame drew, and how many frames have finished.
   const Counts& lastFrame() const { return last_; }
@@ -35,6 +40,7 @@ class NullRenderer : public Renderer {
   Counts current_;
   Counts last_;
   std::size_t frames_ = 0;
+  std::vector<std::pair<std::string, CaptureCallback>> captures_;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/base/Rect.h"
 #include "engine/render/RenderCommands.h"
 
@@ -10,6 +13,9 @@ namespace engine {
 // narrows drawing to a world rectangle (in design points) until its popClip.
 class Renderer {
  public:
+  // Whether the frame was saved, and the file it went to.
+  using CaptureCallback = std::function<void(bool succeeded, const std::string& path)>;
+
   virtual ~Renderer() = default;
 
   virtual void beginFrame(const Viewport& viewport) = 0;
@@ -20,6 +26,10 @@ class Renderer {
   virtual void pushClip(const Rect& worldRect) = 0;
   virtual void popClip() = 0;
   virtual void endFrame() = 0;
+  // Saves the next frame to finish (this one, between beginFrame and endFrame) as a PNG
+  // at `path` and then, within endFrame, calls `done`. A backend that cannot read its
+  // pixels back calls `done` with false.
+  virtual void captureFrame(const std::string& path, CaptureCallback done) = 0;
 };
 
 }  // namespace engine

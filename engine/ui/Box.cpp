@@ -30,7 +30,8 @@ Vec2 Box::placeInColumn(const Size& child, const LinearLayoutParameter& paramete
   float width = getContentSize().width;
   float x = margin.left;
   if (parameter.gravity == LinearGravity::Right) x = width - margin.right - child.width;
-  if (parameter.gravity == LinearGravity::CenterHorizontal) x = (width - child.width) / 2.0f + margin.left - margin.right;
+  if (parameter.gravity == LinearGravity::CenterHorizontal)
+    x = (width - child.width) / 2.0f + margin.left - margin.right;
   float y = cursor - margin.top - child.height;
   cursor = y - margin.bottom;
   return {x, y};
@@ -42,7 +43,8 @@ Vec2 Box::placeInRow(const Size& child, const LinearLayoutParameter& parameter, 
   float height = getContentSize().height;
   float y = height - margin.top - child.height;
   if (parameter.gravity == LinearGravity::Bottom) y = margin.bottom;
-  if (parameter.gravity == LinearGravity::CenterVertical) y = (height - child.height) / 2.0f + margin.bottom - margin.top;
+  if (parameter.gravity == LinearGravity::CenterVertical)
+    y = (height - child.height) / 2.0f + margin.bottom - margin.top;
   float x = cursor + margin.left;
   cursor = x + child.width + margin.right;
   return {x, y};

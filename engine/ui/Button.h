@@ -58,6 +58,7 @@ class Button : public Widget {
  private:
   // Below zero: drawn before the children screens add.
   static constexpr int kPictureZOrder = -1;
+  // Marks the zoom action, so a new press or release replaces the one still running.
   static constexpr int kZoomActionTag = 0x5a00;
 
   Sprite* addPicture();

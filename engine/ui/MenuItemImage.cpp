@@ -27,9 +27,7 @@ RefPtr<Node> MenuItemImage::picture(const std::string& name, TextureKind kind) {
   return sprite;
 }
 
-void MenuItemImage::setNormalPicture(const std::string& name, TextureKind kind) {
-  setNormalImage(picture(name, kind));
-}
+void MenuItemImage::setNormalPicture(const std::string& name, TextureKind kind) { setNormalImage(picture(name, kind)); }
 
 void MenuItemImage::setSelectedPicture(const std::string& name, TextureKind kind) {
   setSelectedImage(picture(name, kind));

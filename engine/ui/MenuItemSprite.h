@@ -7,9 +7,9 @@ namespace engine {
 
 // A menu item drawn with pictures (any nodes, usually sprites): the normal one, the
 // selected one while a finger is on the item and the disabled one while it is
-// disabled; one node may serve in several roles. A missing selected or disabled picture is stood in for by the normal one.
-// The item takes the normal picture's size; pictures sit with their bottom-left corner
-// on the item's, and can be swapped at any time.
+// disabled; one node may serve in several roles. A missing selected or disabled picture is stood in for by the normal
+// one. The item takes the normal picture's size; pictures sit with their bottom-left corner on the item's, and can be
+// swapped at any time.
 class MenuItemSprite : public MenuItem {
  public:
   static RefPtr<MenuItemSprite> create(RefPtr<Node> normal, RefPtr<Node> selected, Callback callback);

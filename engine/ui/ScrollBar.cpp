@@ -44,7 +44,8 @@ void ScrollBar::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   RectCommand command;
   command.size = getContentSize();
   command.transform = nodeToWorld;
-  command.color = Color4B(kColor.r, kColor.g, kColor.b, static_cast<std::uint8_t>(kColor.a * getDisplayedOpacity() / 255));
+  command.color =
+      Color4B(kColor.r, kColor.g, kColor.b, static_cast<std::uint8_t>(kColor.a * getDisplayedOpacity() / 255));
   renderer.drawRect(command);
 }
 

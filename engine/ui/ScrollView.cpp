@@ -21,6 +21,12 @@ float clampAxis(float value, float low, float high, bool pinToLow) {
   return std::clamp(value, low, high);
 }
 
+// Within the two bounds, whichever is the lower (the bounce room of content smaller
+// than the view may be turned round).
+float clampBetween(float value, float bound, float otherBound) {
+  return std::clamp(value, std::min(bound, otherBound), std::max(bound, otherBound));
+}
+
 }  // namespace
 
 RefPtr<ScrollView> ScrollView::create() { return createNode<ScrollView>(); }
@@ -58,7 +64,8 @@ void ScrollView::setContentSize(const Size& size) {
   if (!clipper_) return;
   clipper_->setClippingRegion(Rect(Vec2(), size));
   if (ownContainer_) {
-    setInnerContainerSize(getInnerContainerSize());
+    Size inner = getInnerContainerSize();
+    setInnerContainerSize(inner);
   } else {
     updateInset();
     jumpToPercent(Vec2());
@@ -233,8 +240,7 @@ void ScrollView::updateScrollBars() {
 
 void ScrollView::startTimedMove(const Vec2& offset, float seconds) {
   if (seconds <= 0.0f) {
-    stopAutoScroll();
-    moveContainer(offset, false);
+    endMotionAt(offset, false);
     return;
   }
   timedFrom_ = getContentOffset();
@@ -255,50 +261,52 @@ void ScrollView::stopAutoScroll() {
   unschedule(kMotionKey);
 }
 
-// Ends the motion before the last move, so a callback of that move may start another.
-void ScrollView::finishMotion() {
+// The motion ends before the last move, so a callback of that move may start another.
+void ScrollView::endMotionAt(const Vec2& offset, bool scrolling) {
   stopAutoScroll();
+  moveContainer(offset, scrolling);
   notify(EventType::AutoscrollEnded);
 }
 
 void ScrollView::stepMotion(float dt) {
   RefPtr<ScrollView> keepAlive(this);
   if (motion_ == Motion::Timed) {
-    timedElapsed_ += dt;
-    bool done = hasReached(timedElapsed_, timedSeconds_);
-    float t = done ? 1.0f : timedElapsed_ / timedSeconds_;
-    float eased = 1.0f - std::pow(1.0f - t, 3.0f);
-    Vec2 offset = timedFrom_ + (timedTo_ - timedFrom_) * eased;
-    if (done) stopAutoScroll();
-    moveContainer(offset, false);
-    if (done) notify(EventType::AutoscrollEnded);
-    return;
+    stepTimedMove(dt);
+  } else if (motion_ == Motion::Glide) {
+    stepGlide(dt);
   }
-  if (motion_ != Motion::Glide) return;
+}
+
+// Eased out: fast at first, settling gently on the offset.
+void ScrollView::stepTimedMove(float dt) {
+  timedElapsed_ += dt;
+  bool done = hasReached(timedElapsed_, timedSeconds_);
+  float t = done ? 1.0f : timedElapsed_ / timedSeconds_;
+  Vec2 offset = timedFrom_ + (timedTo_ - timedFrom_) * (1.0f - std::pow(1.0f - t, 3.0f));
+  if (done) {
+    endMotionAt(offset, false);
+  } else {
+    moveContainer(offset, false);
+  }
+}
+
+void ScrollView::stepGlide(float dt) {
   Vec2 offset = getContentOffset() + glideVelocity_ * dt;
   glideVelocity_ = glideVelocity_ * std::pow(kGlideSpeedKeptPerSecond, dt);
   Vec2 inside = clampToLimits(offset);
-  if (inside != offset) {
-    if (!bounceEnabled_) {
-      stopAutoScroll();
-      moveContainer(inside, true);
-      notify(EventType::AutoscrollEnded);
-      return;
-    }
+  if (inside != offset && !bounceEnabled_) {
+    endMotionAt(inside, true);
+  } else if (inside != offset) {
     // Past a limit the glide ends in a spring back from at most the bounce room.
     stopAutoScroll();
-    moveContainer(Vec2(std::clamp(offset.x, minInset_.x, maxInset_.x), std::clamp(offset.y, minInset_.y, maxInset_.y)),
-                  true);
+    moveContainer(
+        Vec2(clampBetween(offset.x, minInset_.x, maxInset_.x), clampBetween(offset.y, minInset_.y, maxInset_.y)), true);
     relocateContainer(true);
-    return;
-  }
-  if (glideVelocity_.length() < kRestSpeed) {
-    stopAutoScroll();
+  } else if (glideVelocity_.length() < kRestSpeed) {
+    endMotionAt(offset, true);
+  } else {
     moveContainer(offset, true);
-    notify(EventType::AutoscrollEnded);
-    return;
   }
-  moveContainer(offset, true);
 }
 
 // One move of a dragging finger, along the scroll direction: with bounce, slowed past
@@ -312,8 +320,9 @@ Vec2 ScrollView::dragStep(const Vec2& delta) const {
   if (offset.x < low.x || offset.x > high.x) step.x *= kOutOfBoundsDrag;
   if (offset.y < low.y || offset.y > high.y) step.y *= kOutOfBoundsDrag;
   Vec2 next = offset + step;
-  next = Vec2(std::clamp(next.x, std::min(minInset_.x, offset.x), std::max(maxInset_.x, offset.x)),
-              std::clamp(next.y, std::min(minInset_.y, offset.y), std::max(maxInset_.y, offset.y)));
+  // Never further out than the bounce room, nor pushed back by it when already further.
+  next = Vec2(clampBetween(next.x, std::min(minInset_.x, offset.x), std::max(maxInset_.x, offset.x)),
+              clampBetween(next.y, std::min(minInset_.y, offset.y), std::max(maxInset_.y, offset.y)));
   return next - offset;
 }
 

@@ -35,14 +35,14 @@ class ScrollBar;
 class ScrollView : public Widget {
  public:
   enum class Direction { None, Vertical, Horizontal, Both };
-  // Numbered as the record screen's scroll callback reads them: ContainerMoved is 9.
+  // Fixed numbers, for callers that keep or compare raw values: ContainerMoved is 9.
   enum class EventType {
     ScrolledToTop = 0,     // the content's top edge reached the view's top
     ScrolledToBottom = 1,  // its bottom edge reached the view's bottom
     ScrolledToLeft = 2,
     ScrolledToRight = 3,
-    Scrolling = 4,       // a drag or a glide moved the content
-    BouncedTop = 5,      // content pulled past its top springs back
+    Scrolling = 4,   // a drag or a glide moved the content
+    BouncedTop = 5,  // content pulled past its top springs back
     BouncedBottom = 6,
     BouncedLeft = 7,
     BouncedRight = 8,
@@ -179,7 +179,9 @@ class ScrollView : public Widget {
   void startTimedMove(const Vec2& offset, float seconds);
   void startMotion(Motion motion);
   void stepMotion(float dt);
-  void finishMotion();
+  void stepTimedMove(float dt);
+  void stepGlide(float dt);
+  void endMotionAt(const Vec2& offset, bool scrolling);
   void releaseDrag();
   void updateScrollBars();
   bool scrollsVertically() const { return direction_ == Direction::Vertical || direction_ == Direction::Both; }

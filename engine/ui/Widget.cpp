@@ -101,7 +101,7 @@ bool Widget::isAncestorsEnabled() const {
 }
 
 bool Widget::onTouchBegan(const Touch& touch) {
-  if (trackedTouch_ != kNoTouch || !enabled_ || !isAncestorsEnabled() || !hitTest(touch.getLocation())) return false;
+  if (trackedTouch_ != kNoTouch || !enabled_ || !hitTest(touch.getLocation()) || !isAncestorsEnabled()) return false;
   trackedTouch_ = touch.getId();
   touchYielded_ = false;
   setHighlighted(true);
@@ -148,6 +148,12 @@ void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, const Touc
   if (Widget* above = getWidgetParent()) above->interceptTouchEvent(type, sender, touch);
 }
 
+void Widget::onExit() {
+  Node::onExit();
+  trackedTouch_ = kNoTouch;
+  setHighlighted(false);
+}
+
 void Widget::yieldTouch() {
   touchYielded_ = true;
   setHighlighted(false);
@@ -172,7 +178,9 @@ void Widget::notifyTouchEvent(TouchEventType type) {
 }
 
 std::string Widget::getDescription() const {
-  const char* state = pressState_ == PressState::Normal ? "normal" : pressState_ == PressState::Pressed ? "pressed" : "disabled";
+  const char* state = pressState_ == PressState::Normal    ? "normal"
+                      : pressState_ == PressState::Pressed ? "pressed"
+                                                           : "disabled";
   return Node::getDescription() + (enabled_ ? " enabled" : " not enabled") + " " + state;
 }
 

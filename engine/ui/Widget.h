@@ -11,7 +11,7 @@ namespace engine {
 
 // The base of the touchable controls (buttons, scroll views, boxes). A widget has a
 // press state that follows its flags:
-//   Disabled  while it is not bright (disabling a widget also darkens it),
+//   Disabled  while it is not bright (disabling a widget also makes it not bright),
 //   Pressed   while bright and highlighted (a finger is down on it),
 //   Normal    otherwise;
 // each change of state calls the matching hook once, for subclasses to show it.
@@ -76,6 +76,9 @@ class Widget : public Node {
   // Called by a widget above that has taken over this widget's touch (a scroll view
   // dragging): the press ends now, and the release will not click.
   void yieldTouch();
+
+  // A touch in progress ends with the widget's time in the scene: its lift never comes.
+  void onExit() override;
 
   // The nearest ancestor that is a widget, past any plain nodes in between.
   Widget* getWidgetParent() const;

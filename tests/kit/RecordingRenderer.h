@@ -27,6 +27,10 @@ class RecordingRenderer : public engine::Renderer {
   void pushClip(const engine::Rect& worldRect) override { current_.push_back(PushClip{worldRect}); }
   void popClip() override { current_.push_back(PopClip{}); }
   void endFrame() override { last_ = std::move(current_); }
+  // It keeps commands, not pixels: a capture fails at once.
+  void captureFrame(const std::string& path, CaptureCallback done) override {
+    if (done) done(false, path);
+  }
 
   const std::vector<Command>& lastFrame() const { return last_; }
   const engine::Viewport& lastViewport() const { return viewport_; }

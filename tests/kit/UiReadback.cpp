@@ -1,8 +1,8 @@
 #include "tests/kit/UiReadback.h"
 
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "tests/kit/VisualReadback.h"
 

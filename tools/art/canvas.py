@@ -3,6 +3,8 @@
 Coordinates are in the final picture's pixels, y downward; the canvas scales them.
 """
 
+from contextlib import contextmanager
+
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 from palette import INK
@@ -23,7 +25,18 @@ class Canvas:
     def __init__(self, width, height, supersample=4, background=(0, 0, 0, 0)):
         self.width, self.height, self.ss = width, height, supersample
         self.image = Image.new("RGBA", (width * supersample, height * supersample), background)
-        self.draw = ImageDraw.Draw(self.image)
+        self._draw = ImageDraw.Draw(self.image)
+
+    @contextmanager
+    def _ink(self, *colours):
+        """A drawing surface for these colours. Pillow replaces pixels rather than blending,
+        so translucent colours are drawn on a layer of their own and composited."""
+        if all(colour is None or len(colour) < 4 or colour[3] == 255 for colour in colours):
+            yield self._draw
+            return
+        layer = Image.new("RGBA", self.image.size, (0, 0, 0, 0))
+        yield ImageDraw.Draw(layer)
+        self.image.alpha_composite(layer)
 
     def _xy(self, points):
         return [(x * self.ss, y * self.ss) for x, y in points]
@@ -36,18 +49,23 @@ class Canvas:
         return max(0, round(width * self.ss))
 
     def ellipse(self, box, fill, outline=INK, width=0):
-        self.draw.ellipse(self._box(box), fill=fill, outline=outline if width else None, width=self._w(width))
+        outline = outline if width else None
+        with self._ink(fill, outline) as draw:
+            draw.ellipse(self._box(box), fill=fill, outline=outline, width=self._w(width))
 
     def circle(self, centre, radius, fill, outline=INK, width=0):
         x, y = centre
         self.ellipse((x - radius, y - radius, x + radius, y + radius), fill, outline, width)
 
     def rounded(self, box, radius, fill, outline=INK, width=0):
-        self.draw.rounded_rectangle(self._box(box), radius=self._w(radius), fill=fill,
-                                    outline=outline if width else None, width=self._w(width))
+        outline = outline if width else None
+        with self._ink(fill, outline) as draw:
+            draw.rounded_rectangle(self._box(box), radius=self._w(radius), fill=fill, outline=outline,
+                                   width=self._w(width))
 
     def polygon(self, points, fill, outline=INK, width=0):
-        self.draw.polygon(self._xy(points), fill=fill)
+        with self._ink(fill) as draw:
+            draw.polygon(self._xy(points), fill=fill)
         if width:
             self.line(list(points) + [points[0]], outline, width)
 
@@ -55,23 +73,27 @@ class Canvas:
         """A stroke with round ends and joints."""
         pts = self._xy(points)
         w = self._w(width)
-        self.draw.line(pts, fill=colour, width=w, joint="curve")
         r = w / 2
-        for x, y in (pts[0], pts[-1]):
-            self.draw.ellipse([x - r, y - r, x + r, y + r], fill=colour)
+        with self._ink(colour) as draw:
+            draw.line(pts, fill=colour, width=w, joint="curve")
+            for x, y in (pts[0], pts[-1]):
+                draw.ellipse([x - r, y - r, x + r, y + r], fill=colour)
 
     def arc(self, box, start, end, colour, width):
-        self.draw.arc(self._box(box), start, end, fill=colour, width=self._w(width))
+        with self._ink(colour) as draw:
+            draw.arc(self._box(box), start, end, fill=colour, width=self._w(width))
 
     def pieslice(self, box, start, end, fill):
-        self.draw.pieslice(self._box(box), start, end, fill=fill)
+        with self._ink(fill) as draw:
+            draw.pieslice(self._box(box), start, end, fill=fill)
 
     def text(self, xy, text, size, fill, anchor="mm", stroke=0, stroke_fill=INK, spacing=0.25, path=GOTHIC):
         x, y = xy
         f = font(round(size * self.ss), path)
-        self.draw.multiline_text((x * self.ss, y * self.ss), text, font=f, fill=fill, anchor=anchor,
-                                 align="center", spacing=round(size * spacing * self.ss),
-                                 stroke_width=self._w(stroke), stroke_fill=stroke_fill)
+        with self._ink(fill, stroke_fill if stroke else None) as draw:
+            draw.multiline_text((x * self.ss, y * self.ss), text, font=f, fill=fill, anchor=anchor,
+                                align="center", spacing=round(size * spacing * self.ss),
+                                stroke_width=self._w(stroke), stroke_fill=stroke_fill)
 
     def paste(self, picture, xy):
         """Composites a picture given at final resolution, its top-left corner at xy."""

@@ -17,10 +17,11 @@ from palette import (BLUE, CLOAK, GREY, INK, ORANGE, PURPLE, RED, SKIN, WHITE, Y
                      lighter, mix)
 from states import FIGURE, FIGURE_LEFT, HEIGHT, WIDTH
 
-LYING = (118, 130)
+LYING = (140, 154)
 CHARRED_SKIN, CHARRED_CLOAK = (110, 100, 96), (78, 74, 70)
 POISON_SKIN, POISON_CLOAK = lighter(PURPLE, 0.35), mix(CLOAK, PURPLE, 0.6)
 ICE_SKIN = (196, 226, 244)
+BOWL = (196, 140, 96)
 
 # Accent colour of each cause, used by the record rows.
 ACCENT = {0: GREY, 1: ORANGE, 2: PURPLE, 3: RED, 4: darker(PURPLE, 0.3), 5: BLUE, 6: RED,
@@ -34,17 +35,21 @@ def _standing(c, **looks):
 
 
 def _lying(c, **looks):
-    body = wanderer.figure(*LYING, **looks).rotate(90, expand=True)
+    """The wanderer on his back, head to the left; returns his top-left corner."""
+    body = wanderer.figure(*LYING, shadow=False, **looks).rotate(90, expand=True)
     body = body.crop(body.getbbox())
-    c.paste(body, (12, HEIGHT - body.height - 4))
-    return body.size
+    left, top = 14, HEIGHT - body.height - 8
+    c.ellipse((left, HEIGHT - 18, left + body.width, HEIGHT - 4), (80, 56, 40, 55))
+    c.paste(body, (left, top))
+    return left, top
 
 
 def _collapsed(c):
-    w, h = _lying(c, face="dead", arms="limp")
-    for i, (x, y) in enumerate(((40, 70), (80, 58), (120, 70))):
+    left, top = _lying(c, face="dead", arms="limp")
+    ring = (left - 4, top - 34, left + 84, top - 6)
+    c.arc(ring, 160, 380, darker(YELLOW, 0.2), 2.2)
+    for x, y in ((ring[0] + 8, top - 18), (left + 40, top - 34), (ring[2] - 8, top - 18)):
         decor.sparkle(c, x, y, 9, YELLOW)
-    c.arc((30, 52, 132, 84), 160, 380, darker(YELLOW, 0.2), 2.2)
 
 
 def _poisoned(c):
@@ -144,23 +149,20 @@ def _stung(c):
 
 
 def _drowned(c):
-    hand = wanderer.figure(*FIGURE, face="shock", arms="up", stick=False)
-    c.paste(hand, (FIGURE_LEFT, HEIGHT - FIGURE[1] + 96))
-    decor.waves(c, 0, 230, 132, 16, lighter(BLUE, 0.1) + (235,), count=4)
+    sinking = wanderer.figure(*FIGURE, face="shock", arms="up", hat=False, pack=False, shadow=False)
+    c.paste(sinking, (FIGURE_LEFT, 96))
+    decor.waves(c, 0, 230, 148, 16, lighter(BLUE, 0.1) + (235,), count=4)
     hat = wanderer.figure(*FIGURE).crop((0, 0, FIGURE[0], 40))
-    c.paste(hat.rotate(12, expand=True), (120, 104))
+    c.paste(hat.rotate(12, expand=True), (126, 124))
     for x, y, r in ((60, 100, 7), (80, 80, 10), (48, 64, 6)):
         c.circle((x, y), r, (230, 246, 255, 200), lighter(BLUE, 0.1), 2)
 
 
 def _starved(c):
     _lying(c, face="weak", arms="limp", skin=mix(SKIN, (214, 222, 236), 0.55))
-    c.pieslice((140, 150, 206, 206), 0, 180, lighter(BROWN_BOWL, 0.1))
-    c.rounded((136, 168, 210, 178), 5, BROWN_BOWL, darker(BROWN_BOWL, 0.4), 2)
+    c.pieslice((140, 150, 206, 206), 0, 180, lighter(BOWL, 0.1))
+    c.rounded((136, 168, 210, 178), 5, BOWL, darker(BOWL, 0.4), 2)
     c.text((150, 110), "ぐぅ…", 26, INK)
-
-
-BROWN_BOWL = (196, 140, 96)
 
 SCENES = {0: _starved, 1: _collapsed, 2: _poisoned, 3: _exploded, 4: _attacked, 5: _choked, 6: _burned,
           7: _frozen, 8: _electrocuted, 9: _transformed, 10: _ascended, 11: _stung, 12: _drowned}

@@ -13,7 +13,7 @@ def _noise(rng, width, height):
     return Image.frombytes("L", (width, height), rng.randbytes(width * height))
 
 
-def texture(width, height, base, seed, grain=5, blotch=10):
+def texture(width, height, base, seed, grain=5, blotch=7):
     """A paper surface of base colour; grain and blotch are the strengths in levels."""
     rng = random.Random(seed)
     # Large soft blotches: coarse noise blown up and blurred.

@@ -12,7 +12,7 @@ ARMS = ("down", "belly", "throat", "up", "limp")
 
 
 def figure(width, height, face="smile", arms="down", belly=0.0, skin=SKIN, cloak=CLOAK,
-           stick=None, hat=True, pack=True):
+           stick=None, hat=True, pack=True, shadow=True):
     """The wanderer standing; belly from 0 (flat) to 1 (stuffed round). The walking stick
     shows only when the hand holds it (arms "down"), unless stick says otherwise."""
     if face not in FACES or arms not in ARMS:
@@ -29,7 +29,8 @@ def figure(width, height, face="smile", arms="down", belly=0.0, skin=SKIN, cloak
 
     line = 2.2 * u
     stick = arms == "down" if stick is None else stick
-    c.ellipse(box(18, 112, 84, 120), (80, 56, 40, 55))
+    if shadow:
+        c.ellipse(box(18, 112, 84, 120), (80, 56, 40, 55))
     if pack:
         c.rounded(box(16, 56, 40, 94), 6 * u, BROWN, darker(BROWN, 0.45), line)
         c.rounded(box(14, 48, 44, 60), 6 * u, lighter(RED, 0.25), darker(RED, 0.45), line)

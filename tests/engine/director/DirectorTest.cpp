@@ -176,6 +176,25 @@ TEST_F(DirectorTest, FrameStatisticsAreDrawnOnlyWhenSwitchedOn) {
   EXPECT_NE(texts[0].runs.at(0).text.find("fps"), std::string::npos);
 }
 
+TEST_F(DirectorTest, TheNotificationNodeIsDrawnOverTheSceneAndThroughScenesSwitches) {
+  auto& drawn = kit.recordDraws();
+  auto home = scene("home");
+  home->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 255, 255)));
+  kit.run(home);
+  director->setNotificationNode(engine::LayerColor::create(engine::Color4B(255, 0, 0, 255)));
+  kit.step();
+  auto rects = drawn.lastOfKind<engine::RectCommand>();
+  ASSERT_EQ(rects.size(), 2u);
+  EXPECT_EQ(rects[0].color, engine::Color4B(0, 0, 255, 255));
+  EXPECT_EQ(rects[1].color, engine::Color4B(255, 0, 0, 255)) << "drawn last, so over the scene";
+
+  director->replaceScene(scene("record"));
+  kit.step();
+  EXPECT_EQ(drawn.lastOfKind<engine::RectCommand>().size(), 1u);
+  director->reset();
+  EXPECT_EQ(director->getNotificationNode(), nullptr);
+}
+
 TEST_F(DirectorTest, ResetEndsTheScenesAndClearsEverything) {
   auto home = scene("home");
   kit.run(home);

@@ -6,6 +6,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
 
 using engine::Application;
 
@@ -87,4 +90,22 @@ TEST(Application, ExplicitLanguageWinsUntilDropped) {
   EXPECT_EQ(Application::getCurrentLanguage(), engine::kLanguageFrench);
   Application::useEnvironmentLanguage();
   EXPECT_EQ(Application::getCurrentLanguage(), engine::kLanguageJapanese);
+}
+
+TEST(Application, OpenURLGoesToThePlatformsOpenerAndFailsLoudlyWithoutOne) {
+  std::vector<std::string> logLines;
+  engine::setLogSink([&logLines](const std::string& line) { logLines.push_back(line); });
+  EXPECT_FALSE(Application::openURL("https://maker.example/"));
+  ASSERT_EQ(logLines.size(), 1u);
+  EXPECT_NE(logLines[0].find("https://maker.example/"), std::string::npos);
+
+  std::vector<std::string> opened;
+  Application::setURLOpener([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  EXPECT_TRUE(Application::openURL("mirelo1://"));
+  EXPECT_EQ(opened, std::vector<std::string>{"mirelo1://"});
+  Application::setURLOpener({});
+  engine::setLogSink({});
 }

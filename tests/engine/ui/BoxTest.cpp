@@ -58,25 +58,33 @@ struct BoxTest : testing::Test {
 };
 
 TEST_F(BoxTest, AVerticalBoxStacksItsChildrenFromTheTopByGravityAndMargins) {
-  expectLayout(engine::VBox::create(Size(500, 400)),
-               {
-                   {Size(100, 50), Vec2(0.5f, 0.5f), true, {LinearGravity::Left, Margin(5, 10, 0, 0)}, Rect(5, 340, 100, 50)},
-                   {Size(200, 100), Vec2(0, 1), true, {LinearGravity::CenterHorizontal, Margin(0, 5, 0, 15)},
-                    Rect(150, 235, 200, 100)},
-                   {Size(50, 50), Vec2(0.5f, 0.5f), false, {}, Rect(0, 170, 50, 50)},
-                   {Size(60, 20), Vec2(1, 0), true, {LinearGravity::Right, Margin(0, 0, 20, 0)}, Rect(420, 150, 60, 20)},
-               });
+  expectLayout(
+      engine::VBox::create(Size(500, 400)),
+      {
+          {Size(100, 50), Vec2(0.5f, 0.5f), true, {LinearGravity::Left, Margin(5, 10, 0, 0)}, Rect(5, 340, 100, 50)},
+          {Size(200, 100),
+           Vec2(0, 1),
+           true,
+           {LinearGravity::CenterHorizontal, Margin(0, 5, 0, 15)},
+           Rect(150, 235, 200, 100)},
+          {Size(50, 50), Vec2(0.5f, 0.5f), false, {}, Rect(0, 170, 50, 50)},
+          {Size(60, 20), Vec2(1, 0), true, {LinearGravity::Right, Margin(0, 0, 20, 0)}, Rect(420, 150, 60, 20)},
+      });
 }
 
 TEST_F(BoxTest, AHorizontalBoxLinesItsChildrenUpFromTheLeftByGravityAndMargins) {
-  expectLayout(engine::HBox::create(Size(500, 100)),
-               {
-                   {Size(100, 100), Vec2(0.5f, 0.5f), true, {}, Rect(0, 0, 100, 100)},
-                   {Size(100, 40), Vec2(0, 0), true, {LinearGravity::CenterVertical, Margin(10, 0, 5, 0)},
-                    Rect(110, 30, 100, 40)},
-                   {Size(50, 20), Vec2(0.5f, 1), true, {LinearGravity::Bottom, Margin(0, 0, 0, 4)}, Rect(215, 4, 50, 20)},
-                   {Size(50, 20), Vec2(0.5f, 0.5f), false, {}, Rect(265, 80, 50, 20)},
-               });
+  expectLayout(
+      engine::HBox::create(Size(500, 100)),
+      {
+          {Size(100, 100), Vec2(0.5f, 0.5f), true, {}, Rect(0, 0, 100, 100)},
+          {Size(100, 40),
+           Vec2(0, 0),
+           true,
+           {LinearGravity::CenterVertical, Margin(10, 0, 5, 0)},
+           Rect(110, 30, 100, 40)},
+          {Size(50, 20), Vec2(0.5f, 1), true, {LinearGravity::Bottom, Margin(0, 0, 0, 4)}, Rect(215, 4, 50, 20)},
+          {Size(50, 20), Vec2(0.5f, 0.5f), false, {}, Rect(265, 80, 50, 20)},
+      });
 }
 
 TEST_F(BoxTest, RowsOfCellsNestInAColumnAsTheCollectionGridBuildsThem) {

@@ -69,8 +69,8 @@ struct ButtonTest : testing::Test {
   }
 
   kit::Kit kit;
-  kit::BlankFrames frames{{"btn_off.png", {200, 90}}, {"btn_on.png", {200, 90}}, {"btn_none.png", {200, 90}},
-                          {"none.png", {1, 1}}};
+  kit::BlankFrames frames{
+      {"btn_off.png", {200, 90}}, {"btn_on.png", {200, 90}}, {"btn_none.png", {200, 90}}, {"none.png", {1, 1}}};
   std::vector<std::string> hooks;
   int clicks = 0;
 };
@@ -110,8 +110,8 @@ TEST_F(ButtonTest, ReportsEveryPhaseOfATouchAndALiftOutsideAsCancelled) {
   kit.tap(kCentre);
   kit.drag(kCentre, Vec2(320, 800), 2);
   using Type = Widget::TouchEventType;
-  EXPECT_EQ(phases, (std::vector<Type>{Type::Began, Type::Ended, Type::Began, Type::Moved, Type::Moved,
-                                       Type::Cancelled}));
+  EXPECT_EQ(phases,
+            (std::vector<Type>{Type::Began, Type::Ended, Type::Began, Type::Moved, Type::Moved, Type::Cancelled}));
 }
 
 struct Picture {
@@ -185,6 +185,17 @@ TEST_F(ButtonTest, AnOnePixelButtonScaledToTheScreenSwallowsEveryTap) {
   for (Vec2 point : {Vec2(0, 0), Vec2(639, 959), kCentre, Vec2(5, 950)}) kit.tap(point);
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(below->getPressState(), Widget::PressState::Normal);
+}
+
+TEST_F(ButtonTest, AButtonTakenOffMidPressTakesTapsAgainWhenPutBack) {
+  RefPtr<Button> button(addButton());
+  kit.touchDown(kCentre);
+  button->removeFromParent();
+  kit.touchUp(kCentre);
+  kit.scene()->addChild(button);
+  EXPECT_EQ(button->getPressState(), Widget::PressState::Normal);
+  kit.tap(kCentre);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ButtonTest, AClickMayRemoveItsButtonOrReplaceTheScene) {

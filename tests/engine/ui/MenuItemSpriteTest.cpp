@@ -34,8 +34,11 @@ struct MenuItemSpriteTest : testing::Test {
   }
 
   kit::Kit kit;
-  kit::BlankFrames frames{{"btn_off.png", {200, 90}}, {"btn_on.png", {200, 90}}, {"btn_none.png", {200, 90}},
-                          {"sound_on.png", {80, 80}}, {"sound_off.png", {80, 80}}};
+  kit::BlankFrames frames{{"btn_off.png", {200, 90}},
+                          {"btn_on.png", {200, 90}},
+                          {"btn_none.png", {200, 90}},
+                          {"sound_on.png", {80, 80}},
+                          {"sound_off.png", {80, 80}}};
 };
 
 struct Shown {
@@ -51,8 +54,8 @@ struct MenuItemPicture : MenuItemSpriteTest, testing::WithParamInterface<Shown> 
 
 TEST_P(MenuItemPicture, FollowsTheItemsState) {
   const Shown& c = GetParam();
-  MenuItemImage* item = addItem(MenuItemImage::create("btn_off.png", c.selected, c.disabled, TextureKind::SpriteFrame,
-                                                      nullptr));
+  MenuItemImage* item =
+      addItem(MenuItemImage::create("btn_off.png", c.selected, c.disabled, TextureKind::SpriteFrame, nullptr));
   item->setEnabled(c.enabled);
   if (c.pressed) kit.touchDown(kit::worldBox(item).getCenter());
   EXPECT_EQ(kit::shownPictureName(item), c.expected);
@@ -62,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuItemPicture,
                          testing::Values(Shown{"at rest", "btn_on.png", "btn_none.png", false, true, "btn_off.png"},
                                          Shown{"pressed", "btn_on.png", "btn_none.png", true, true, "btn_on.png"},
                                          Shown{"disabled", "btn_on.png", "btn_none.png", false, false, "btn_none.png"},
-                                         Shown{"pressed without a selected picture", "", "", true, true,
-                                               "btn_off.png"},
+                                         Shown{"pressed without a selected picture", "", "", true, true, "btn_off.png"},
                                          Shown{"disabled without a disabled picture", "btn_on.png", "", false, false,
                                                "btn_off.png"}),
                          kit::CaseName());

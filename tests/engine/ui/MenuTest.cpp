@@ -129,9 +129,8 @@ TEST_F(MenuTest, ACallbackMayRemoveItsOwnMenu) {
 
 TEST_F(MenuTest, ACallbackMayReplaceTheScene) {
   engine::Scene* first = kit.scene();
-  RefPtr<MenuItem> item = MenuItem::create([](MenuItem*) {
-    engine::Director::getInstance()->replaceScene(engine::Scene::create());
-  });
+  RefPtr<MenuItem> item =
+      MenuItem::create([](MenuItem*) { engine::Director::getInstance()->replaceScene(engine::Scene::create()); });
   item->setContentSize(Size(200, 100));
   item->setPosition(Vec2(320, 480));
   MenuItem* tapped = item.get();

@@ -1,0 +1,71 @@
+#include "platform/desktop/DesktopCommonFunction.h"
+
+#include <sys/utsname.h>
+
+#include <filesystem>
+
+#include "engine/base/Clock.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Application.h"
+
+namespace fs = std::filesystem;
+
+DesktopCommonFunction::DesktopCommonFunction(const std::string& dataFolder, bool openLinks,
+                                             LinkOpener::Launcher launcher)
+    : overlay_(DeviceOverlay::create()),
+      notifications_((fs::path(dataFolder) / kNotificationFile).string()),
+      shares_(dataFolder),
+      links_(dataFolder, openLinks, std::move(launcher)),
+      ads_((fs::path(dataFolder) / kAdRecordFile).string()),
+      frameHook_(engine::Director::getInstance()->addFrameHook([this](float) { deliverEvents(); })) {}
+
+DesktopCommonFunction::~DesktopCommonFunction() { engine::Director::getInstance()->removeFrameHook(frameHook_); }
+
+std::string DesktopCommonFunction::getOSVersion() {
+  utsname system{};
+  if (uname(&system) != 0) return "Linux";
+  return std::string(system.sysname) + " " + system.release;
+}
+
+std::string DesktopCommonFunction::getModelName() {
+  utsname system{};
+  if (uname(&system) != 0) return "Desktop";
+  return std::string("Desktop ") + system.machine;
+}
+
+int DesktopCommonFunction::getRegion() {
+  return engine::Application::getCurrentLanguage() == engine::kLanguageJapanese ? kRegionJapan : kRegionOther;
+}
+
+int64_t DesktopCommonFunction::getCurrentTime() { return static_cast<int64_t>(engine::Clock::now()); }
+
+void DesktopCommonFunction::scheduleNotification(const std::string& message, const std::string& id, int delayMinutes,
+                                                 int second, bool repeat, int intervalMinutes) {
+  notifications_.schedule(
+      {id, message, delayMinutes, second, repeat, intervalMinutes, static_cast<std::int64_t>(engine::Clock::now())});
+}
+
+void DesktopCommonFunction::setGameShareInfo(const std::string& title, const std::string& text,
+                                             const std::string& link, const std::string& picture) {
+  shareInfo_ = {title, text, link, picture};
+}
+
+void DesktopCommonFunction::share(const std::string& channel) {
+  shares_.record(channel, shareInfo_);
+  pendingEvents_.emplace_back(kShareEvent, kShareSucceeded);
+}
+
+void DesktopCommonFunction::showDialogAds(const std::string& title, const std::string& message,
+                                          const std::string& firstButton, const std::string& secondButton,
+                                          const std::string& address) {
+  overlay_->showDialog(title, message, firstButton, secondButton, nullptr, [this, address] {
+    if (!address.empty()) openLink(address);
+  });
+}
+
+// Swapped out first: a listener may start another share, whose report then waits for the next frame.
+void DesktopCommonFunction::deliverEvents() {
+  std::vector<std::pair<std::string, std::string>> events;
+  events.swap(pendingEvents_);
+  for (const auto& [key, value] : events) notifyCommon(key, value);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the desktop app was asked to do, its defaults filled in.
+struct DesktopOptions {
+  // --lang; nothing means the language of the environment.
+  std::optional<int> language;
+  // --size WxH in pixels; zero means the design size fitted to the screen.
+  int frameWidth = 0;
+  int frameHeight = 0;
+  // --data-dir, else the user's data folder ($XDG_DATA_HOME/mirelo4, else ~/.local/share/mirelo4).
+  std::string dataDir;
+  // --assets, else the source tree's assets folder as the build knows it.
+  std::string assetsDir;
+  // What the build makes rather than the repository holds (the font); tried after assetsDir.
+  std::string generatedAssetsDir;
+  bool headless = false;
+  int frames = 0;
+  std::string screenshot;
+  bool gallery = false;
+  bool openLinks = false;
+  bool help = false;
+};
+
+// The options of a command line (without the program name), or nothing with a message in error that says
+// what is wrong and what to pass.
+std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& arguments, std::string& error);
+
+// The text --help prints.
+std::string desktopUsage();

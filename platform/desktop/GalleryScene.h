@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Label;
+class Node;
+class Scene;
+}  // namespace engine
+
+// A screen for reviewing the art: every sprite frame of the given sheets, in sheet order, a grid of them a
+// page, each with its name, shrunk to fit its cell when larger (never enlarged) over a box of its untrimmed
+// size. The buttons at the bottom or the arrow keys page through; paging wraps around at either end.
+class GalleryScene : public engine::Layer {
+ public:
+  static constexpr int kColumns = 3;
+  static constexpr int kRows = 4;
+  static constexpr int kPerPage = kColumns * kRows;
+  static constexpr const char* kFont = "fonts/JK_Gothic_M.ttf";
+
+  // `sheets` are frame files ("artworks/Common-1.plist") already added to the sprite-frame cache.
+  static engine::RefPtr<engine::Scene> scene(const std::vector<std::string>& sheets);
+
+  explicit GalleryScene(std::vector<std::string> sheets) : sheets_(std::move(sheets)) {}
+  bool init() override;
+  void onKeyReleased(engine::KeyCode key) override;
+
+  int pageCount() const;
+  int page() const { return page_; }
+  void showPage(int page);
+  void nextPage() { showPage(page_ + 1); }
+  void previousPage() { showPage(page_ - 1); }
+
+ private:
+  struct Entry {
+    std::string sheet;
+    std::string frame;
+  };
+
+  void collectFrames();
+  void addCell(const Entry& entry, int slot);
+  engine::RefPtr<engine::Node> button(const std::string& text, float x);
+
+  std::vector<std::string> sheets_;
+  std::vector<Entry> entries_;
+  int page_ = 0;
+  engine::Node* grid_ = nullptr;
+  engine::Label* pageLabel_ = nullptr;
+  engine::Label* sheetLabel_ = nullptr;
+};
