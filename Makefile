@@ -4,8 +4,9 @@ RELEASE := build/release
 DEBUG := build/debug
 FUZZ := build/fuzz
 RUN_ARGS ?=
+SIM_ARGS ?=
 
-.PHONY: deps run test bench fuzz release debug clean
+.PHONY: deps run sim test bench fuzz release debug clean assets
 
 deps:
 	@scripts/install-deps
@@ -18,8 +19,12 @@ debug: deps
 	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DMIRELO4_SANITIZE=ON
 	cmake --build $(DEBUG) -j $(JOBS)
 
+# The desktop app; until the game's screens are in it, the art gallery. RUN_ARGS="--lang ja" and so on.
 run: release
-	$(RELEASE)/mirelo4-sim --data assets/data/sample.xml --runs 2000 $(RUN_ARGS)
+	$(RELEASE)/mirelo4 --gallery $(RUN_ARGS)
+
+sim: release
+	$(RELEASE)/mirelo4-sim --data assets/data/sample.xml --runs 2000 $(SIM_ARGS)
 
 test: debug
 	ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
@@ -34,6 +39,12 @@ fuzz:
 	@# Each target grows its own corpus in the build folder, starting from tests/fuzz/seeds/<target> where there is one.
 	@for f in $(FUZZ)/fuzz/fuzz-*; do n=$$(basename $$f); echo "== $$n"; mkdir -p $(FUZZ)/corpus/$$n; \
 	  $$f -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 $(FUZZ)/corpus/$$n $$(ls -d tests/fuzz/seeds/$$n 2>/dev/null) || exit 1; done
+
+# Regenerates the committed pictures and sounds under assets/ (see tools/art/README.md).
+# Debian's own Python is named on purpose: it is the one that carries python3-pil.
+assets:
+	@scripts/install-deps --assets
+	/usr/bin/python3 tools/art/generate.py
 
 clean:
 	rm -rf build

@@ -37,6 +37,14 @@ int pixelCoordinate(float value) {
   return static_cast<int>(std::lround(value));
 }
 
+// A node scaled by NaN or placed at infinity draws nothing rather than feeding SDL.
+bool isFinite(const QuadVertices& quad) {
+  for (const SDL_Vertex& corner : quad.corners) {
+    if (!std::isfinite(corner.position.x) || !std::isfinite(corner.position.y)) return false;
+  }
+  return true;
+}
+
 // Every SDL renderer needs the cache's textures decoded; the count lets one renderer
 // replace another without the leaving one switching decoding off.
 int liveRenderers = 0;
@@ -101,7 +109,11 @@ void SdlRenderer::drawQuad(const QuadCommand& command) {
     mapTextureRegion(quad, command.textureRect, command.rotated, command.flipX, command.flipY,
                      static_cast<float>(picture->getWidth()), static_cast<float>(picture->getHeight()));
   }
-  submit(texture, quad);
+  if (texture && command.rotated) {
+    submitTriangles(texture, quad);
+  } else {
+    submit(texture, quad);
+  }
 }
 
 void SdlRenderer::drawText(const TextCommand& command) {
@@ -179,10 +191,19 @@ void SdlRenderer::applyClip() {
 }
 
 void SdlRenderer::submit(SDL_Texture* texture, const QuadVertices& quad) {
-  for (const SDL_Vertex& corner : quad.corners) {
-    if (!std::isfinite(corner.position.x) || !std::isfinite(corner.position.y)) return;
+  if (isFinite(quad)) SDL_RenderGeometry(renderer_.get(), texture, quad.corners, 4, kQuadIndices, 6);
+}
+
+// SDL's software renderer turns two triangles that make a rectangle into one rectangle
+// copy, and on the way loses a 90° turn of the texture coordinates (SDL 2.26). Drawn one
+// by one, the triangles keep it.
+void SdlRenderer::submitTriangles(SDL_Texture* texture, const QuadVertices& quad) {
+  if (!isFinite(quad)) return;
+  for (int triangle = 0; triangle < 2; ++triangle) {
+    const int* corner = &kQuadIndices[triangle * 3];
+    const SDL_Vertex one[3] = {quad.corners[corner[0]], quad.corners[corner[1]], quad.corners[corner[2]]};
+    SDL_RenderGeometry(renderer_.get(), texture, one, 3, nullptr, 0);
   }
-  SDL_RenderGeometry(renderer_.get(), texture, quad.corners, 4, kQuadIndices, 6);
 }
 
 void SdlRenderer::endFrame() {

@@ -65,6 +65,7 @@ class SdlRenderer final : public Renderer {
                    const AffineTransform& transform, const Color4B& color);
   void drawFilled(const Rect& worldRect, const Color4B& color);
   void submit(SDL_Texture* texture, const QuadVertices& quad);
+  void submitTriangles(SDL_Texture* texture, const QuadVertices& quad);
   void applyClip();
   void finishCaptures();
 

@@ -63,8 +63,8 @@ void DesktopCommonFunction::showAdmobVideo() { recordAdCall("showAdmobVideo"); }
 
 void DesktopCommonFunction::initAdGeneration() { recordAdCall("initAdGeneration"); }
 void DesktopCommonFunction::createAdGenerationBanner(int index, const std::string& spotId, float x, float y,
-                                                     float width, float height, float screenWidth,
-                                                     float screenHeight, float glWidth, float glHeight, bool on) {
+                                                     float width, float height, float screenWidth, float screenHeight,
+                                                     float glWidth, float glHeight, bool on) {
   auto arguments = placed({std::to_string(index), quoted(spotId)},
                           {x, y, width, height, screenWidth, screenHeight, glWidth, glHeight});
   arguments.push_back(flag(on));

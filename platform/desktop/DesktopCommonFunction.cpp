@@ -45,8 +45,8 @@ void DesktopCommonFunction::scheduleNotification(const std::string& message, con
       {id, message, delayMinutes, second, repeat, intervalMinutes, static_cast<std::int64_t>(engine::Clock::now())});
 }
 
-void DesktopCommonFunction::setGameShareInfo(const std::string& title, const std::string& text,
-                                             const std::string& link, const std::string& picture) {
+void DesktopCommonFunction::setGameShareInfo(const std::string& title, const std::string& text, const std::string& link,
+                                             const std::string& picture) {
   shareInfo_ = {title, text, link, picture};
 }
 

@@ -41,8 +41,10 @@ std::optional<int> languageCode(const std::string& name) {
 
 bool DesktopOptions::*flagNamed(const std::string& option) {
   static const std::pair<const char*, bool DesktopOptions::*> kFlags[] = {
-      {"--help", &DesktopOptions::help},         {"-h", &DesktopOptions::help},
-      {"--headless", &DesktopOptions::headless}, {"--gallery", &DesktopOptions::gallery},
+      {"--help", &DesktopOptions::help},
+      {"-h", &DesktopOptions::help},
+      {"--headless", &DesktopOptions::headless},
+      {"--gallery", &DesktopOptions::gallery},
       {"--open-links", &DesktopOptions::openLinks},
   };
   for (const auto& [name, flag] : kFlags) {
@@ -105,8 +107,8 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
       }
     } else if (option == "--size") {
       if (!parseSize(value, options.frameWidth, options.frameHeight)) {
-        error = "--size takes WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kLargestSide) + ", like 640x960, not \"" +
-                value + "\"";
+        error = "--size takes WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kLargestSide) +
+                ", like 640x960, not \"" + value + "\"";
         return std::nullopt;
       }
     } else if (option == "--frames") {

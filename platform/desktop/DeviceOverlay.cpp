@@ -111,6 +111,7 @@ void DeviceOverlay::addButton(engine::Node& panel, const std::string& label, But
                               float y) {
   auto box = LayerColor::create(Color4B(kButton, 255), kButtonSize.width, kButtonSize.height);
   box->setPosition(centreX - kButtonSize.width / 2, y);
+  box->setName(label);
   auto caption = text(label, kTextSize, kButtonSize.width, kDarkText);
   caption->setPosition(kButtonSize.width / 2, kButtonSize.height / 2);
   box->addChild(caption);

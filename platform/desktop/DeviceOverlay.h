@@ -28,7 +28,7 @@ class DeviceOverlay : public engine::Node {
   void hideLoadingIndicator();
   bool isLoadingIndicatorShown() const { return loading_ != nullptr; }
 
-  // A button whose text is empty is left out; without buttons a tap anywhere closes the dialog. A tapped
+  // Each button is a node named by its text. A button whose text is empty is left out; without buttons a tap anywhere closes the dialog. A tapped
   // button closes the dialog, then runs its handler. A second dialog replaces the first.
   void showDialog(const std::string& title, const std::string& message, const std::string& firstButton,
                   const std::string& secondButton, ButtonHandler onFirst, ButtonHandler onSecond);

@@ -1,6 +1,7 @@
 #include "platform/desktop/GalleryScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -33,7 +34,8 @@ constexpr Color4B kText(235, 235, 235, 255);
 constexpr float kHeaderHeight = 100.0f;
 constexpr float kFooterHeight = 110.0f;
 constexpr float kCellMargin = 6.0f;
-constexpr float kNameHeight = 44.0f;
+// Room for a name of two lines and the size under it.
+constexpr float kNameHeight = 52.0f;
 constexpr float kNameSize = 16.0f;
 constexpr Size kButtonSize(240.0f, 72.0f);
 
@@ -71,11 +73,11 @@ bool GalleryScene::init() {
   addChild(grid);
 
   float buttonY = kFooterHeight / 2;
-  auto previous = engine::MenuItemSprite::create(button("<  Previous", 0), button("<  Previous", 1),
+  auto previous = engine::MenuItemSprite::create(button("<  Previous", false), button("<  Previous", true),
                                                  [this](engine::MenuItem*) { previousPage(); });
   previous->setPosition(screen.width / 4, buttonY);
   previous->setName("previous");
-  auto next = engine::MenuItemSprite::create(button("Next  >", 0), button("Next  >", 1),
+  auto next = engine::MenuItemSprite::create(button("Next  >", false), button("Next  >", true),
                                              [this](engine::MenuItem*) { nextPage(); });
   next->setPosition(screen.width * 3 / 4, buttonY);
   next->setName("next");
@@ -88,8 +90,8 @@ bool GalleryScene::init() {
 }
 
 // `pressed` picks the lighter look the button shows under the finger.
-RefPtr<engine::Node> GalleryScene::button(const std::string& caption, float pressed) {
-  auto box = LayerColor::create(pressed > 0 ? kButtonPressed : kButton, kButtonSize.width, kButtonSize.height);
+RefPtr<engine::Node> GalleryScene::button(const std::string& caption, bool pressed) {
+  auto box = LayerColor::create(pressed ? kButtonPressed : kButton, kButtonSize.width, kButtonSize.height);
   auto label = text(caption, 28.0f);
   label->setPosition(kButtonSize.width / 2, kButtonSize.height / 2);
   box->addChild(label);
@@ -155,8 +157,8 @@ void GalleryScene::addCell(const Entry& entry, int slot) {
   Vec2 centre = corner + Vec2(cellWidth / 2, kCellMargin + kNameHeight + area.height / 2 + kCellMargin);
   auto sprite = engine::Sprite::createWithSpriteFrameName(entry.frame);
   Size size = sprite->getContentSize();
-  float scale = size.width > 0 && size.height > 0 ? std::min({1.0f, area.width / size.width, area.height / size.height})
-                                                  : 1.0f;
+  float scale =
+      size.width > 0 && size.height > 0 ? std::min({1.0f, area.width / size.width, area.height / size.height}) : 1.0f;
   auto box = LayerColor::create(kFrameBox, size.width * scale, size.height * scale);
   box->setPosition(centre - Vec2(size.width * scale / 2, size.height * scale / 2));
   grid_->addChild(box);
@@ -164,7 +166,9 @@ void GalleryScene::addCell(const Entry& entry, int slot) {
   sprite->setPosition(centre);
   grid_->addChild(sprite);
 
-  auto name = engine::Label::createWithTTF(entry.frame, kFont, kNameSize, Size(cellWidth - 2 * kCellMargin, 0.0f),
+  std::string caption =
+      entry.frame + "\n" + std::to_string(std::lround(size.width)) + " x " + std::to_string(std::lround(size.height));
+  auto name = engine::Label::createWithTTF(caption, kFont, kNameSize, Size(cellWidth - 2 * kCellMargin, 0.0f),
                                            engine::TextHAlignment::CENTER);
   name->setTextColor(kText);
   name->setPosition(corner.x + cellWidth / 2, corner.y + kCellMargin + kNameHeight / 2);

@@ -13,8 +13,8 @@ class Scene;
 }  // namespace engine
 
 // A screen for reviewing the art: every sprite frame of the given sheets, in sheet order, a grid of them a
-// page, each with its name, shrunk to fit its cell when larger (never enlarged) over a box of its untrimmed
-// size. The buttons at the bottom or the arrow keys page through; paging wraps around at either end.
+// page, each with its name and size, shrunk to fit its cell when larger (never enlarged) over a box of its
+// untrimmed size. The buttons at the bottom or the arrow keys page through; paging wraps around at either end.
 class GalleryScene : public engine::Layer {
  public:
   static constexpr int kColumns = 3;
@@ -43,7 +43,7 @@ class GalleryScene : public engine::Layer {
 
   void collectFrames();
   void addCell(const Entry& entry, int slot);
-  engine::RefPtr<engine::Node> button(const std::string& text, float x);
+  engine::RefPtr<engine::Node> button(const std::string& caption, bool pressed);
 
   std::vector<std::string> sheets_;
   std::vector<Entry> entries_;

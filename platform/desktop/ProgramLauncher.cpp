@@ -18,9 +18,9 @@ std::vector<pid_t>& children() {
 
 void reapEnded() {
   auto& running = children();
-  running.erase(std::remove_if(running.begin(), running.end(),
-                               [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; }),
-                running.end());
+  running.erase(
+      std::remove_if(running.begin(), running.end(), [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; }),
+      running.end());
 }
 }  // namespace
 

@@ -1,5 +1,3 @@
-#include "services/AudioManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/platform/KeyValueStore.h"
+#include "services/AudioManager.h"
 #include "tests/kit/TempFolder.h"
 
 using engine::KeyValueStore;

@@ -131,12 +131,3 @@ def drop_shadow(picture, offset=(0, 4), blur=4, colour=(60, 36, 20), strength=0.
     shadow.alpha_composite(picture)
     return shadow
 
-
-def compose(size, *layers):
-    """Layers (picture, top-left) composited in order onto a transparent picture."""
-    out = Image.new("RGBA", size, (0, 0, 0, 0))
-    for picture, xy in layers:
-        layer = Image.new("RGBA", size, (0, 0, 0, 0))
-        layer.paste(picture, (round(xy[0]), round(xy[1])))
-        out.alpha_composite(layer)
-    return out

@@ -16,6 +16,7 @@ def bubble(c, box, text, size, tail, fill=WHITE, ink=INK):
     base = [(bx - spread, by), (bx + spread, by)] if by != cy else [(bx, cy - spread), (bx, cy + spread)]
     c.polygon([base[0], tail, base[1]], fill, darker(fill, 0.5), 2)
     c.rounded(box, min(y1 - y0, x1 - x0) / 2, fill, darker(fill, 0.5), 2)
+    # The tail again, unoutlined, hides the bubble's outline where the two join.
     c.polygon([base[0], tail, base[1]], fill)
     c.text((cx, cy), text, size, ink)
 

@@ -10,7 +10,7 @@ from canvas import Canvas
 from palette import CATEGORY, INK, WHITE, YELLOW, darker, lighter
 
 PICTURE = 200
-SILHOUETTE = 160
+SILHOUETTE = 150
 ICON = 92
 SHADOW_INK = (70, 56, 96)
 
@@ -113,15 +113,16 @@ def _shape_of(food_picture, colour):
 
 def silhouettes(food, look):
     """The taru power dialog's pair: the food's dark outline on a card, normal and pressed."""
-    subject = _styled(look, 116)
+    subject = _styled(look, 108)
     shape = _shape_of(subject, SHADOW_INK)
     pair = []
     for pressed in (False, True):
         c = Canvas(SILHOUETTE, SILHOUETTE)
         card = lighter(YELLOW, 0.35) if pressed else (244, 238, 252)
         edge = darker(YELLOW, 0.35) if pressed else lighter(SHADOW_INK, 0.35)
-        c.rounded((3, 3 + pressed * 3, 157, 157), 26, card, edge, 4 if pressed else 3)
-        c.text((136, 26 + pressed * 3), "？", 26, edge)
+        side = SILHOUETTE - 3
+        c.rounded((3, 3 + pressed * 3, side, side), 26, card, edge, 4 if pressed else 3)
+        c.text((side - 21, 26 + pressed * 3), "？", 26, edge)
         base = c.result()
         _centred(base, shape, 4 + pressed * 3)
         pair.append(base)

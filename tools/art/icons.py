@@ -105,6 +105,3 @@ def star(c, x, y, s, colour=WHITE):
         points.append((x + r * math.cos(a), y + r * math.sin(a)))
     c.polygon(points, colour)
 
-
-def arrow_up(c, x, y, s, colour=WHITE):
-    c.polygon([(x - 0.45 * s, y + 0.2 * s), (x, y - 0.3 * s), (x + 0.45 * s, y + 0.2 * s)], colour)

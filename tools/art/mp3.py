@@ -9,10 +9,10 @@ from pathlib import Path
 LAME = ["lame", "--quiet", "-m", "m", "-q", "2"]
 
 
-def encode(buffer, path, bitrate):
+def encode(buffer, path, bitrate, loudness_db):
     if shutil.which("lame") is None:
         raise RuntimeError("lame is not installed; run scripts/install-deps --assets")
     with tempfile.TemporaryDirectory() as folder:
         wav = Path(folder) / "sound.wav"
-        buffer.write_wav(wav)
+        buffer.write_wav(wav, loudness_db)
         subprocess.run([*LAME, "-b", str(bitrate), str(wav), str(path)], check=True)

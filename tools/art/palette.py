@@ -1,10 +1,8 @@
 """The warm palette every picture draws from, and small colour helpers."""
 
 INK = (74, 52, 38)            # soft brown used instead of black for outlines
-INK_SOFT = (120, 92, 70)
 CREAM = (252, 245, 230)
 PAPER = (248, 238, 214)
-PAPER_EDGE = (226, 206, 170)
 PAPER_DARK = (58, 54, 72)     # the sheet of the death screen; its texts turn white
 WHITE = (255, 255, 255)
 

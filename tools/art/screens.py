@@ -14,9 +14,8 @@ import emoji
 import paper
 import taru
 import wanderer
-from canvas import Canvas, drop_shadow, font
-from palette import (CREAM, GREEN, INK, ORANGE, PAPER, PAPER_DARK, RED, TEAL, WHITE, YELLOW, BLUE,
-                     darker, lighter, mix)
+from canvas import Canvas, drop_shadow
+from palette import BLUE, CREAM, GREEN, INK, ORANGE, PAPER, PAPER_DARK, RED, TEAL, WHITE, darker, mix
 
 SCREEN = (640, 1136)
 RECORD_PAPER = (640, 880)  # the record tabs are laid out from this sheet's size
@@ -78,29 +77,31 @@ def _silhouette(picture, colour):
 
 
 def humanbg():
-    """The home screen's scene, hung from the top edge: a dusk sky dark enough for the white
-    line of text 250 to 340 px down, hills, and the wanderer walking with Taru."""
+    """The home screen's scene, hung from the top edge: a dusk sky over a hill crest where
+    the wanderer and Taru stand, then dark ground under the white line of text (216 to
+    372 px down, by screen height) and the title, fading out at the bottom."""
     w, h = 640, 560
-    sky = _gradient((w, 440), (40, 38, 92), (240, 146, 112))
     c = Canvas(w, h, supersample=2)
-    c.paste(sky, (0, 0))
+    c.paste(_gradient((w, 120), (30, 30, 80), (84, 58, 118)), (0, 0))
+    c.paste(_gradient((w, 90), (84, 58, 118), (236, 142, 106)), (0, 120))
     rng = random.Random(31)
-    for _ in range(40):
-        x, y = rng.uniform(10, w - 10), rng.uniform(10, 220)
-        decor.sparkle(c, x, y, rng.uniform(2, 5), mix((255, 250, 230), (40, 38, 92), rng.uniform(0.1, 0.5) * y / 220))
-    c.circle((470, 410), 96, (246, 168, 116), None, 0)
-    c.circle((470, 410), 74, (255, 206, 120), None, 0)
-    far, near = (132, 78, 100), (86, 52, 78)
-    c.polygon([(0, 400), (120, 360), (260, 392), (420, 350), (640, 384), (640, h), (0, h)], far)
-    c.polygon([(0, 470), (160, 424), (330, 448), (520, 420), (640, 440), (640, h), (0, h)], near)
-    walker = _silhouette(wanderer.figure(84, 92), darker(near, 0.45))
-    buddy = _silhouette(taru.draw(40, 48, "happy"), darker(near, 0.45))
-    c.paste(walker, (352, 344))
-    c.paste(buddy, (306, 390))
+    for _ in range(36):
+        x, y = rng.uniform(10, w - 10), rng.uniform(8, 150)
+        decor.sparkle(c, x, y, rng.uniform(2, 4.5), mix((255, 250, 230), (84, 58, 118), y / 200))
+    c.circle((480, 196), 58, (246, 170, 118), None, 0)
+    c.circle((480, 196), 40, (255, 214, 130), None, 0)
+    far, ground = (128, 78, 104), (70, 44, 72)
+    c.polygon([(0, 186), (110, 168), (250, 184), (400, 166), (560, 182), (640, 172), (640, h), (0, h)], far)
+    c.polygon([(0, 214), (90, 204), (200, 198), (330, 208), (470, 200), (640, 212), (640, h), (0, h)], ground)
+    path = mix(ground, far, 0.45)
+    c.polygon([(196, 200), (214, 200), (300, 300), (250, 420), (330, h), (250, h), (200, 420), (250, 300)], path)
+    shade = darker(ground, 0.5)
+    c.paste(_silhouette(wanderer.figure(78, 86), shade), (150, 116))
+    c.paste(_silhouette(taru.draw(34, 42, "happy"), shade), (120, 160))
     picture = c.result()
-    fade = Image.linear_gradient("L").resize((w, 70)).point(lambda v: 255 - v)
+    fade = Image.linear_gradient("L").resize((w, 80)).point(lambda v: 255 - v)
     alpha = picture.getchannel("A")
-    alpha.paste(fade, (0, h - 70))
+    alpha.paste(fade, (0, h - 80))
     picture.putalpha(alpha)
     return picture
 

@@ -36,9 +36,12 @@ class Buffer:
                 j %= n
             self.samples[j] += value * gain
 
-    def write_wav(self, path, peak=0.89):
+    def write_wav(self, path, loudness_db, ceiling=0.89):
+        """16-bit mono WAV, scaled to the given RMS level unless that would push the
+        peak above the ceiling."""
         top = max(1e-9, max(abs(v) for v in self.samples))
-        scale = peak / top * 32767
+        rms = max(1e-9, math.sqrt(sum(v * v for v in self.samples) / len(self.samples)))
+        scale = min(ceiling / top, 10 ** (loudness_db / 20) / rms) * 32767
         frames = b"".join(struct.pack("<h", round(v * scale)) for v in self.samples)
         with wave.open(str(path), "wb") as out:
             out.setnchannels(1)
@@ -95,17 +98,30 @@ def bell(freq, seconds, decay=5.0):
 
 
 def pluck(freq, seconds, seed, brightness=0.5):
-    """A plucked string (Karplus-Strong): a burst of noise circulating in a tuned delay."""
+    """A plucked string (Karplus-Strong): a burst of noise circulating in a tuned delay.
+
+    The loop's whole samples come from the delay line, its fraction from an allpass
+    filter; without it high notes would be up to a quarter tone off."""
     rng = random.Random(seed)
-    period = max(2, round(RATE / freq))
-    line = [rng.uniform(-1, 1) for _ in range(period)]
+    keep = 0.5 + brightness * 0.496
+    # The damping filter mixes in the next-newer sample, which shortens the loop by 1 - keep.
+    loop = RATE / freq + (1 - keep)
+    whole = int(loop)
+    fraction = loop - whole
+    if fraction < 0.1:  # keeps the allpass coefficient away from 1
+        whole, fraction = whole - 1, fraction + 1
+    coefficient = (1 - fraction) / (1 + fraction)
+    line = [rng.uniform(-1, 1) for _ in range(whole)]
     n = round(seconds * RATE)
     out = []
-    keep = 0.5 + brightness * 0.496
+    last_in = last_out = 0.0
     for i in range(n):
-        j = i % period
+        j = i % whole
         v = line[j]
-        line[j] = keep * v + (1 - keep) * line[(j + 1) % period]
+        damped = keep * v + (1 - keep) * line[(j + 1) % whole]
+        tuned = coefficient * damped + last_in - coefficient * last_out
+        last_in, last_out = damped, tuned
+        line[j] = tuned
         out.append(v * _envelope(i, n, 0, 0.03))
     return out
 

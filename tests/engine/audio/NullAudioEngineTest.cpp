@@ -1,5 +1,3 @@
-#include "engine/audio/NullAudioEngine.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/audio/NullAudioEngine.h"
 
 using engine::NullAudioEngine;
 using engine::SimpleAudioEngine;
@@ -17,8 +17,10 @@ TEST(NullAudioEngine, RecordsEachCallAsOneLineWithItsArguments) {
     const char* line;
   } cases[] = {
       {[](NullAudioEngine& a) { a.preloadBackgroundMusic("sounds/bgm.mp3"); }, "preloadBackgroundMusic sounds/bgm.mp3"},
-      {[](NullAudioEngine& a) { a.playBackgroundMusic("sounds/a.mp3", true); }, "playBackgroundMusic sounds/a.mp3 loop"},
-      {[](NullAudioEngine& a) { a.playBackgroundMusic("sounds/a.mp3", false); }, "playBackgroundMusic sounds/a.mp3 once"},
+      {[](NullAudioEngine& a) { a.playBackgroundMusic("sounds/a.mp3", true); },
+       "playBackgroundMusic sounds/a.mp3 loop"},
+      {[](NullAudioEngine& a) { a.playBackgroundMusic("sounds/a.mp3", false); },
+       "playBackgroundMusic sounds/a.mp3 once"},
       {[](NullAudioEngine& a) { a.stopBackgroundMusic(true); }, "stopBackgroundMusic release"},
       {[](NullAudioEngine& a) { a.stopBackgroundMusic(false); }, "stopBackgroundMusic keep"},
       {[](NullAudioEngine& a) { a.pauseBackgroundMusic(); }, "pauseBackgroundMusic"},

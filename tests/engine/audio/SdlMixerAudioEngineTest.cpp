@@ -1,5 +1,3 @@
-#include "engine/audio/SdlMixerAudioEngine.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/NullAudioEngine.h"
+#include "engine/audio/SdlMixerAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/kit/TempFolder.h"
@@ -181,7 +180,8 @@ TEST_F(SdlMixerAudioEngineTest, AskingForAnotherPitchIsLoggedOnce) {
   ASSERT_TRUE(audio);
   audio->playEffect("sounds/tone.wav", false, 1.5f, 0, 1);
   audio->playEffect("sounds/tone.wav", false, 0.5f, 0, 1);
-  EXPECT_EQ(logLines, std::vector<std::string>{"audio: SDL_mixer cannot change pitch; effects play at their own pitch"});
+  EXPECT_EQ(logLines,
+            std::vector<std::string>{"audio: SDL_mixer cannot change pitch; effects play at their own pitch"});
 }
 
 TEST_F(SdlMixerAudioEngineTest, KeepsVolumesClamped) {

@@ -120,7 +120,7 @@ TEST(SdlRenderer, ALayerColorFillsItsRectangleMappedByTheDesignResolution) {
   const Case cases[] = {
       {{640, 960}, 110, 655, 90, 655},   // one point, one pixel
       {{640, 960}, 295, 565, 305, 565},  // near the right edge, and just past it
-      {{640, 960}, 200, 565, 200, 575},  // near the bottom edge, and just below it
+      {{640, 960}, 200, 655, 200, 665},  // near the bottom edge, and just below it
       {{320, 480}, 55, 328, 45, 328},    // half the pixels: the layer covers x 50-150, y 280-330
       {{320, 480}, 145, 282, 145, 277},
       {{640, 1136}, 110, 831, 110, 841},  // fixed width on a taller frame: y counts from the bottom
@@ -129,7 +129,8 @@ TEST(SdlRenderer, ALayerColorFillsItsRectangleMappedByTheDesignResolution) {
     Offscreen screen(c.frame);
     screen.draw({layer(kRed, 100, 300, 200, 100)});
     std::string where = std::to_string(static_cast<int>(c.frame.width)) + "x" +
-                        std::to_string(static_cast<int>(c.frame.height));
+                        std::to_string(static_cast<int>(c.frame.height)) + " at " + std::to_string(c.outsideX) + "," +
+                        std::to_string(c.outsideY);
     EXPECT_TRUE(near(screen.frame().pixelAt(c.insideX, c.insideY), kRed))
         << where << " inside: " << describe(screen.frame().pixelAt(c.insideX, c.insideY));
     EXPECT_TRUE(near(screen.frame().pixelAt(c.outsideX, c.outsideY), kBlack))

@@ -1,0 +1,210 @@
+#include "platform/desktop/DesktopApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "bridge/CommonFunction.h"
+#include "engine/assets/FontCache.h"
+#include "engine/audio/NullAudioEngine.h"
+#include "engine/audio/SdlMixerAudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/render/SdlRenderer.h"
+#include "platform/desktop/DesktopCommonFunction.h"
+#include "platform/desktop/ProgramLauncher.h"
+#include "platform/desktop/WindowInput.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kDesignWidth = 640;
+constexpr int kDesignHeight = 960;
+// Of the screen's usable height: room left for the window's title bar.
+constexpr float kScreenShare = 0.9f;
+// A frame that took longer (the window being dragged, a debugger stop) counts as this long, so the
+// game's timers do not leap ahead.
+constexpr double kLongestStep = 0.25;
+constexpr const char* kStoreFile = "store.sqlite";
+// The font every screen writes with: without it the app is unreadable.
+constexpr const char* kTextFont = "fonts/JK_Gothic_M.ttf";
+}  // namespace
+
+DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
+
+DesktopApp::~DesktopApp() {
+  engine::Director::getInstance()->reset();
+  engine::Application::setURLOpener({});
+  CommonFunction::setInstance(nullptr);
+  engine::SimpleAudioEngine::setInstance(nullptr);
+  engine::KeyValueStore::closeShared();
+  SDL_Quit();
+}
+
+int DesktopApp::fail(const std::string& message) {
+  std::fprintf(stderr, "mirelo4: %s\n", message.c_str());
+  return 1;
+}
+
+int DesktopApp::run(engine::ApplicationDelegate& delegate) {
+  if (options_.language) engine::Application::setCurrentLanguage(*options_.language);
+  if (!prepareFolders()) return 1;
+  installDeviceSide();
+  return options_.headless ? runHeadless(delegate) : runWindowed(delegate);
+}
+
+bool DesktopApp::prepareFolders() {
+  std::error_code error;
+  if (!fs::is_directory(options_.assetsDir, error)) {
+    fail("assets not found in " + options_.assetsDir + "; run from the build folder or pass --assets DIR");
+    return false;
+  }
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setAssetsRoot(options_.assetsDir);
+  files->setGeneratedAssetsRoot(fs::is_directory(options_.generatedAssetsDir, error) ? options_.generatedAssetsDir
+                                                                                     : "");
+  if (!engine::FontCache::getInstance()->getFont(kTextFont, 20.0f)) {
+    fail("the text font " + std::string(kTextFont) + " is in neither " + options_.assetsDir + " nor " +
+         options_.generatedAssetsDir +
+         "; build the mirelo4-fonts target (it copies IPA Gothic there) or pass --assets DIR");
+    return false;
+  }
+
+  fs::create_directories(options_.dataDir, error);
+  if (!fs::is_directory(options_.dataDir)) {
+    fail("cannot make the data folder " + options_.dataDir + " (" + error.message() + "); pass --data-dir DIR");
+    return false;
+  }
+  files->setWritablePath(options_.dataDir);
+  engine::KeyValueStore::openShared((fs::path(options_.dataDir) / kStoreFile).string());
+  return true;
+}
+
+void DesktopApp::installDeviceSide() {
+  auto device = std::make_unique<DesktopCommonFunction>(options_.dataDir, options_.openLinks, launchProgram);
+  device_ = device.get();
+  CommonFunction::setInstance(std::move(device));
+  engine::Director::getInstance()->setNotificationNode(device_->overlay());
+  engine::Application::setURLOpener([device = device_](const std::string& url) { return device->openLink(url); });
+}
+
+bool DesktopApp::launch(engine::ApplicationDelegate& delegate, int width, int height,
+                        std::unique_ptr<engine::Renderer> renderer) {
+  engine::Director* director = engine::Director::getInstance();
+  engine::RefPtr<engine::GLView> view = engine::GLView::create("mirelo4");
+  view->setFrameSize(engine::Size(static_cast<float>(width), static_cast<float>(height)));
+  director->setOpenGLView(view);
+  // Before the launch: textures get their pixels only while a drawing backend exists.
+  director->setRenderer(std::move(renderer));
+  if (!delegate.applicationDidFinishLaunching()) {
+    fail("the game did not start; the lines above say why");
+    return false;
+  }
+  return true;
+}
+
+void DesktopApp::fittedFrameSize(int& width, int& height) {
+  width = kDesignWidth;
+  height = kDesignHeight;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+  float scale = std::min({1.0f, usable.w * kScreenShare / kDesignWidth, usable.h * kScreenShare / kDesignHeight});
+  width = static_cast<int>(std::lround(kDesignWidth * scale));
+  height = static_cast<int>(std::lround(kDesignHeight * scale));
+}
+
+int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return fail(std::string("cannot open a window (") + SDL_GetError() +
+                "); run it on a desktop session, or draw offscreen with --headless --frames N --screenshot FILE");
+  }
+  // Without a display SDL falls back to windows nobody can see; only someone who asked for that gets it.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    return fail("no display to open a window on (SDL could only offer its " + driver +
+                " video driver); run it on a desktop session, or draw offscreen with --headless --frames N "
+                "--screenshot FILE");
+  }
+  engine::GLContextAttributes attributes = delegate.glContextAttributes();
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+
+  int width = options_.frameWidth;
+  int height = options_.frameHeight;
+  if (width == 0) fittedFrameSize(width, height);
+  SDL_Window* window = SDL_CreateWindow(options_.gallery ? "mirelo4 gallery" : "mirelo4", SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+  if (!window) return fail(std::string("cannot open a window (") + SDL_GetError() + "); check the display");
+  std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createForWindow(window);
+  if (!renderer) {
+    SDL_DestroyWindow(window);
+    return fail("cannot draw into the window; the line above says why");
+  }
+  engine::SimpleAudioEngine::setInstance(engine::SdlMixerAudioEngine::open());
+  if (!launch(delegate, width, height, std::move(renderer))) {
+    engine::Director::getInstance()->reset();
+    SDL_DestroyWindow(window);
+    return 1;
+  }
+
+  engine::Director* director = engine::Director::getInstance();
+  WindowInput input(delegate, device_->overlay());
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 previous = SDL_GetPerformanceCounter();
+  bool running = true;
+  while (running) {
+    SDL_Event event;
+    while (running && SDL_PollEvent(&event)) running = input.handle(event);
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = std::min(kLongestStep, static_cast<double>(now - previous) / ticksPerSecond);
+    previous = now;
+    director->step(static_cast<float>(dt));
+    // Presenting waits for the display already; this keeps the pace while nothing is drawn (background).
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+    double left = director->getAnimationInterval() - spent;
+    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+  }
+  // The renderer goes with the director's reset, before its window.
+  director->reset();
+  SDL_DestroyWindow(window);
+  return 0;
+}
+
+int DesktopApp::runHeadless(engine::ApplicationDelegate& delegate) {
+  int width = options_.frameWidth ? options_.frameWidth : kDesignWidth;
+  int height = options_.frameHeight ? options_.frameHeight : kDesignHeight;
+  std::unique_ptr<engine::SdlRenderer> offscreen = engine::SdlRenderer::createOffscreen(width, height);
+  if (!offscreen) return fail("cannot draw offscreen; the line above says why");
+  // Frames drawn offscreen make no sound either.
+  engine::SimpleAudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
+  engine::Renderer* renderer = offscreen.get();
+  if (!launch(delegate, width, height, std::move(offscreen))) return 1;
+
+  engine::Director* director = engine::Director::getInstance();
+  bool saved = false;
+  for (int frame = 1; frame <= options_.frames; ++frame) {
+    if (frame == options_.frames && !options_.screenshot.empty()) {
+      renderer->captureFrame(options_.screenshot, [&saved](bool succeeded, const std::string&) { saved = succeeded; });
+    }
+    director->step(static_cast<float>(director->getAnimationInterval()));
+  }
+  if (!options_.screenshot.empty() && !saved) {
+    return fail("could not save the frame to " + options_.screenshot +
+                "; check the folder exists and is writable (and that the game ran a scene)");
+  }
+  if (saved) engine::log("mirelo4: frame %d saved to %s", options_.frames, options_.screenshot.c_str());
+  return 0;
+}

@@ -1,0 +1,130 @@
+#include "platform/desktop/WindowInput.h"
+
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/platform/ApplicationDelegate.h"
+#include "platform/desktop/DeviceOverlay.h"
+
+namespace {
+// The one finger a mouse has.
+constexpr int kMouseFinger = 0;
+
+engine::GLView* view() { return engine::Director::getInstance()->getOpenGLView(); }
+
+std::vector<engine::TouchPoint> finger(const engine::Vec2& pixel) { return {{kMouseFinger, pixel}}; }
+}  // namespace
+
+bool WindowInput::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) press(engine::Vec2(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.state & SDL_BUTTON_LMASK) drag(engine::Vec2(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) release(engine::Vec2(event.button.x, event.button.y));
+      break;
+    case SDL_KEYUP:
+      keyReleased(event.key.keysym.sym);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          focused_ = false;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focused_ = true;
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          minimised_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          minimised_ = false;
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          return false;
+        default:
+          break;
+      }
+      followWindowState();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void WindowInput::press(const engine::Vec2& pixel) {
+  if (finger_ != Finger::Up || !view()) return;
+  lastPixel_ = pixel;
+  if (overlay_ && overlay_->touchBegan(view()->toDesignPoint(pixel))) {
+    finger_ = Finger::OnOverlay;
+  } else {
+    finger_ = Finger::OnGame;
+    view()->handleTouchesBegan(finger(pixel));
+  }
+}
+
+void WindowInput::drag(const engine::Vec2& pixel) {
+  if (finger_ != Finger::OnGame || !view()) return;
+  lastPixel_ = pixel;
+  view()->handleTouchesMoved(finger(pixel));
+}
+
+void WindowInput::release(const engine::Vec2& pixel) {
+  Finger was = finger_;
+  finger_ = Finger::Up;
+  if (!view()) return;
+  if (was == Finger::OnGame) view()->handleTouchesEnded(finger(pixel));
+  if (was == Finger::OnOverlay) overlay_->touchEnded(view()->toDesignPoint(pixel));
+}
+
+void WindowInput::cancelTouch() {
+  Finger was = finger_;
+  finger_ = Finger::Up;
+  if (was == Finger::OnGame && view()) view()->handleTouchesCancelled(finger(lastPixel_));
+}
+
+void WindowInput::keyReleased(SDL_Keycode key) {
+  bool back = key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+  // Like a phone's dialog, an overlay that is up keeps the keys from the game; back dismisses it.
+  if (overlay_ && overlay_->isModal()) {
+    if (back) overlay_->backPressed();
+    return;
+  }
+  engine::KeyCode code;
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK:
+      code = engine::KeyCode::Back;
+      break;
+    case SDLK_MENU:
+      code = engine::KeyCode::Menu;
+      break;
+    case SDLK_LEFT:
+      code = engine::KeyCode::Left;
+      break;
+    case SDLK_RIGHT:
+      code = engine::KeyCode::Right;
+      break;
+    default:
+      return;
+  }
+  if (view()) view()->handleKeyReleased(code);
+}
+
+void WindowInput::followWindowState() {
+  bool away = !focused_ || minimised_;
+  if (away == inBackground_) return;
+  inBackground_ = away;
+  if (away) {
+    cancelTouch();
+    delegate_.applicationDidEnterBackground();
+  } else {
+    delegate_.applicationWillEnterForeground();
+  }
+}

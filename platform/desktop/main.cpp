@@ -1,0 +1,25 @@
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/GalleryDelegate.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  std::optional<DesktopOptions> options = parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "mirelo4: %s\n", error.c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(desktopUsage().c_str(), stdout);
+    return 0;
+  }
+  // The gallery is the only delegate the desktop build has, so it runs with or without --gallery.
+  GalleryDelegate gallery;
+  DesktopApp app(*options);
+  return app.run(gallery);
+}

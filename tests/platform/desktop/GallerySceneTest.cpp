@@ -1,0 +1,103 @@
+#include "platform/desktop/GalleryScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "tests/kit/Kit.h"
+#include "tests/kit/Readback.h"
+#include "tests/kit/VisualReadback.h"
+
+namespace {
+
+// A sheet of `count` frames of 10 x 10 named "<prefix>_<n>.png", its texture missing (frames without pixels).
+std::string sheet(const std::string& prefix, int count) {
+  std::string frames;
+  for (int i = 1; i <= count; ++i) {
+    frames += "<key>" + prefix + "_" + std::to_string(i) +
+              ".png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string><key>offset</key><string>{0,0}"
+              "</string><key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>";
+  }
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+         "</dict></dict></plist>";
+}
+
+class GallerySceneTest : public ::testing::Test {
+ protected:
+  void TearDown() override { engine::SpriteFrameCache::getInstance()->removeSpriteFrames(); }
+
+  // Writes the sheets, adds them to the sprite-frame cache and runs the gallery of them.
+  GalleryScene* runGallery(const std::vector<std::pair<std::string, int>>& sheets) {
+    std::vector<std::string> files;
+    for (const auto& [prefix, count] : sheets) {
+      std::string file = assets.file(prefix + ".plist");
+      kit::writeFile(file, sheet(prefix, count));
+      engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file);
+      files.push_back(file);
+    }
+    kit.run(GalleryScene::scene(files));
+    return static_cast<GalleryScene*>(kit.scene()->getChildren().at(0).get());
+  }
+  std::string pageText() const { return kit::labelText(kit.findByName("page")); }
+  std::vector<std::string> shownFrames() const {
+    std::vector<std::string> names;
+    for (engine::Node* node : kit.findAll([](const engine::Node& n) { return !kit::pictureName(&n).empty(); })) {
+      names.push_back(kit::pictureName(node));
+    }
+    return names;
+  }
+
+  kit::Kit kit;
+  kit::TempFolder assets;
+};
+
+}  // namespace
+
+TEST_F(GallerySceneTest, ShowsTheFramesOfEverySheetInOrderAGridAPage) {
+  runGallery({{"a", 10}, {"b", 5}});
+  EXPECT_EQ(pageText(), "Page 1 / 2");
+  std::vector<std::string> first = shownFrames();
+  ASSERT_EQ(first.size(), 12u);
+  EXPECT_EQ(first.front(), "a_1.png");
+  EXPECT_EQ(first[10], "b_1.png");
+  kit.tap(kit.findByName("next"));
+  EXPECT_EQ(pageText(), "Page 2 / 2");
+  EXPECT_EQ(shownFrames(), (std::vector<std::string>{"b_3.png", "b_4.png", "b_5.png"}));
+}
+
+TEST_F(GallerySceneTest, EachFrameIsNamedWithItsSize) {
+  runGallery({{"a", 1}});
+  EXPECT_NE(kit.find([](const engine::Node& n) { return kit::labelText(&n) == "a_1.png\n10 x 10"; }), nullptr);
+}
+
+TEST_F(GallerySceneTest, PagingWrapsAroundAtEitherEndWithButtonsOrArrows) {
+  GalleryScene* gallery = runGallery({{"a", 30}});
+  ASSERT_EQ(gallery->pageCount(), 3);
+  kit.tap(kit.findByName("previous"));
+  EXPECT_EQ(pageText(), "Page 3 / 3");
+  kit.releaseKey(engine::KeyCode::Right);
+  EXPECT_EQ(pageText(), "Page 1 / 3");
+  kit.releaseKey(engine::KeyCode::Left);
+  kit.releaseKey(engine::KeyCode::Left);
+  EXPECT_EQ(pageText(), "Page 2 / 3");
+}
+
+TEST_F(GallerySceneTest, AFrameInTwoSheetsIsShownOnceAndAMissingSheetIsSkippedWithALogLine) {
+  kit::writeFile(assets.file("x.plist"), sheet("a", 2));
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(assets.file("x.plist"));
+  kit.run(GalleryScene::scene({assets.file("x.plist"), assets.file("x.plist"), assets.file("missing.plist")}));
+  EXPECT_EQ(shownFrames(), (std::vector<std::string>{"a_1.png", "a_2.png"}));
+  EXPECT_TRUE(kit.logged("gallery: skipping " + assets.file("missing.plist")));
+}
+
+TEST_F(GallerySceneTest, WithoutFramesItSaysSoAndStillPages) {
+  GalleryScene* gallery = runGallery({});
+  EXPECT_EQ(pageText(), "No sprite frames");
+  EXPECT_EQ(gallery->pageCount(), 1);
+  kit.releaseKey(engine::KeyCode::Right);
+  EXPECT_EQ(pageText(), "No sprite frames");
+}
