@@ -7,6 +7,8 @@ namespace engine {
 std::unique_ptr<Font> Font::open(const std::string& path, int size) {
   TTF_Font* font = TTF_OpenFont(path.c_str(), size);
   if (!font) return nullptr;
+  // Full hinting snaps IPA Gothic's thin underscore out of existence at small sizes.
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   return std::unique_ptr<Font>(new Font(font, size));
 }
 

@@ -8,9 +8,9 @@ namespace engine {
 
 std::shared_ptr<PictureData> PictureData::create(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
+  // SDL clears the pixels of a new surface.
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
-  SDL_FillRect(surface, nullptr, 0);
   return std::make_shared<PictureData>(Key{}, surface);
 }
 

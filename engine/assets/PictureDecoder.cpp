@@ -24,8 +24,8 @@ using SdlLoader = SDL_Surface* (*)(SDL_RWops*);
 
 bool fits(const ImageSize& size) { return size.width <= kLargestPictureSide && size.height <= kLargestPictureSide; }
 
-std::shared_ptr<PictureData> decodeWithSdlImage(std::string_view bytes, std::optional<ImageSize> size,
-                                                SdlLoader load, const char*& problem) {
+std::shared_ptr<PictureData> decodeWithSdlImage(std::string_view bytes, std::optional<ImageSize> size, SdlLoader load,
+                                                const char*& problem) {
   if (!size) {
     problem = "its header gives no size";
     return nullptr;
@@ -73,8 +73,8 @@ std::shared_ptr<PictureData> decodeTextureFile(const Texture& texture) {
   }
   std::shared_ptr<PictureData> picture = decodePicture(*bytes, texture.getPath());
   if (picture && (picture->getWidth() != texture.getPixelsWide() || picture->getHeight() != texture.getPixelsHigh())) {
-    log("texture %s: its pixels are %d x %d, its header said %d x %d", texture.getPath().c_str(),
-        picture->getWidth(), picture->getHeight(), texture.getPixelsWide(), texture.getPixelsHigh());
+    log("texture %s: its pixels are %d x %d, its header said %d x %d", texture.getPath().c_str(), picture->getWidth(),
+        picture->getHeight(), texture.getPixelsWide(), texture.getPixelsHigh());
     return nullptr;
   }
   return picture;

@@ -1,11 +1,9 @@
 #include "engine/assets/PvrReader.h"
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
-#include <string>
 
-#include "engine/assets/CczFile.h"
+#include "engine/assets/CczStream.h"
 
 namespace engine {
 
@@ -99,10 +97,6 @@ std::optional<PixelLayout> readV2Header(std::string_view bytes, const char*& pro
 }
 
 std::optional<PixelLayout> readHeader(std::string_view bytes, const char*& problem) {
-  if (bytes.size() < kHeaderBytes) {
-    problem = "shorter than a PVR header";
-    return std::nullopt;
-  }
   std::uint32_t version = littleEndian32(bytes, 0);
   if (version == kV3Version) return readV3Header(bytes, problem);
   if (littleEndian32(bytes, 44) == kV2Tag) return readV2Header(bytes, problem);
@@ -123,11 +117,19 @@ void unpremultiply(std::uint8_t* pixels, std::size_t count) {
 
 }  // namespace
 
-std::shared_ptr<PictureData> readPvr(std::string_view bytes, const char*& problem) {
-  std::optional<PixelLayout> layout = readHeader(bytes, problem);
+std::shared_ptr<PictureData> readPvrCcz(std::string_view bytes, const char*& problem) {
+  CczStream stream;
+  if (!stream.open(bytes, problem)) return nullptr;
+  char header[kHeaderBytes];
+  if (!stream.read(header, sizeof header)) {
+    problem = "shorter than a PVR header";
+    return nullptr;
+  }
+  std::optional<PixelLayout> layout = readHeader(std::string_view(header, sizeof header), problem);
   if (!layout) return nullptr;
   std::uint64_t needed = levelBytes(*layout);
-  if (layout->dataBytes < needed || layout->dataOffset > bytes.size() || bytes.size() - layout->dataOffset < needed) {
+  if (layout->dataBytes < needed || layout->dataOffset > stream.length() ||
+      stream.length() - layout->dataOffset < needed) {
     problem = "PVR pixel data shorter than its header says";
     return nullptr;
   }
@@ -138,19 +140,19 @@ std::shared_ptr<PictureData> readPvr(std::string_view bytes, const char*& proble
     problem = "no memory for the pixels";
     return nullptr;
   }
-  const char* source = bytes.data() + layout->dataOffset;
+  // The pixels inflate straight into the picture, row by row.
+  bool whole = stream.skip(layout->dataOffset - kHeaderBytes);
   std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-  for (int y = 0; y < height; ++y) {
-    int stored = layout->bottomRowFirst ? height - 1 - y : y;
-    std::memcpy(picture->row(y), source + static_cast<std::size_t>(stored) * rowBytes, rowBytes);
-    if (layout->premultiplied) unpremultiply(picture->row(y), static_cast<std::size_t>(width));
+  for (int stored = 0; whole && stored < height; ++stored) {
+    std::uint8_t* row = picture->row(layout->bottomRowFirst ? height - 1 - stored : stored);
+    whole = stream.read(row, rowBytes);
+    if (layout->premultiplied) unpremultiply(row, static_cast<std::size_t>(width));
+  }
+  if (!whole || !stream.finish()) {
+    problem = "CCZ data does not inflate to the length its header names";
+    return nullptr;
   }
   return picture;
-}
-
-std::shared_ptr<PictureData> readPvrCcz(std::string_view bytes, const char*& problem) {
-  std::optional<std::string> pvr = inflateCcz(bytes, problem);
-  return pvr ? readPvr(*pvr, problem) : nullptr;
 }
 
 }  // namespace engine

@@ -7,12 +7,11 @@
 
 namespace engine {
 
-// A PVR texture, version 3 or the older version 2, of uncompressed RGBA8888 pixels:
-// the first surface, face and mipmap level. Premultiplied pixels come back to straight
-// alpha. Null, with `problem` set, for any other format or a header that does not add up.
-std::shared_ptr<PictureData> readPvr(std::string_view bytes, const char*& problem);
-
-// A pvr.ccz file: a PVR texture inside a CCZ container.
+// A pvr.ccz file: a PVR texture, version 3 or the older version 2, of uncompressed
+// RGBA8888 pixels, inside a CCZ container. The first surface, face and mipmap level are
+// read; premultiplied pixels come back to straight alpha. Null, with `problem` set, for
+// any other format, a header that does not add up, or a stream that does not inflate
+// to exactly the length the CCZ header names.
 std::shared_ptr<PictureData> readPvrCcz(std::string_view bytes, const char*& problem);
 
 }  // namespace engine

@@ -17,8 +17,8 @@ bool renderFramesToPng(int frames, const std::string& pngPath, float frameSecond
     return false;
   }
   Size frame = director->getOpenGLView() ? director->getOpenGLView()->getFrameSize() : Size(640.0f, 960.0f);
-  std::unique_ptr<SdlRenderer> renderer =
-      SdlRenderer::createOffscreen(static_cast<int>(std::lround(frame.width)), static_cast<int>(std::lround(frame.height)));
+  std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(static_cast<int>(std::lround(frame.width)),
+                                                                       static_cast<int>(std::lround(frame.height)));
   if (!renderer) return false;
   SdlRenderer* drawing = renderer.get();
   director->setRenderer(std::move(renderer));

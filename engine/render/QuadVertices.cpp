@@ -22,8 +22,8 @@ QuadVertices mapQuad(const Size& size, const AffineTransform& toWorld, const Pix
   return quad;
 }
 
-void mapTextureRegion(QuadVertices& quad, const Rect& region, bool rotated, bool flipX, bool flipY,
-                      float textureWidth, float textureHeight) {
+void mapTextureRegion(QuadVertices& quad, const Rect& region, bool rotated, bool flipX, bool flipY, float textureWidth,
+                      float textureHeight) {
   for (int i = 0; i < 4; ++i) {
     float u = flipX ? 1.0f - kPictureCorners[i].x : kPictureCorners[i].x;
     float v = flipY ? 1.0f - kPictureCorners[i].y : kPictureCorners[i].y;

@@ -25,7 +25,7 @@ QuadVertices mapQuad(const Size& size, const AffineTransform& toWorld, const Pix
 // Points the corners at `region` (texture pixels, origin top left) of a texture of that
 // size. A rotated region holds the picture turned 90° clockwise; flips mirror the
 // picture itself, before that turn.
-void mapTextureRegion(QuadVertices& quad, const Rect& region, bool rotated, bool flipX, bool flipY,
-                      float textureWidth, float textureHeight);
+void mapTextureRegion(QuadVertices& quad, const Rect& region, bool rotated, bool flipX, bool flipY, float textureWidth,
+                      float textureHeight);
 
 }  // namespace engine

@@ -61,8 +61,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
-  SDL_Surface* target =
-      width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  SDL_Surface* target = width > 0 && height > 0
+                            ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                            : nullptr;
   SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
   if (!renderer) {
     log("renderer: no offscreen surface of %d x %d pixels (%s)", width, height, SDL_GetError());
@@ -73,11 +74,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height)
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* offscreenTarget)
-    : window_(window),
-      offscreenTarget_(offscreenTarget),
-      renderer_(renderer),
-      uploads_(renderer),
-      texts_(renderer) {
+    : window_(window), offscreenTarget_(offscreenTarget), renderer_(renderer), uploads_(renderer), texts_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   if (liveRenderers++ == 0) {
     TextureCache::getInstance()->setPixelDecoder(
@@ -99,17 +96,19 @@ void SdlRenderer::beginFrame(const Viewport& viewport) {
 
 void SdlRenderer::drawQuad(const QuadCommand& command) {
   if (clips_.isEmpty()) return;
-  const auto* picture = command.texture ? static_cast<const PictureData*>(command.texture->getBackendHandle()) : nullptr;
+  const auto* picture =
+      command.texture ? static_cast<const PictureData*>(command.texture->getBackendHandle()) : nullptr;
   SDL_Texture* texture = picture ? uploads_.textureFor(*picture) : nullptr;
-  Color4B color = command.color;
-  if (!texture) color = Color4B(kMissingPicture.r, kMissingPicture.g, kMissingPicture.b,
-                                static_cast<std::uint8_t>(kMissingPicture.a * command.color.a / 255));
-  QuadVertices quad = mapQuad(command.size, command.transform, mapping_, color);
-  if (texture) {
-    mapTextureRegion(quad, command.textureRect, command.rotated, command.flipX, command.flipY,
-                     static_cast<float>(picture->getWidth()), static_cast<float>(picture->getHeight()));
+  if (!texture) {
+    Color4B missing(kMissingPicture.r, kMissingPicture.g, kMissingPicture.b,
+                    static_cast<std::uint8_t>(kMissingPicture.a * command.color.a / 255));
+    submit(nullptr, mapQuad(command.size, command.transform, mapping_, missing));
+    return;
   }
-  if (texture && command.rotated) {
+  QuadVertices quad = mapQuad(command.size, command.transform, mapping_, command.color);
+  mapTextureRegion(quad, command.textureRect, command.rotated, command.flipX, command.flipY,
+                   static_cast<float>(picture->getWidth()), static_cast<float>(picture->getHeight()));
+  if (command.rotated) {
     submitTriangles(texture, quad);
   } else {
     submit(texture, quad);

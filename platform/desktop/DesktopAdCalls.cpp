@@ -1,6 +1,9 @@
 // The ad operations of DesktopCommonFunction. A desktop has no ad network: each call is written to the
 // ad record ("initAdmob(\"ca-app-pub-1\")") for a developer to read, and no ad is ever ready.
 #include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "platform/desktop/DesktopCommonFunction.h"
 

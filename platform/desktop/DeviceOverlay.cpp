@@ -1,7 +1,5 @@
 #include "platform/desktop/DeviceOverlay.h"
 
-#include <algorithm>
-
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"

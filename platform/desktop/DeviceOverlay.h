@@ -28,8 +28,8 @@ class DeviceOverlay : public engine::Node {
   void hideLoadingIndicator();
   bool isLoadingIndicatorShown() const { return loading_ != nullptr; }
 
-  // Each button is a node named by its text. A button whose text is empty is left out; without buttons a tap anywhere closes the dialog. A tapped
-  // button closes the dialog, then runs its handler. A second dialog replaces the first.
+  // Each button is a node named by its text. A button whose text is empty is left out; without buttons a tap anywhere
+  // closes the dialog. A tapped button closes the dialog, then runs its handler. A second dialog replaces the first.
   void showDialog(const std::string& title, const std::string& message, const std::string& firstButton,
                   const std::string& secondButton, ButtonHandler onFirst, ButtonHandler onSecond);
   void closeDialog();
@@ -55,11 +55,12 @@ class DeviceOverlay : public engine::Node {
   int buttonAt(const engine::Vec2& point) const;
   void press(int button, bool pressed);
 
+  // What a touch began on, when not a button's index: nothing to press, or a dialog without buttons.
+  static constexpr int kNone = -1;
+  static constexpr int kAnywhere = -2;
+
   engine::Node* loading_ = nullptr;
   engine::Node* dialog_ = nullptr;
   std::vector<DialogButton> buttons_;
-  // The dialog button a touch began on, or kNone.
-  static constexpr int kNone = -1;
-  static constexpr int kAnywhere = -2;
   int pressed_ = kNone;
 };

@@ -5,7 +5,6 @@
 #include <optional>
 #include <set>
 
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/SpriteSheet.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"

@@ -1,5 +1,8 @@
 #include "platform/desktop/WindowInput.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/platform/ApplicationDelegate.h"
@@ -12,6 +15,23 @@ constexpr int kMouseFinger = 0;
 engine::GLView* view() { return engine::Director::getInstance()->getOpenGLView(); }
 
 std::vector<engine::TouchPoint> finger(const engine::Vec2& pixel) { return {{kMouseFinger, pixel}}; }
+
+std::optional<engine::KeyCode> engineKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK:
+      return engine::KeyCode::Back;
+    case SDLK_MENU:
+      return engine::KeyCode::Menu;
+    case SDLK_LEFT:
+      return engine::KeyCode::Left;
+    case SDLK_RIGHT:
+      return engine::KeyCode::Right;
+    default:
+      return std::nullopt;
+  }
+}
 }  // namespace
 
 bool WindowInput::handle(const SDL_Event& event) {
@@ -89,32 +109,14 @@ void WindowInput::cancelTouch() {
 }
 
 void WindowInput::keyReleased(SDL_Keycode key) {
-  bool back = key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+  std::optional<engine::KeyCode> code = engineKey(key);
+  if (!code) return;
   // Like a phone's dialog, an overlay that is up keeps the keys from the game; back dismisses it.
   if (overlay_ && overlay_->isModal()) {
-    if (back) overlay_->backPressed();
+    if (*code == engine::KeyCode::Back) overlay_->backPressed();
     return;
   }
-  engine::KeyCode code;
-  switch (key) {
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE:
-    case SDLK_AC_BACK:
-      code = engine::KeyCode::Back;
-      break;
-    case SDLK_MENU:
-      code = engine::KeyCode::Menu;
-      break;
-    case SDLK_LEFT:
-      code = engine::KeyCode::Left;
-      break;
-    case SDLK_RIGHT:
-      code = engine::KeyCode::Right;
-      break;
-    default:
-      return;
-  }
-  if (view()) view()->handleKeyReleased(code);
+  if (view()) view()->handleKeyReleased(*code);
 }
 
 void WindowInput::followWindowState() {

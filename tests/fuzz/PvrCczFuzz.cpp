@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* problem = nullptr;
   std::shared_ptr<engine::PictureData> picture = engine::readPvrCcz(bytes, problem);
   if (!picture && !problem) std::abort();
-  if (picture && (picture->getWidth() < 1 || picture->getHeight() < 1 ||
-                  picture->getWidth() > engine::kLargestPictureSide ||
-                  picture->getHeight() > engine::kLargestPictureSide)) {
+  if (picture &&
+      (picture->getWidth() < 1 || picture->getHeight() < 1 || picture->getWidth() > engine::kLargestPictureSide ||
+       picture->getHeight() > engine::kLargestPictureSide)) {
     std::fprintf(stderr, "read a texture of %d x %d\n", picture->getWidth(), picture->getHeight());
     std::abort();
   }

@@ -105,7 +105,8 @@ TEST_F(PictureDecoderTest, AnImageFromBytesMakesATextureSharingItsPixels) {
   EXPECT_EQ(texture->getBackendHandle(), image->getPixels().get());
 
   const std::string notAPicture = "{\"error\": 500}";
-  EXPECT_FALSE(image->initWithImageData(reinterpret_cast<const unsigned char*>(notAPicture.data()), notAPicture.size()));
+  EXPECT_FALSE(
+      image->initWithImageData(reinterpret_cast<const unsigned char*>(notAPicture.data()), notAPicture.size()));
   EXPECT_FALSE(image->hasPixels()) << "a failed decode leaves the image empty, not with the old picture";
   EXPECT_FALSE(image->createTexture());
   EXPECT_FALSE(image->initWithImageData(nullptr, 12));

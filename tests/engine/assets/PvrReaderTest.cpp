@@ -35,7 +35,9 @@ std::string pixelBytes(bool premultiply = false, bool bottomRowFirst = false) {
     int y = bottomRowFirst ? 1 - row : row;
     for (int x = 0; x < 3; ++x) {
       Color4B c = kPixels[y * 3 + x];
-      auto scaled = [&](std::uint8_t v) { return premultiply ? static_cast<char>(v * c.a / 255) : static_cast<char>(v); };
+      auto scaled = [&](std::uint8_t v) {
+        return premultiply ? static_cast<char>(v * c.a / 255) : static_cast<char>(v);
+      };
       bytes += {scaled(c.r), scaled(c.g), scaled(c.b), static_cast<char>(c.a)};
     }
   }
@@ -46,12 +48,12 @@ std::string pvr3(std::uint32_t flags = 0, const std::string& metadata = "", bool
   std::string bytes;
   putLittle32(bytes, 0x03525650);
   putLittle32(bytes, flags);
-  putLittle32(bytes, 0x61626772);  // "rgba"
-  putLittle32(bytes, 0x08080808);  // 8 bits each
-  putLittle32(bytes, 0);           // colour space
-  putLittle32(bytes, 0);           // channel type
-  putLittle32(bytes, 2);           // height
-  putLittle32(bytes, 3);           // width
+  putLittle32(bytes, 0x61626772);                                          // "rgba"
+  putLittle32(bytes, 0x08080808);                                          // 8 bits each
+  putLittle32(bytes, 0);                                                   // colour space
+  putLittle32(bytes, 0);                                                   // channel type
+  putLittle32(bytes, 2);                                                   // height
+  putLittle32(bytes, 3);                                                   // width
   for (std::uint32_t field : {1u, 1u, 1u, 1u}) putLittle32(bytes, field);  // depth, surfaces, faces, mipmaps
   putLittle32(bytes, static_cast<std::uint32_t>(metadata.size()));
   return bytes + metadata + pixelBytes(premultiplied);
@@ -137,14 +139,22 @@ TEST(PvrReader, RefusesAnythingButAWholeUncompressedRgbaTextureAndSaysWhy) {
       {"bzip2 compression", withCcz([](std::string& b) { b[5] = 1; }), "zlib"},
       {"a newer CCZ version", withCcz([](std::string& b) { b[7] = 3; }), "version"},
       {"a longer inflated length", withCcz([](std::string& b) { setBig32(b, 12, 200); }), "length"},
-      {"a shorter inflated length", withCcz([](std::string& b) { setBig32(b, 12, 60); }), "length"},
+      {"a shorter inflated length", withCcz([](std::string& b) { setBig32(b, 12, 60); }), "shorter"},
       {"an inflated length no stream that short holds", withCcz([](std::string& b) { setBig32(b, 12, 0x7FFFFFFF); }),
        "out of range"},
+      {"a stream longer than its named length",
+       [] {
+         std::string ccz = kit::cczBytes(pvr3() + "extra");
+         setBig32(ccz, 12, static_cast<std::uint32_t>(pvr3().size()));
+         return ccz;
+       },
+       "length"},
       {"a damaged stream", withCcz([](std::string& b) { b.resize(b.size() - 8); }), "inflate"},
       {"PVRTC pixels", withPvr3([](std::string& b) {
          setLittle32(b, 8, 3);
          setLittle32(b, 12, 0);
-       }), "RGBA8888"},
+       }),
+       "RGBA8888"},
       {"RGB888 pixels", withPvr3([](std::string& b) { setLittle32(b, 8, 0x00626772); }), "RGBA8888"},
       {"big-endian", withPvr3([](std::string& b) { setLittle32(b, 0, 0x50565203); }), "big-endian"},
       {"no PVR at all", [] { return kit::cczBytes(std::string(60, 'x')); }, "not a PVR"},
@@ -158,11 +168,13 @@ TEST(PvrReader, RefusesAnythingButAWholeUncompressedRgbaTextureAndSaysWhy) {
       {"a taller texture than its pixels", withPvr3([](std::string& b) { setLittle32(b, 24, 3); }), "shorter"},
       {"v2 twiddled", [] { return kit::cczBytes(pvr2(0x12 | 0x200)); }, "twiddled"},
       {"v2 RGBA4444", [] { return kit::cczBytes(pvr2(0x10)); }, "RGBA8888"},
-      {"v2 with a short data length", [] {
+      {"v2 with a short data length",
+       [] {
          std::string pvr = pvr2();
          setLittle32(pvr, 20, 4);
          return kit::cczBytes(pvr);
-       }, "shorter"},
+       },
+       "shorter"},
   };
   for (const Case& c : cases) {
     const char* problem = "";

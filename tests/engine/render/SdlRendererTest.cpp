@@ -191,7 +191,8 @@ TEST(SdlRenderer, ASpriteFromASheetDrawsItsFrameAtItsPositionFlippedAsAsked) {
   for (const Case& c : cases) {
     Offscreen screen;
     writeQuartersSheet(screen.files());
-    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(screen.files().file("quarters.plist")));
+    ASSERT_TRUE(
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(screen.files().file("quarters.plist")));
     RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName(c.frame);
     sprite->setPosition(320, 480);
     sprite->setScale(c.scaleX, 4);
@@ -233,8 +234,8 @@ TEST(SdlRenderer, ASpritesColourAndOpacityTintItsPicture) {
 TEST(SdlRenderer, AFrameWithoutPixelsStillShowsWhereItBelongs) {
   Offscreen screen;
   kit::writeFile(screen.files().file("lost.plist"),
-                 assets_test::sheetPlist(assets_test::format2Frame("lost", "{{0,0},{24,16}}", false, "{0,0}", "{24,16}"),
-                                         "lost.png"));
+                 assets_test::sheetPlist(
+                     assets_test::format2Frame("lost", "{{0,0},{24,16}}", false, "{0,0}", "{24,16}"), "lost.png"));
   ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(screen.files().file("lost.plist")));
   RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName("lost");
   sprite->setPosition(320, 480);
@@ -375,8 +376,49 @@ TEST(SdlRenderer, AWebViewFrameShowsAFramedPageWithItsTitle) {
   screen.keepFrame();
 
   EXPECT_TRUE(near(screen.at(300, 300), Color4B(250, 250, 250, 255))) << "page: " << describe(screen.at(300, 300));
-  EXPECT_TRUE(near(screen.at(100.5f, 300), Color4B(90, 90, 100, 255))) << "border: " << describe(screen.at(100.5f, 300));
+  EXPECT_TRUE(near(screen.at(100.5f, 300), Color4B(90, 90, 100, 255)))
+      << "border: " << describe(screen.at(100.5f, 300));
   EXPECT_TRUE(near(screen.at(90, 300), kBlack)) << "outside: " << describe(screen.at(90, 300));
   auto isTitleInk = [](const Color4B& c) { return c.r < 100 && c.g < 100 && c.b < 100; };
   EXPECT_GT(screen.count(engine::Rect(104, 470, 200, 26), isTitleInk), 100) << "the title in its bar";
+}
+
+TEST(SdlRenderer, AWindowIsDrawnByTheSameCodeAndCapturedBeforeItIsShown) {
+  // SDL's dummy video driver gives windows a framebuffer in memory: no display needed.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 320, 480, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    kit::Kit kit(Size(320, 480));
+    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createForWindow(window);
+    ASSERT_TRUE(renderer);
+    engine::SdlRenderer* drawing = renderer.get();
+    engine::Director::getInstance()->setRenderer(std::move(renderer));
+    RefPtr<engine::Scene> scene = engine::Scene::create();
+    scene->addChild(layer(kRed, 100, 300, 200, 100));
+    kit.run(scene);
+
+    bool saved = false;
+    drawing->captureFrame(kit.dataFolder().file("window.png"),
+                          [&saved](bool succeeded, const std::string&) { saved = succeeded; });
+    kit.step();
+    ASSERT_TRUE(saved);
+    std::shared_ptr<engine::PictureData> frame = kit::readPngFile(kit.dataFolder().file("window.png"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getWidth(), 320);
+    EXPECT_TRUE(near(frame->pixelAt(100, 305), kRed)) << describe(frame->pixelAt(100, 305));
+    EXPECT_TRUE(near(frame->pixelAt(40, 305), kBlack)) << describe(frame->pixelAt(40, 305));
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(SdlRenderer, TextThatNamesNoFontIsDrawnInTheEnginesDefaultFont) {
+  Offscreen screen;
+  engine::Director::getInstance()->setDisplayStats(true);
+  screen.draw({});
+  // The frame statistics sit in the bottom-left corner.
+  EXPECT_GT(screen.count(engine::Rect(0, 0, 200, 40), isInk), 50);
+  EXPECT_EQ(screen.count(engine::Rect(300, 0, 340, 960), isInk), 0);
 }

@@ -1,5 +1,3 @@
-#include "platform/desktop/DesktopCommonFunction.h"
-
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -12,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "platform/desktop/DesktopCommonFunction.h"
 #include "tests/kit/ImageBytes.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/Readback.h"
@@ -38,9 +37,8 @@ class DesktopCommonFunctionTest : public ::testing::Test {
                                                        launched.push_back(argv);
                                                        return true;
                                                      });
-    device->setCommonCallback([this](const std::string& key, const std::string& value) {
-      events.emplace_back(key, value);
-    });
+    device->setCommonCallback(
+        [this](const std::string& key, const std::string& value) { events.emplace_back(key, value); });
   }
 
   std::string dataFile(const std::string& name) const {

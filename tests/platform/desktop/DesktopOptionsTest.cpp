@@ -1,5 +1,3 @@
-#include "platform/desktop/DesktopOptions.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/Application.h"
+#include "platform/desktop/DesktopOptions.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {
@@ -47,8 +46,8 @@ std::optional<DesktopOptions> parse(const Arguments& arguments, std::string* err
 }  // namespace
 
 TEST(DesktopOptions, EveryOptionIsReadIntoItsField) {
-  auto options = parse({"--lang", "ja", "--size", "768x1024", "--data-dir", "/tmp/d", "--assets", "/tmp/a",
-                        "--gallery", "--open-links", "--headless", "--frames", "30", "--screenshot", "/tmp/s.png"});
+  auto options = parse({"--lang", "ja", "--size", "768x1024", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--gallery",
+                        "--open-links", "--headless", "--frames", "30", "--screenshot", "/tmp/s.png"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->language, engine::kLanguageJapanese);
   EXPECT_EQ(options->frameWidth, 768);

@@ -1,5 +1,3 @@
-#include "platform/desktop/GalleryScene.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "platform/desktop/GalleryScene.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/Readback.h"
 #include "tests/kit/VisualReadback.h"

@@ -1,5 +1,3 @@
-#include "platform/desktop/LinkOpener.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "platform/desktop/LinkOpener.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {
@@ -42,7 +41,9 @@ TEST_F(LinkOpenerTest, WithoutTheFlagALinkIsRecordedAndNotOpened) {
 TEST_F(LinkOpenerTest, WithTheFlagAWebLinkGoesToTheBrowserAsOneArgument) {
   LinkOpener links = opener(true);
   EXPECT_TRUE(links.open("https://maker.example/a;rm${IFS}-rf${IFS}~&x=$(id)"));
-  EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{{"xdg-open", "https://maker.example/a;rm${IFS}-rf${IFS}~&x=$(id)"}}));
+  EXPECT_EQ(
+      launched,
+      (std::vector<std::vector<std::string>>{{"xdg-open", "https://maker.example/a;rm${IFS}-rf${IFS}~&x=$(id)"}}));
 }
 
 TEST_F(LinkOpenerTest, OnlyHttpAndHttpsLinksReachTheBrowserButEveryLinkIsRecorded) {

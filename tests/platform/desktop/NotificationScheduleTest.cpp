@@ -1,11 +1,10 @@
-#include "platform/desktop/NotificationSchedule.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "platform/desktop/NotificationSchedule.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {

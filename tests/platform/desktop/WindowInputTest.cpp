@@ -1,5 +1,3 @@
-#include "platform/desktop/WindowInput.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "platform/desktop/DeviceOverlay.h"
+#include "platform/desktop/WindowInput.h"
 #include "tests/kit/Kit.h"
 
 namespace {
@@ -126,7 +125,9 @@ TEST_F(WindowInputTest, LeavingAndComingBackAreToldOnceEach) {
     std::vector<SDL_Event> events;
     Log told;
   } cases[] = {
-      {"focus", {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED)}, {"background", "foreground"}},
+      {"focus",
+       {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED)},
+       {"background", "foreground"}},
       {"minimise",
        {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED),
         window(SDL_WINDOWEVENT_FOCUS_GAINED)},
