@@ -65,7 +65,7 @@ std::string userDataFolder() {
 }  // namespace
 
 std::string desktopUsage() {
-  return "usage: mirelo4 [--lang ja|en|fr] [--size WxH] [--data-dir DIR] [--assets DIR] [--open-links] [--gallery]\n"
+  return "usage: mirelo4 [--lang ja|en|fr] [--size WxH] [--data-dir DIR] [--assets DIR] [--open-links] [--gallery [--page N]]\n"
          "       mirelo4 --headless --frames N [--screenshot FILE] [same options]\n"
          "plays the game in a window: the mouse is the finger, Escape or Backspace the back key.\n"
          "  --lang        the game's language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
@@ -76,6 +76,7 @@ std::string desktopUsage() {
          "  --open-links  hand http(s) links the game opens to the browser (they are always recorded in\n"
          "                links.log of the data folder)\n"
          "  --gallery     page through every sprite frame of the sprite sheets (arrow keys or the buttons)\n"
+         "  --page        the gallery page to open at (default 1; pages past the last wrap around)\n"
          "  --headless    no window: draw N frames offscreen, and with --screenshot save the last as a PNG\n";
 }
 
@@ -90,7 +91,7 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
       continue;
     }
     if (option != "--lang" && option != "--size" && option != "--data-dir" && option != "--assets" &&
-        option != "--frames" && option != "--screenshot") {
+        option != "--frames" && option != "--screenshot" && option != "--page") {
       error = "unknown option " + option + "; see mirelo4 --help";
       return std::nullopt;
     }
@@ -118,6 +119,13 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
         return std::nullopt;
       }
       options.frames = int(*frames);
+    } else if (option == "--page") {
+      std::optional<long> page = wholeNumber(value);
+      if (!page || *page < 1 || *page > INT_MAX) {
+        error = "--page takes a gallery page number of at least 1, not \"" + value + "\"";
+        return std::nullopt;
+      }
+      options.galleryPage = int(*page);
     } else if (value.empty()) {
       error = option + " needs a non-empty value";
       return std::nullopt;

@@ -21,6 +21,8 @@ struct DesktopOptions {
   int frames = 0;
   std::string screenshot;
   bool gallery = false;
+  // --page N: the gallery page to open at, counted from 1.
+  int galleryPage = 1;
   bool openLinks = false;
   bool help = false;
 };

@@ -38,7 +38,7 @@ bool GalleryDelegate::applicationDidFinishLaunching() {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.frames);
     frameFiles.push_back(sheet.frames);
   }
-  director->runWithScene(GalleryScene::scene(frameFiles));
+  director->runWithScene(GalleryScene::scene(frameFiles, firstPage_ - 1));
   return true;
 }
 

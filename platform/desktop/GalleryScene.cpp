@@ -45,9 +45,9 @@ RefPtr<engine::Label> text(const std::string& content, float size) {
 }
 }  // namespace
 
-RefPtr<engine::Scene> GalleryScene::scene(const std::vector<std::string>& sheets) {
+RefPtr<engine::Scene> GalleryScene::scene(const std::vector<std::string>& sheets, int firstPage) {
   RefPtr<engine::Scene> scene = engine::Scene::create();
-  scene->addChild(engine::createNode<GalleryScene>(sheets));
+  scene->addChild(engine::createNode<GalleryScene>(sheets, firstPage));
   return scene;
 }
 
@@ -84,7 +84,7 @@ bool GalleryScene::init() {
 
   setKeyboardEnabled(true);
   collectFrames();
-  showPage(0);
+  showPage(page_);
   return true;
 }
 

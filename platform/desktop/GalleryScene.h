@@ -22,10 +22,11 @@ class GalleryScene : public engine::Layer {
   static constexpr int kPerPage = kColumns * kRows;
   static constexpr const char* kFont = "fonts/JK_Gothic_M.ttf";
 
-  // `sheets` are frame files ("artworks/Common-1.plist") already added to the sprite-frame cache.
-  static engine::RefPtr<engine::Scene> scene(const std::vector<std::string>& sheets);
+  // `sheets` are frame files ("artworks/Common-1.plist") already added to the sprite-frame cache; the scene
+  // opens at `firstPage`, counted from 0.
+  static engine::RefPtr<engine::Scene> scene(const std::vector<std::string>& sheets, int firstPage = 0);
 
-  explicit GalleryScene(std::vector<std::string> sheets) : sheets_(std::move(sheets)) {}
+  GalleryScene(std::vector<std::string> sheets, int firstPage) : sheets_(std::move(sheets)), page_(firstPage) {}
   bool init() override;
   void onKeyReleased(engine::KeyCode key) override;
 

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   // The gallery is the only delegate the desktop build has, so it runs with or without --gallery.
-  GalleryDelegate gallery;
+  GalleryDelegate gallery(options->galleryPage);
   DesktopApp app(*options);
   return app.run(gallery);
 }

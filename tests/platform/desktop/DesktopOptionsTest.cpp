@@ -47,7 +47,7 @@ std::optional<DesktopOptions> parse(const Arguments& arguments, std::string* err
 
 TEST(DesktopOptions, EveryOptionIsReadIntoItsField) {
   auto options = parse({"--lang", "ja", "--size", "768x1024", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--gallery",
-                        "--open-links", "--headless", "--frames", "30", "--screenshot", "/tmp/s.png"});
+                        "--open-links", "--headless", "--frames", "30", "--screenshot", "/tmp/s.png", "--page", "4"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->language, engine::kLanguageJapanese);
   EXPECT_EQ(options->frameWidth, 768);
@@ -58,6 +58,7 @@ TEST(DesktopOptions, EveryOptionIsReadIntoItsField) {
   EXPECT_TRUE(options->openLinks);
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->frames, 30);
+  EXPECT_EQ(options->galleryPage, 4);
   EXPECT_EQ(options->screenshot, "/tmp/s.png");
 }
 
@@ -117,6 +118,7 @@ TEST(DesktopOptions, MistakesAreRefusedWithAMessageThatSaysWhatToPass) {
       {{"--frames", "3"}, "pass --headless"},
       {{"--screenshot", "/tmp/a.png"}, "pass --headless"},
       {{"--data-dir", ""}, "non-empty"},
+      {{"--gallery", "--page", "0"}, "at least 1"},
   };
   for (const auto& c : cases) {
     std::string error;
