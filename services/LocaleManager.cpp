@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Sprite.h"
 #include "services/DataManager.h"
 
 namespace {
@@ -104,6 +105,18 @@ std::string LocaleManager::getString(const std::string& key, const std::vector<i
     text = walk(*member, indices);
   }
   return text ? *text : fallbackFor(key, defaultValue);
+}
+
+engine::RefPtr<engine::Sprite> LocaleManager::getSprite(const std::string& key, bool fromFrameCache) const {
+  const rapidjson::Value* member = memberOf(document_, key);
+  std::optional<std::string> picture = member ? textOf(*member) : std::nullopt;
+  if (!picture) return nullptr;
+  return fromFrameCache ? engine::Sprite::createWithSpriteFrameName(*picture) : engine::Sprite::create(*picture);
+}
+
+engine::RefPtr<engine::SpriteFrame> LocaleManager::getSpriteFrame(const std::string& key, bool fromFrameCache) const {
+  engine::RefPtr<engine::Sprite> sprite = getSprite(key, fromFrameCache);
+  return sprite ? engine::RefPtr<engine::SpriteFrame>(sprite->getSpriteFrame()) : nullptr;
 }
 
 int LocaleManager::getStringArraySize(const std::string& key) const {

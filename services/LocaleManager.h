@@ -5,6 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+class Sprite;
+class SpriteFrame;
+}  // namespace engine
+
 // The game's text language (Japanese or English) and the texts of that language, looked up by key in
 // "localized_ja.json" or "localized_en.json" from the assets. The language follows the device unless one
 // was stored earlier under "KEY_LANGUAGE". A key that is missing, or holds something other than the text
@@ -26,6 +33,12 @@ class LocaleManager {
   std::string getString(const std::string& key, const std::vector<int>& indices, const std::string& defaultValue) const;
   // The element count of the key's array, 0 when the key holds no array.
   int getStringArraySize(const std::string& key) const;
+
+  // A new sprite of the picture named under the key: a sprite-frame name when `fromFrameCache`, else a file
+  // name. Nothing when the key holds no text.
+  engine::RefPtr<engine::Sprite> getSprite(const std::string& key, bool fromFrameCache) const;
+  // The frame of that sprite, or nothing.
+  engine::RefPtr<engine::SpriteFrame> getSpriteFrame(const std::string& key, bool fromFrameCache) const;
 
   int getLanguage() const { return language_; }
   // Whether the language came from storage when the manager was made.

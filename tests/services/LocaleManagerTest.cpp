@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "bridge/CommonFunction.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/scene/Sprite.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "services/DataManager.h"
 #include "services/Settings.h"
+#include "tests/kit/BlankFrames.h"
 #include "tests/kit/TempFolder.h"
 
 using engine::kLanguageEnglish;
@@ -281,4 +284,21 @@ TEST_F(LocaleManagerTest, LanguageNameIsTheSecondForJapaneseAndTheFirstOtherwise
   EXPECT_EQ(startOn(kLanguageEnglish)->getLanguageString(), "english");
   storeLanguage(kLanguageFrench);  // only a damaged store could hold it
   EXPECT_EQ(startOn(kLanguageJapanese)->getLanguageString(), "english");
+}
+
+TEST_F(LocaleManagerTest, SpritesComeFromThePictureNamedUnderTheKey) {
+  writeEnglish(R"({"FRAME": "btn_ok.png", "FILE": "bg.png", "NUMBER": 5})");
+  kit::BlankFrames frames{{"btn_ok.png", {200, 90}}};
+  engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("btn_ok.png");
+  LocaleManager* locale = startOn(kLanguageEnglish);
+
+  engine::RefPtr<engine::Sprite> fromCache = locale->getSprite("FRAME", true);
+  ASSERT_TRUE(fromCache);
+  EXPECT_EQ(fromCache->getSpriteFrame(), frame);
+  EXPECT_EQ(locale->getSpriteFrame("FRAME", true).get(), frame);
+  ASSERT_TRUE(locale->getSprite("FILE", false));
+  EXPECT_EQ(locale->getSprite("FILE", false)->getPictureName(), "bg.png");
+  EXPECT_FALSE(locale->getSprite("MISSING", true));
+  EXPECT_FALSE(locale->getSprite("NUMBER", true));
+  EXPECT_FALSE(locale->getSpriteFrame("MISSING", false));
 }
