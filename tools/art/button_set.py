@@ -134,14 +134,14 @@ LOOSE_BUTTONS = [
 def pictures(sheet):
     """Every button frame of that sheet, by frame name."""
     out = {}
-    for spec in BUTTONS:
-        if spec.sheet == sheet:
-            out.update(spec.pictures())
+    for button in BUTTONS:
+        if button.sheet == sheet:
+            out.update(button.pictures())
     return out
 
 
 def loose_pictures():
     out = {}
-    for spec in LOOSE_BUTTONS:
-        out.update(spec.pictures())
+    for button in LOOSE_BUTTONS:
+        out.update(button.pictures())
     return out
