@@ -117,9 +117,17 @@ void SdlRenderer::drawQuad(const QuadCommand& command) {
 
 void SdlRenderer::drawText(const TextCommand& command) {
   if (clips_.isEmpty() || command.runs.empty()) return;
-  SdlTextCache::Face* face = texts_.face(command.fontFile.empty() ? defaultFont() : command.fontFile, command.fontSize);
+  SdlTextCache::Face* face = faceForScreen(command.fontFile.empty() ? defaultFont() : command.fontFile, command.fontSize);
   if (!face || !face->usable) return;
   for (const TextRun& run : command.runs) drawTextRun(*face, run.text, run.origin, command.transform, run.color);
+}
+
+// Text is rendered at the size it has on screen rather than scaled from its design size: scaling a rendered
+// run down drops thin strokes such as underscores.
+float SdlRenderer::textScale() const { return mapping_.scaleY > 0.0f ? mapping_.scaleY : 1.0f; }
+
+SdlTextCache::Face* SdlRenderer::faceForScreen(const std::string& fontFile, float designSize) {
+  return texts_.face(fontFile, designSize * textScale());
 }
 
 // `origin` is the left end of the run's baseline; the rendered run's top is the ascent above it.
@@ -128,9 +136,10 @@ void SdlRenderer::drawTextRun(SdlTextCache::Face& face, const std::string& run, 
   if (run.empty()) return;
   const SdlTextCache::RenderedText& rendered = texts_.text(face, run);
   if (!rendered.texture) return;
-  float height = static_cast<float>(rendered.height);
-  AffineTransform box = transform * AffineTransform::translation(origin.x, origin.y + face.ascent - height);
-  submit(rendered.texture, mapQuad(Size(static_cast<float>(rendered.width), height), box, mapping_, color));
+  float scale = textScale();
+  float height = static_cast<float>(rendered.height) / scale;
+  AffineTransform box = transform * AffineTransform::translation(origin.x, origin.y + face.ascent / scale - height);
+  submit(rendered.texture, mapQuad(Size(static_cast<float>(rendered.width) / scale, height), box, mapping_, color));
 }
 
 void SdlRenderer::drawRect(const RectCommand& command) {
@@ -156,7 +165,7 @@ void SdlRenderer::drawWebViewFrame(const WebViewFrameCommand& command) {
     drawFilled(Rect(box.getMinX(), box.getMinY(), kBorderWidth, box.size.height), kBorderColor);
     drawFilled(Rect(box.getMaxX() - kBorderWidth, box.getMinY(), kBorderWidth, box.size.height), kBorderColor);
     const std::string& title = command.title.empty() ? command.url : command.title;
-    SdlTextCache::Face* face = texts_.face(defaultFont(), kTitleFontSize);
+    SdlTextCache::Face* face = faceForScreen(defaultFont(), kTitleFontSize);
     if (face && face->usable) {
       Vec2 baseline(box.getMinX() + kTitleInset, barBottom + kTitleInset);
       drawTextRun(*face, title, baseline, AffineTransform::identity(), kTitleColor);

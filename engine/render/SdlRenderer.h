@@ -61,6 +61,8 @@ class SdlRenderer final : public Renderer {
 
   SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* offscreenTarget);
 
+  float textScale() const;
+  SdlTextCache::Face* faceForScreen(const std::string& fontFile, float designSize);
   void drawTextRun(SdlTextCache::Face& face, const std::string& run, const Vec2& origin,
                    const AffineTransform& transform, const Color4B& color);
   void drawFilled(const Rect& worldRect, const Color4B& color);
