@@ -48,7 +48,7 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* tex
     log("sprite sheet %s not found in the assets; check the name and the search paths", plist.c_str());
     return false;
   }
-  if (loadedSheets_.count(sheetPath)) return true;
+  if (sheetFrames_.count(sheetPath)) return true;
 
   std::optional<std::string> text = FileUtils::readFile(sheetPath);
   std::optional<SpriteSheet> sheet = text ? parseSpriteSheet(*text, plist) : std::nullopt;
@@ -58,6 +58,7 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* tex
   RefPtr<Texture> texture(TextureCache::getInstance()->addImage(texturePath));
   if (!texture) log("sprite sheet %s: its frames are added without pixels", plist.c_str());
 
+  std::vector<std::string> names;
   for (SpriteSheetFrame& description : sheet->frames) {
     auto frame = makeRef<SpriteFrame>(std::move(description), texture);
     if (texture && !fitsIn(frame->getTextureRegion(), *texture)) {
@@ -65,9 +66,10 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* tex
           frame->getName().c_str());
       continue;
     }
+    names.push_back(frame->getName());
     addSpriteFrame(frame, frame->getName());
   }
-  loadedSheets_.insert(sheetPath);
+  sheetFrames_[sheetPath] = std::move(names);
   return true;
 }
 
@@ -80,9 +82,15 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
   return found == frames_.end() ? nullptr : found->second.get();
 }
 
+const std::vector<std::string>& SpriteFrameCache::getFrameNamesOfSheet(const std::string& plist) const {
+  static const std::vector<std::string> none;
+  auto found = sheetFrames_.find(FileUtils::getInstance()->fullPathForFilename(plist));
+  return found == sheetFrames_.end() ? none : found->second;
+}
+
 void SpriteFrameCache::removeSpriteFrames() {
   frames_.clear();
-  loadedSheets_.clear();
+  sheetFrames_.clear();
 }
 
 }  // namespace engine

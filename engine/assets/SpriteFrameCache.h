@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/SpriteFrame.h"
 #include "engine/base/RefPtr.h"
@@ -26,13 +26,16 @@ class SpriteFrameCache {
   void addSpriteFrame(RefPtr<SpriteFrame> frame, const std::string& name);
   // The frame of that name, else null.
   SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+  // The names of the frames a sheet added, in the sheet's order; empty for a sheet not added.
+  const std::vector<std::string>& getFrameNamesOfSheet(const std::string& plist) const;
   void removeSpriteFrames();
 
  private:
   bool addSheet(const std::string& plist, const std::string* textureFile);
 
   std::map<std::string, RefPtr<SpriteFrame>> frames_;
-  std::set<std::string> loadedSheets_;
+  // Frame names by the full path of the sheet that added them; a sheet in here is not read again.
+  std::map<std::string, std::vector<std::string>> sheetFrames_;
 };
 
 }  // namespace engine

@@ -49,7 +49,6 @@ class KeyValueStore {
 
   bool contains(const std::string& key) const { return values_.count(key) != 0; }
   size_t size() const { return values_.size(); }
-  const std::string& path() const { return path_; }
 
  private:
   bool open();

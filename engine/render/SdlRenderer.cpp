@@ -117,7 +117,8 @@ void SdlRenderer::drawQuad(const QuadCommand& command) {
 
 void SdlRenderer::drawText(const TextCommand& command) {
   if (clips_.isEmpty() || command.runs.empty()) return;
-  SdlTextCache::Face* face = faceForScreen(command.fontFile.empty() ? defaultFont() : command.fontFile, command.fontSize);
+  SdlTextCache::Face* face =
+      faceForScreen(command.fontFile.empty() ? defaultFont() : command.fontFile, command.fontSize);
   if (!face || !face->usable) return;
   for (const TextRun& run : command.runs) drawTextRun(*face, run.text, run.origin, command.transform, run.color);
 }

@@ -19,6 +19,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/SdlRenderer.h"
+#include "frame/GameFont.h"
 #include "platform/desktop/DesktopCommonFunction.h"
 #include "platform/desktop/ProgramLauncher.h"
 #include "platform/desktop/WindowInput.h"
@@ -35,7 +36,6 @@ constexpr float kScreenShare = 0.9f;
 constexpr double kLongestStep = 0.25;
 constexpr const char* kStoreFile = "store.sqlite";
 // The font every screen writes with: without it the app is unreadable.
-constexpr const char* kTextFont = "fonts/JK_Gothic_M.ttf";
 }  // namespace
 
 DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
@@ -71,8 +71,8 @@ bool DesktopApp::prepareFolders() {
   files->setAssetsRoot(options_.assetsDir);
   files->setGeneratedAssetsRoot(fs::is_directory(options_.generatedAssetsDir, error) ? options_.generatedAssetsDir
                                                                                      : "");
-  if (!engine::FontCache::getInstance()->getFont(kTextFont, 20.0f)) {
-    fail("the text font " + std::string(kTextFont) + " is in neither " + options_.assetsDir + " nor " +
+  if (!engine::FontCache::getInstance()->getFont(kGameFont, 20.0f)) {
+    fail("the text font " + std::string(kGameFont) + " is in neither " + options_.assetsDir + " nor " +
          options_.generatedAssetsDir +
          "; build the mirelo4-fonts target (it copies IPA Gothic there) or pass --assets DIR");
     return false;

@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "frame/GameFont.h"
 
 using engine::Color3B;
 using engine::Color4B;
@@ -36,8 +37,8 @@ Size screenSize() {
 }
 
 engine::RefPtr<engine::Label> text(const std::string& content, float size, float width, const Color4B& colour) {
-  auto label = engine::Label::createWithTTF(content, DeviceOverlay::kFont, size, Size(width, 0.0f),
-                                            engine::TextHAlignment::CENTER);
+  auto label =
+      engine::Label::createWithTTF(content, kGameFont, size, Size(width, 0.0f), engine::TextHAlignment::CENTER);
   label->setTextColor(colour);
   return label;
 }

@@ -20,8 +20,6 @@ class DeviceOverlay : public engine::Node {
  public:
   using ButtonHandler = std::function<void()>;
 
-  static constexpr const char* kFont = "fonts/JK_Gothic_M.ttf";
-
   static engine::RefPtr<DeviceOverlay> create();
 
   void showLoadingIndicator(const std::string& text);

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <set>
 
-#include "engine/assets/SpriteSheet.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "frame/GameFont.h"
 
 using engine::Color4B;
 using engine::LayerColor;
@@ -39,7 +38,7 @@ constexpr float kNameSize = 16.0f;
 constexpr Size kButtonSize(240.0f, 72.0f);
 
 RefPtr<engine::Label> text(const std::string& content, float size) {
-  auto label = engine::Label::createWithTTF(content, GalleryScene::kFont, size);
+  auto label = engine::Label::createWithTTF(content, kGameFont, size);
   label->setTextColor(kText);
   return label;
 }
@@ -101,14 +100,11 @@ RefPtr<engine::Node> GalleryScene::button(const std::string& caption, bool press
 void GalleryScene::collectFrames() {
   std::set<std::string> seen;
   for (const std::string& sheet : sheets_) {
-    std::optional<std::string> xml = engine::FileUtils::getInstance()->getStringFromFile(sheet);
-    std::optional<engine::SpriteSheet> parsed = xml ? engine::parseSpriteSheet(*xml, sheet) : std::nullopt;
-    if (!parsed) {
-      engine::log("gallery: skipping %s: not found in the assets or not a sprite sheet", sheet.c_str());
-      continue;
-    }
-    for (const engine::SpriteSheetFrame& frame : parsed->frames) {
-      if (seen.insert(frame.name).second) entries_.push_back({sheet, frame.name});
+    const std::vector<std::string>& frames = engine::SpriteFrameCache::getInstance()->getFrameNamesOfSheet(sheet);
+    if (frames.empty())
+      engine::log("gallery: skipping %s: the sprite-frame cache holds no frames of it", sheet.c_str());
+    for (const std::string& frame : frames) {
+      if (seen.insert(frame).second) entries_.push_back({sheet, frame});
     }
   }
 }
@@ -167,7 +163,7 @@ void GalleryScene::addCell(const Entry& entry, int slot) {
 
   std::string caption =
       entry.frame + "\n" + std::to_string(std::lround(size.width)) + " x " + std::to_string(std::lround(size.height));
-  auto name = engine::Label::createWithTTF(caption, kFont, kNameSize, Size(cellWidth - 2 * kCellMargin, 0.0f),
+  auto name = engine::Label::createWithTTF(caption, kGameFont, kNameSize, Size(cellWidth - 2 * kCellMargin, 0.0f),
                                            engine::TextHAlignment::CENTER);
   name->setTextColor(kText);
   name->setPosition(corner.x + cellWidth / 2, corner.y + kCellMargin + kNameHeight / 2);

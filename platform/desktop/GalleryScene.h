@@ -20,7 +20,6 @@ class GalleryScene : public engine::Layer {
   static constexpr int kColumns = 3;
   static constexpr int kRows = 4;
   static constexpr int kPerPage = kColumns * kRows;
-  static constexpr const char* kFont = "fonts/JK_Gothic_M.ttf";
 
   // `sheets` are frame files ("artworks/Common-1.plist") already added to the sprite-frame cache; the scene
   // opens at `firstPage`, counted from 0.

@@ -8,6 +8,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/platform/FileUtils.h"
+#include "frame/GameFont.h"
 #include "frame/SplashSheets.h"
 #include "tests/kit/Kit.h"
 
@@ -15,7 +16,6 @@
 // ask for art that is not there. Names the code forms itself come from the code's own tables; names the
 // generator wrote come from its manifest, which this test also holds to the sheets.
 namespace {
-constexpr const char* kGameFont = "fonts/JK_Gothic_M.ttf";
 constexpr const char* kEngineFont = "fonts/default.ttf";
 
 rapidjson::Document readManifest() {

@@ -1,7 +1,9 @@
-#include "engine/assets/SpriteFrameCache.h"
-
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/engine/assets/SpriteSheetFixtures.h"
@@ -88,6 +90,18 @@ TEST_F(SpriteFrameCacheTest, AFrameReachingOutsideItsTextureIsSkipped) {
   EXPECT_NE(cache()->getSpriteFrameByName("btn_eat_off.png"), nullptr);
   EXPECT_EQ(cache()->getSpriteFrameByName("human_1.png"), nullptr);
   EXPECT_TRUE(logged("human_1.png"));
+  EXPECT_EQ(cache()->getFrameNamesOfSheet("Record-1.plist"), std::vector<std::string>{"btn_eat_off.png"});
+}
+
+TEST_F(SpriteFrameCacheTest, KeepsTheFrameNamesOfEachSheetInTheSheetsOrder) {
+  writeAsset("Game-1.plist", sheetPlist(format2Frame("z.png", "{{0,0},{4,4}}", false, "{0,0}", "{4,4}") +
+                                            format2Frame("a.png", "{{4,0},{4,4}}", false, "{0,0}", "{4,4}"),
+                                        "Game-1.png"));
+  ASSERT_TRUE(cache()->addSpriteFramesWithFile("Game-1.plist"));
+  EXPECT_EQ(cache()->getFrameNamesOfSheet("Game-1.plist"), (std::vector<std::string>{"z.png", "a.png"}));
+  EXPECT_TRUE(cache()->getFrameNamesOfSheet("Home-1.plist").empty());
+  cache()->removeSpriteFrames();
+  EXPECT_TRUE(cache()->getFrameNamesOfSheet("Game-1.plist").empty());
 }
 
 TEST_F(SpriteFrameCacheTest, AMissingOrUnreadableSheetAddsNothing) {
