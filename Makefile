@@ -19,12 +19,13 @@ debug: deps
 	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DMIRELO4_SANITIZE=ON
 	cmake --build $(DEBUG) -j $(JOBS)
 
-# The desktop app; until the game's screens are in it, the art gallery. RUN_ARGS="--lang ja" and so on.
+# The game in a window, with the maker-server emulator on a free loopback port. RUN_ARGS="--lang ja" and so on.
 run: release
-	$(RELEASE)/mirelo4 --gallery $(RUN_ARGS)
+	scripts/with-maker-server $(RELEASE) $(RELEASE)/mirelo4 $(RUN_ARGS)
 
 sim: release
-	$(RELEASE)/mirelo4-sim --data assets/data/sample.xml --runs 2000 $(SIM_ARGS)
+	$(RELEASE)/mirelo4-sim --data assets/data/sample.xml --runs 2000 --plot $(RELEASE)/balance.svg $(SIM_ARGS)
+	@echo "histogram of days survived per strategy: $(RELEASE)/balance.svg"
 
 test: debug
 	ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
@@ -36,8 +37,10 @@ fuzz:
 	@scripts/install-deps --fuzz
 	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DMIRELO4_FUZZ=ON
 	cmake --build $(FUZZ) -j $(JOBS)
-	@# Each target grows its own corpus in the build folder, starting from tests/fuzz/seeds/<target> where there is one.
+	@# Each target grows its own corpus in the build folder, starting from tests/fuzz/seeds/<target> where there is one;
+	@# fuzz-plist starts from the game's own sheets.
 	@for f in $(FUZZ)/fuzz/fuzz-*; do n=$$(basename $$f); echo "== $$n"; mkdir -p $(FUZZ)/corpus/$$n; \
+	  if [ $$n = fuzz-plist ]; then cp -n assets/artworks/*.plist $(FUZZ)/corpus/$$n/; fi; \
 	  $$f -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 $(FUZZ)/corpus/$$n $$(ls -d tests/fuzz/seeds/$$n 2>/dev/null) || exit 1; done
 
 # Regenerates the committed pictures and sounds under assets/ (see tools/art/README.md).

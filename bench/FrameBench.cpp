@@ -57,7 +57,7 @@ RefPtr<engine::Widget> cellWithButton(int index) {
   auto label = engine::Label::createWithTTF(number, "fonts/JK_Gothic_M.ttf", 18);
   label->setPosition(Vec2(kCell / 2.0f, 8.0f));
   button->addChild(label);
-  button->addClickEventListener([](engine::Widget*) { ++clicks; });
+  button->setClickEventListener([](engine::Widget*) { ++clicks; });
   cell->addChild(button);
   return cell;
 }
@@ -130,7 +130,9 @@ BENCHMARK(BM_FrameOfTheFullCollectionScreen)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
-// A tap on the top-left button: every button of the grid has a touch listener to rank.
+// A tap on the top-left button: every button of the grid has a touch listener, asked
+// front to back, and the top-left one is asked last. Goal: at most 50 µs; the ranking
+// and the buttons' world boxes are kept between taps while the tree stays as it is.
 void BM_TapOnTheFullCollectionScreen(benchmark::State& state) {
   kit::BlankFrames frames = collectionFrames();
   startCollectionScreen();

@@ -1,21 +1,31 @@
 // Cold start of the rules, as the game context does it at launch: open the store file, load the catalogue,
 // build the collection of every food and the book of runs. The store is prefilled as after long play: every
 // food's collection entry written and 1,000 runs in the book. Target: under 20 ms.
+//
+// GameStartUpAgainstRules: the game context's whole start-up (Game::getInstance() on a Japanese device, with
+// the desktop device side and every maker server on a closed port, so no network) over the same store,
+// measured in the same run as the rules' cold start, alternately. Its "ratio" counter is the start-up's
+// time over the rules' alone; target: at most 1.5. The start-up stores one value at once (the ads' launch
+// counter), so on a busy disk its fsync shows in the ratio; TMPDIR=/dev/shm shows the code's own cost.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "frame/Game.h"
 #include "rules/CollectionManager.h"
 #include "rules/DataRes.h"
 #include "rules/FoodManager.h"
 #include "rules/RecordManager.h"
 #include "services/DataManager.h"
 #include "services/Settings.h"
+#include "tests/kit/GameKit.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {
@@ -63,6 +73,29 @@ bool prefill(const std::string& path) {
   return true;
 }
 
+// Seconds to open the store and build the rules objects from it; closes the store again.
+double rulesColdStart(const std::string& path, size_t& foodCount, size_t& runCount) {
+  auto start = std::chrono::steady_clock::now();
+  openStore(path);
+  std::unique_ptr<FoodManager> foods = loadCatalogue();
+  auto collections = std::make_unique<CollectionManager>(foods->getAllFoods());
+  foods->setCollectionManager(collections.get());
+  auto book = std::make_unique<RecordManager>(kReadableLimit);
+  auto end = std::chrono::steady_clock::now();
+
+  foodCount = 0;
+  for (const Food& category : foods->getAllFoods()) foodCount += category.foods.size();
+  runCount = book->getCanReadRecord().size();
+  benchmark::DoNotOptimize(collections.get());
+  closeStore();
+  return std::chrono::duration<double>(end - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
 void RulesColdStart(benchmark::State& state) {
   engine::setLogMuted(true);
   engine::FileUtils::getInstance()->setAssetsRoot(kit::sourceDir() + "/assets");
@@ -74,24 +107,43 @@ void RulesColdStart(benchmark::State& state) {
   size_t foodCount = 0;
   size_t runCount = 0;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    openStore(path);
-    std::unique_ptr<FoodManager> foods = loadCatalogue();
-    auto collections = std::make_unique<CollectionManager>(foods->getAllFoods());
-    foods->setCollectionManager(collections.get());
-    auto book = std::make_unique<RecordManager>(kReadableLimit);
-    auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-
-    foodCount = 0;
-    for (const Food& category : foods->getAllFoods()) foodCount += category.foods.size();
-    runCount = book->getCanReadRecord().size();
-    benchmark::DoNotOptimize(collections.get());
-    closeStore();
+    state.SetIterationTime(rulesColdStart(path, foodCount, runCount));
   }
   state.counters["foods"] = double(foodCount);
   state.counters["readable runs"] = double(runCount);
 }
 
+void GameStartUpAgainstRules(benchmark::State& state) {
+  engine::setLogMuted(true);
+  kit::GameKit::Options options;
+  options.startGame = false;
+  kit::GameKit kit(options);
+  const std::string path = kit.dataFolder().file("store.sqlite");
+  closeStore();
+  if (!prefill(path)) return state.SkipWithError("no catalogue at assets/data/sample.xml");
+
+  std::vector<double> rules;
+  std::vector<double> game;
+  size_t foodCount = 0;
+  size_t runCount = 0;
+  for (auto _ : state) {
+    rules.push_back(rulesColdStart(path, foodCount, runCount));
+
+    auto start = std::chrono::steady_clock::now();
+    openStore(path);
+    Game::getInstance();
+    auto end = std::chrono::steady_clock::now();
+    game.push_back(std::chrono::duration<double>(end - start).count());
+    state.SetIterationTime(game.back());
+    Game::destroyInstance();
+    closeStore();
+  }
+  // Left open for the kit's own teardown.
+  openStore(path);
+  state.counters["rules ms"] = median(rules) * 1000.0;
+  state.counters["ratio"] = median(game) / median(rules);
+}
+
 BENCHMARK(RulesColdStart)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameStartUpAgainstRules)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -1,10 +1,12 @@
 // Latency of one encrypted save through DataManager with 100 and 10,000 keys already stored, beside the
-// floor of a bare SQLite upsert (WAL, synchronous=NORMAL, one table) and an XML file rewritten per save.
+// floor of a bare SQLite upsert (WAL, synchronous=NORMAL, one table) and an XML file rewritten per save;
+// and of one player action's twelve saves, each committed alone or all in one StoreTransaction.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/StoreTransaction.h"
 #include "services/DataEncryptor.h"
 #include "services/DataManager.h"
 #include "services/Settings.h"
@@ -20,6 +23,8 @@
 namespace {
 constexpr char kSavedKey[] = "KEY_DIE_COUNT";
 constexpr int kDistinctTexts = 1024;
+// About what a death stores: the record, the collection counts, taru power, the counters.
+constexpr int kActionSaves = 12;
 
 std::string fillerKey(int i) {
   char key[48];
@@ -47,6 +52,29 @@ void OurStore(benchmark::State& state) {
   int value = 0;
   for (auto _ : state) data->saveData(kSavedKey, ++value, true);
   if (data->loadData(kSavedKey, 0, true) != value) fail(state, "the last save did not reach the store");
+
+  DataManager::destroyInstance();
+  engine::KeyValueStore::closeShared();
+}
+
+// range(0) is 1 for the saves in one transaction, 0 for each committed alone.
+void OneAction(benchmark::State& state) {
+  kit::TempFolder folder;
+  engine::FileUtils::getInstance()->setAssetsRoot(kit::sourceDir() + "/assets");
+  Settings::getInstance()->reload();
+  engine::KeyValueStore::openShared(folder.file("store.sqlite"));
+  DataManager::destroyInstance();
+  DataManager* data = DataManager::getInstance();
+  for (int i = 0; i < 1000; ++i) data->saveData(fillerKey(i), i, true);
+
+  int value = 0;
+  for (auto _ : state) {
+    ++value;
+    std::optional<engine::StoreTransaction> transaction;
+    if (state.range(0) == 1) transaction.emplace();
+    for (int i = 0; i < kActionSaves; ++i) data->saveData(fillerKey(i), value, true);
+  }
+  if (data->loadData(fillerKey(0), 0, true) != value) fail(state, "the last action did not reach the store");
 
   DataManager::destroyInstance();
   engine::KeyValueStore::closeShared();
@@ -102,4 +130,6 @@ void XmlFileRewrite(benchmark::State& state) {
 
 BENCHMARK(OurStore)->Name("save/ours")->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareSqliteUpsert)->Name("save/bare-sqlite")->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneAction)->Name("action-of-12-saves/one-commit-each")->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneAction)->Name("action-of-12-saves/one-transaction")->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(XmlFileRewrite)->Name("save/xml-file")->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);

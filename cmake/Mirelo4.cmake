@@ -22,7 +22,8 @@ function(mirelo4_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} mirelo4_testkit GTest::gmock GTest::gtest_main)
   mirelo4_strict(${name})
   # One variable per property: a list here would be split into separate arguments on the way through.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Without pretty values: CTest names are "Suite.Test/case_name", never the parameter's bytes.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "MIRELO4_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                ENVIRONMENT_MODIFICATION "MIRELO4_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
 endfunction()

@@ -23,6 +23,9 @@ class RecordManager {
   std::vector<Record> getBestRecord(int n) const;
   // The order of getBestRecord; runs of equal days come out in no defined order.
   static bool compareGreaterDays(const Record& a, const Record& b) { return a.days > b.days; }
+  // Every run held, oldest first, and the stored count of runs: for read-backs such as the desktop's dump.
+  const std::vector<Record>& getAllRecords() const { return records; }
+  int getSavedCount() const { return savedCount; }
 
  private:
   std::vector<Record> records;  // oldest first

@@ -47,6 +47,7 @@ bool SurvivalRun::isNothingFoundDay() const {
 }
 
 bool SurvivalRun::eat() {
+  if (!currentFood) return findNothing();
   stomachWasEmpty = player_.stomach == 0;
   bool survived = player_.eatFood(*currentFood);
   if (survived) {
@@ -82,8 +83,8 @@ void SurvivalRun::die() {
     deathReason = currentFood->name;
     deathDescription = currentFood->getRandomCauseOfDeathString();
   }
-  // After starvation this is whatever the entry last held: 0 unless the same food has killed since launch.
-  deathPicture = currentFood ? currentFood->deathImage : 0;
+  // Starvation has the default picture; the day's entry may still hold one from an earlier death by it.
+  deathPicture = player_.isStarved || !currentFood ? 0 : currentFood->deathImage;
   if (!player_.isStarved) {
     if (Collection* collection = collectionOf(collections_, *currentFood)) {
       collection->recordDeath(currentFood->getDeadCauseIndex());

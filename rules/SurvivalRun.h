@@ -33,6 +33,8 @@ class SurvivalRun {
   // Each returns true while the player lives. On a death the run's taru power is credited to the player and
   // the death's reason, description and picture are set.
   // Eating records the food in the collection whether the player survives or not (after the death, if any).
+  // Eating needs the day's food: call it only when currentFood is set. A day without one (a catalogue with
+  // nothing for the day) has nothing to eat, so eat() then plays it as findNothing() does.
   bool eat();
   bool leave();
   bool findNothing();

@@ -2,9 +2,13 @@
 
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/StoreTransaction.h"
 
 namespace {
 AudioManager* instance = nullptr;
+
+// Looked up on each use, never kept: closeShared() replaces the store.
+engine::KeyValueStore& store() { return *engine::KeyValueStore::getInstance(); }
 }  // namespace
 
 AudioManager* AudioManager::getInstance() {
@@ -15,13 +19,12 @@ AudioManager* AudioManager::getInstance() {
 void AudioManager::destroyInstance() { delete instance; }
 
 AudioManager::AudioManager()
-    : store_(engine::KeyValueStore::getInstance()),
-      sound_(engine::SimpleAudioEngine::getInstance()),
-      audio_(store_->getBoolForKey(kAudioKey, true)),
-      bgm_(store_->getBoolForKey(kBgmKey, true)),
-      sfx_(store_->getBoolForKey(kSfxKey, true)),
-      bgmVolume_(store_->getFloatForKey(kBgmVolumeKey, 1.0f)),
-      sfxVolume_(store_->getFloatForKey(kSfxVolumeKey, 1.0f)) {}
+    : sound_(engine::SimpleAudioEngine::getInstance()),
+      audio_(store().getBoolForKey(kAudioKey, true)),
+      bgm_(store().getBoolForKey(kBgmKey, true)),
+      sfx_(store().getBoolForKey(kSfxKey, true)),
+      bgmVolume_(store().getFloatForKey(kBgmVolumeKey, 1.0f)),
+      sfxVolume_(store().getFloatForKey(kSfxVolumeKey, 1.0f)) {}
 
 AudioManager::~AudioManager() {
   if (instance == this) instance = nullptr;
@@ -126,10 +129,11 @@ void AudioManager::setVolume(float volume, bool save) {
 }
 
 void AudioManager::saveSettings() {
-  store_->setBoolForKey(kAudioKey, audio_);
-  store_->setBoolForKey(kBgmKey, bgm_);
-  store_->setBoolForKey(kSfxKey, sfx_);
-  store_->setFloatForKey(kBgmVolumeKey, bgmVolume_);
-  store_->setFloatForKey(kSfxVolumeKey, sfxVolume_);
-  store_->flush();
+  // The five values go to the file together.
+  engine::StoreTransaction transaction(store());
+  store().setBoolForKey(kAudioKey, audio_);
+  store().setBoolForKey(kBgmKey, bgm_);
+  store().setBoolForKey(kSfxKey, sfx_);
+  store().setFloatForKey(kBgmVolumeKey, bgmVolume_);
+  store().setFloatForKey(kSfxVolumeKey, sfxVolume_);
 }

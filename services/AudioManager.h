@@ -79,7 +79,6 @@ class AudioManager {
 
   AudioManager();
 
-  engine::KeyValueStore* store_;
   engine::SimpleAudioEngine* sound_;
   bool audio_;
   bool bgm_;

@@ -43,6 +43,9 @@ double readDouble(const std::string& text) {
 }
 }  // namespace
 
+// Looked up on each call: closeShared() and openShared() replace the store under the facade.
+engine::KeyValueStore* DataManager::store() { return engine::KeyValueStore::getInstance(); }
+
 DataManager* DataManager::getInstance() {
   if (!instance) instance = new DataManager();
   return instance;
@@ -50,62 +53,54 @@ DataManager* DataManager::getInstance() {
 
 void DataManager::destroyInstance() { delete instance; }
 
-DataManager::DataManager()
-    : store_(engine::KeyValueStore::getInstance()),
-      storageKey_(Settings::getInstance()->getString(kStorageKeySetting)) {}
+DataManager::DataManager() : storageKey_(Settings::getInstance()->getString(kStorageKeySetting)) {}
 
 DataManager::~DataManager() {
   if (instance == this) instance = nullptr;
 }
 
-void DataManager::saveEncryptData(const std::string& key, const std::string& text) {
-  store_->setStringForKey(key, DataEncryptor::getInstance()->encrypt(text, storageKey_));
-  store_->flush();
+bool DataManager::saveEncryptData(const std::string& key, const std::string& text) {
+  return store()->setStringForKey(key, DataEncryptor::getInstance()->encrypt(text, storageKey_));
 }
 
-void DataManager::saveData(const std::string& key, const std::string& value, bool encrypt) {
+bool DataManager::saveData(const std::string& key, const std::string& value, bool encrypt) {
   if (encrypt) return saveEncryptData(key, value);
-  store_->setStringForKey(key, value);
-  store_->flush();
+  return store()->setStringForKey(key, value);
 }
 
-void DataManager::saveData(const std::string& key, const char* value, bool encrypt) {
-  saveData(key, std::string(value), encrypt);
+bool DataManager::saveData(const std::string& key, const char* value, bool encrypt) {
+  return saveData(key, std::string(value), encrypt);
 }
 
-void DataManager::saveData(const std::string& key, int value, bool encrypt) {
+bool DataManager::saveData(const std::string& key, int value, bool encrypt) {
   if (encrypt) return saveEncryptData(key, textOf(value));
-  store_->setIntegerForKey(key, value);
-  store_->flush();
+  return store()->setIntegerForKey(key, value);
 }
 
-void DataManager::saveData(const std::string& key, float value, bool encrypt) {
+bool DataManager::saveData(const std::string& key, float value, bool encrypt) {
   if (encrypt) return saveEncryptData(key, textOf(value));
-  store_->setFloatForKey(key, value);
-  store_->flush();
+  return store()->setFloatForKey(key, value);
 }
 
-void DataManager::saveData(const std::string& key, double value, bool encrypt) {
+bool DataManager::saveData(const std::string& key, double value, bool encrypt) {
   if (encrypt) return saveEncryptData(key, textOf(value));
-  store_->setDoubleForKey(key, value);
-  store_->flush();
+  return store()->setDoubleForKey(key, value);
 }
 
-void DataManager::saveData(const std::string& key, bool value, bool encrypt) {
+bool DataManager::saveData(const std::string& key, bool value, bool encrypt) {
   if (encrypt) return saveEncryptData(key, textOf(value));
-  store_->setBoolForKey(key, value);
-  store_->flush();
+  return store()->setBoolForKey(key, value);
 }
 
 std::optional<std::string> DataManager::loadDecrypted(const std::string& key, const std::string& defaultText) {
-  std::string stored = store_->getStringForKey(key, defaultText);
+  std::string stored = store()->getStringForKey(key, defaultText);
   // An absent key reads as the default's text; so does a stored value equal to it. Neither is decrypted.
   if (stored == defaultText) return std::nullopt;
   return DataEncryptor::getInstance()->decrypt(stored, storageKey_);
 }
 
 std::string DataManager::loadData(const std::string& key, const std::string& defaultValue, bool encrypt) {
-  if (!encrypt) return store_->getStringForKey(key, defaultValue);
+  if (!encrypt) return store()->getStringForKey(key, defaultValue);
   return loadDecrypted(key, defaultValue).value_or(defaultValue);
 }
 
@@ -114,7 +109,7 @@ std::string DataManager::loadData(const std::string& key, const char* defaultVal
 }
 
 int DataManager::loadData(const std::string& key, int defaultValue, bool encrypt) {
-  if (!encrypt) return store_->getIntegerForKey(key, defaultValue);
+  if (!encrypt) return store()->getIntegerForKey(key, defaultValue);
   std::optional<std::string> plain = loadDecrypted(key, textOf(defaultValue));
   if (!plain) return defaultValue;
   int value;
@@ -122,19 +117,19 @@ int DataManager::loadData(const std::string& key, int defaultValue, bool encrypt
 }
 
 float DataManager::loadData(const std::string& key, float defaultValue, bool encrypt) {
-  if (!encrypt) return store_->getFloatForKey(key, defaultValue);
+  if (!encrypt) return store()->getFloatForKey(key, defaultValue);
   std::optional<std::string> plain = loadDecrypted(key, textOf(defaultValue));
   return plain ? float(readDouble(*plain)) : defaultValue;
 }
 
 double DataManager::loadData(const std::string& key, double defaultValue, bool encrypt) {
-  if (!encrypt) return store_->getDoubleForKey(key, defaultValue);
+  if (!encrypt) return store()->getDoubleForKey(key, defaultValue);
   std::optional<std::string> plain = loadDecrypted(key, textOf(defaultValue));
   return plain ? readDouble(*plain) : defaultValue;
 }
 
 bool DataManager::loadData(const std::string& key, bool defaultValue, bool encrypt) {
-  if (!encrypt) return store_->getBoolForKey(key, defaultValue);
+  if (!encrypt) return store()->getBoolForKey(key, defaultValue);
   std::optional<std::string> plain = loadDecrypted(key, textOf(defaultValue));
   if (!plain) return defaultValue;
   int value;

@@ -10,7 +10,8 @@ class KeyValueStore;
 // The one typed facade through which the game keeps its progress in the engine's key/value store.
 // With encrypt on (as every game caller asks), the entry under the caller's key is the value cipher's
 // stored form of the value's text ("20", "-5", "1", "0.5"); with encrypt off the store's own typed
-// entries are used. Every save is flushed before it returns.
+// entries are used. Every save is committed before it returns (or with its StoreTransaction) and
+// returns whether it was written; a save that was not still reads back for the rest of the session.
 class DataManager {
  public:
   // The process-wide facade, created on first use over engine::KeyValueStore::getInstance().
@@ -22,13 +23,13 @@ class DataManager {
   DataManager(const DataManager&) = delete;
   DataManager& operator=(const DataManager&) = delete;
 
-  void saveData(const std::string& key, const std::string& value, bool encrypt);
+  bool saveData(const std::string& key, const std::string& value, bool encrypt);
   // Without this overload a string literal would convert to bool and pick the bool form.
-  void saveData(const std::string& key, const char* value, bool encrypt);
-  void saveData(const std::string& key, int value, bool encrypt);
-  void saveData(const std::string& key, float value, bool encrypt);
-  void saveData(const std::string& key, double value, bool encrypt);
-  void saveData(const std::string& key, bool value, bool encrypt);
+  bool saveData(const std::string& key, const char* value, bool encrypt);
+  bool saveData(const std::string& key, int value, bool encrypt);
+  bool saveData(const std::string& key, float value, bool encrypt);
+  bool saveData(const std::string& key, double value, bool encrypt);
+  bool saveData(const std::string& key, bool value, bool encrypt);
 
   // The stored value, or the default when the key holds nothing. An encrypted entry that cannot be
   // read gives "" for a string, -1 for an int, true for a bool and 0 for a float or double.
@@ -40,14 +41,14 @@ class DataManager {
   bool loadData(const std::string& key, bool defaultValue, bool encrypt);
 
   // Stores an already formed text encrypted; the other encrypted saves end here.
-  void saveEncryptData(const std::string& key, const std::string& text);
+  bool saveEncryptData(const std::string& key, const std::string& text);
 
  private:
   DataManager();
+  static engine::KeyValueStore* store();
 
   // The decrypted text under the key, or nothing when the store holds the default's text (or no entry).
   std::optional<std::string> loadDecrypted(const std::string& key, const std::string& defaultText);
 
-  engine::KeyValueStore* store_;
   std::string storageKey_;
 };

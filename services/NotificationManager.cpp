@@ -22,12 +22,11 @@ NotificationManager* NotificationManager::getInstance() {
 void NotificationManager::destroyInstance() { instance().reset(); }
 
 NotificationManager::NotificationManager()
-    : store_(engine::KeyValueStore::getInstance()), switchOn_(store_->getBoolForKey(kSwitchKey, true)) {}
+    : switchOn_(engine::KeyValueStore::getInstance()->getBoolForKey(kSwitchKey, true)) {}
 
 void NotificationManager::storeSwitch(bool on) {
   switchOn_ = on;
-  store_->setBoolForKey(kSwitchKey, on);
-  store_->flush();
+  engine::KeyValueStore::getInstance()->setBoolForKey(kSwitchKey, on);
 }
 
 void NotificationManager::grantPermission() { device()->grantNotificationsPermission(); }

@@ -49,7 +49,6 @@ class NotificationManager {
   NotificationManager();
   void storeSwitch(bool on);
 
-  engine::KeyValueStore* store_;
   bool permission_ = false;
   bool switchOn_;
 };

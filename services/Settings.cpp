@@ -20,10 +20,13 @@ constexpr char kEnvironmentPrefix[] = "MIRELO4_SETTING_";
 void mergeJson(const std::string& text, const std::string& where, std::map<std::string, std::string>& values) {
   rapidjson::Document document;
   document.Parse(text.data(), text.size());
-  if (document.HasParseError() || !document.IsObject()) {
-    const char* why =
-        document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : "not an object";
-    engine::log("settings: %s is not a JSON object of strings (%s); its values are ignored", where.c_str(), why);
+  if (document.HasParseError()) {
+    engine::log("settings: %s is not valid JSON (%s at byte %zu); its values are ignored", where.c_str(),
+                rapidjson::GetParseError_En(document.GetParseError()), document.GetErrorOffset());
+    return;
+  }
+  if (!document.IsObject()) {
+    engine::log("settings: %s is not a JSON object of strings; its values are ignored", where.c_str());
     return;
   }
   for (const auto& member : document.GetObject()) {

@@ -19,10 +19,9 @@ std::unique_ptr<TimeManager>& instance() {
   static std::unique_ptr<TimeManager> manager;
   return manager;
 }
+}  // namespace
 
-// The body read as strtoll reads it (leading blanks and a sign allowed, anything after the digits
-// ignored) and cut to its low 32 bits; kNotANumber when no number starts it or it overflows 64 bits.
-int parseTimestamp(const std::string& body) {
+int TimeManager::parseTimestamp(const std::string& body) {
   const char* start = body.c_str();
   char* end = nullptr;
   errno = 0;
@@ -30,7 +29,6 @@ int parseTimestamp(const std::string& body) {
   if (end == start || errno == ERANGE) return kNotANumber;
   return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
-}  // namespace
 
 TimeManager* TimeManager::getInstance() {
   if (!instance()) instance().reset(new TimeManager());

@@ -25,6 +25,10 @@ class TimeManager {
   void setServer(const std::string& address) { server_ = address; }
   const std::string& getServer() const { return server_; }
 
+  // The server's reply read as strtoll reads it (leading blanks and a sign allowed, anything after the
+  // digits ignored) and cut to its low 32 bits; -1 when no number starts it or it overflows 64 bits.
+  static int parseTimestamp(const std::string& body);
+
   // Sends the request and returns at once; the reply arrives from the HTTP client's poll.
   void updateTimeFromServer();
 

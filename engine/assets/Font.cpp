@@ -1,5 +1,7 @@
 #include "engine/assets/Font.h"
 
+#include <SDL_ttf.h>
+
 #include <cstdlib>
 
 namespace engine {

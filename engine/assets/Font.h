@@ -1,12 +1,13 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/assets/FontMetrics.h"
+
+// SDL2_ttf's font, named here so that this header needs no SDL header.
+struct _TTF_Font;
 
 namespace engine {
 
@@ -27,12 +28,12 @@ class Font final : public FontMetrics {
 
   int getSize() const { return size_; }
   // For the drawing backend, which renders the glyphs.
-  TTF_Font* getHandle() const { return font_; }
+  _TTF_Font* getHandle() const { return font_; }
 
  private:
-  Font(TTF_Font* font, int size) : font_(font), size_(size) {}
+  Font(_TTF_Font* font, int size) : font_(font), size_(size) {}
 
-  TTF_Font* font_;
+  _TTF_Font* font_;
   int size_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/assets/FontCache.h"
 
+#include <SDL_ttf.h>
+
 #include <cmath>
 #include <optional>
 
@@ -15,7 +17,8 @@ constexpr float kLargestSize = 4096.0f;
 
 bool ttfReady() {
   if (TTF_WasInit() || TTF_Init() == 0) return true;
-  log("fonts: SDL2_ttf did not start (%s); labels measure nothing", TTF_GetError());
+  // No error text: SDL2_ttf keeps it in SDL2's error slot, and the engine links only SDL2_ttf.
+  log("fonts: SDL2_ttf (FreeType) did not start; labels measure nothing");
   return false;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <SDL.h>
-
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,25 +16,32 @@ inline constexpr int kLargestPictureSide = 4096;
 // Decoded pixels of a picture: 8 bits a channel in R, G, B, A byte order, straight
 // (not premultiplied) alpha, rows from the top. A texture whose pixels were decoded
 // keeps its PictureData in its backend handle, and drawing backends upload from it;
-// they hold weak links, so an upload outliving its picture is noticed and freed.
+// they hold weak links, so an upload outliving its picture is noticed and freed. Once
+// a backend has its own copy of a file's pixels it may release them here, keeping the
+// size, and refill them from the file if it ever needs them again.
 class PictureData : public std::enable_shared_from_this<PictureData> {
  public:
-  // A fully transparent picture; null when either side is not above 0 or SDL has no memory.
+  // A fully transparent picture; null when either side is not above 0 or there is no
+  // memory for it.
   static std::shared_ptr<PictureData> create(int width, int height);
-  // Takes `surface` (any format SDL knows), converted to this one; null when that fails.
-  static std::shared_ptr<PictureData> adopt(SDL_Surface* surface);
 
-  ~PictureData();
   PictureData(const PictureData&) = delete;
   PictureData& operator=(const PictureData&) = delete;
 
-  int getWidth() const { return surface_->w; }
-  int getHeight() const { return surface_->h; }
+  int getWidth() const { return width_; }
+  int getHeight() const { return height_; }
   // The first byte of row `y` (0 at the top), getWidth() × 4 bytes long.
-  std::uint8_t* row(int y);
-  const std::uint8_t* row(int y) const;
+  std::uint8_t* row(int y) { return pixels_.get() + static_cast<std::size_t>(y) * getPitch(); }
+  const std::uint8_t* row(int y) const { return pixels_.get() + static_cast<std::size_t>(y) * getPitch(); }
+  // Bytes from one row to the next.
+  int getPitch() const { return width_ * 4; }
+  // Transparent black outside the picture, or everywhere once released.
   Color4B pixelAt(int x, int y) const;
-  SDL_Surface* getSurface() const { return surface_; }
+
+  bool hasPixels() const { return pixels_ != nullptr; }
+  void releasePixels() { pixels_.reset(); }
+  // Takes the pixels of `decoded`, a picture of the same size; false (nothing taken) otherwise.
+  bool refillFrom(PictureData& decoded);
 
   // Writes the picture as a PNG file; false, with one log line, when it cannot.
   bool saveToPng(const std::string& path) const;
@@ -46,11 +52,14 @@ class PictureData : public std::enable_shared_from_this<PictureData> {
   };
 
  public:
-  // For make_shared only: use create() or adopt().
-  PictureData(Key, SDL_Surface* surface) : surface_(surface) {}
+  // For make_shared only: use create().
+  PictureData(Key, int width, int height, std::unique_ptr<std::uint8_t[]> pixels)
+      : width_(width), height_(height), pixels_(std::move(pixels)) {}
 
  private:
-  SDL_Surface* surface_;
+  int width_;
+  int height_;
+  std::unique_ptr<std::uint8_t[]> pixels_;
 };
 
 }  // namespace engine

@@ -1,12 +1,11 @@
 #include "engine/assets/PictureDecoder.h"
 
-#include <SDL_image.h>
-
-#include <climits>
 #include <optional>
 
 #include "engine/assets/ImageHeader.h"
 #include "engine/assets/JpegHeader.h"
+#include "engine/assets/JpegReader.h"
+#include "engine/assets/PngReader.h"
 #include "engine/assets/PvrReader.h"
 #include "engine/assets/Texture.h"
 #include "engine/base/Log.h"
@@ -20,24 +19,21 @@ constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr std::string_view kJpegSignature("\xFF\xD8\xFF", 3);
 constexpr std::string_view kCczSignature("CCZ!", 4);
 
-using SdlLoader = SDL_Surface* (*)(SDL_RWops*);
+using Reader = std::shared_ptr<PictureData> (*)(std::string_view);
 
 bool fits(const ImageSize& size) { return size.width <= kLargestPictureSide && size.height <= kLargestPictureSide; }
 
-std::shared_ptr<PictureData> decodeWithSdlImage(std::string_view bytes, std::optional<ImageSize> size, SdlLoader load,
-                                                const char*& problem) {
+std::shared_ptr<PictureData> decodeChecked(std::string_view bytes, std::optional<ImageSize> size, Reader read,
+                                           const char*& problem) {
   if (!size) {
     problem = "its header gives no size";
     return nullptr;
   }
-  if (!fits(*size) || bytes.size() > INT_MAX) {
+  if (!fits(*size)) {
     problem = "larger than the largest picture taken";
     return nullptr;
   }
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* surface = source ? load(source) : nullptr;
-  if (source) SDL_RWclose(source);
-  std::shared_ptr<PictureData> picture = PictureData::adopt(surface);
+  std::shared_ptr<PictureData> picture = read(bytes);
   if (!picture) {
     problem = "its pixels do not decode";
     return nullptr;
@@ -52,16 +48,22 @@ std::shared_ptr<PictureData> decodeWithSdlImage(std::string_view bytes, std::opt
 }  // namespace
 
 std::shared_ptr<PictureData> decodePicture(std::string_view bytes, const std::string& name) {
-  const char* problem = "not a PNG, JPEG or pvr.ccz picture";
+  const char* problem = nullptr;
+  std::shared_ptr<PictureData> picture = decodePictureQuietly(bytes, problem);
+  if (!picture) log("picture %s refused: %s", name.c_str(), problem);
+  return picture;
+}
+
+std::shared_ptr<PictureData> decodePictureQuietly(std::string_view bytes, const char*& problem) {
+  problem = "not a PNG, JPEG or pvr.ccz picture";
   std::shared_ptr<PictureData> picture;
   if (bytes.substr(0, kPngSignature.size()) == kPngSignature) {
-    picture = decodeWithSdlImage(bytes, readImageSize(bytes), IMG_LoadPNG_RW, problem);
+    picture = decodeChecked(bytes, readImageSize(bytes), readPng, problem);
   } else if (bytes.substr(0, kJpegSignature.size()) == kJpegSignature) {
-    picture = decodeWithSdlImage(bytes, readJpegSize(bytes), IMG_LoadJPG_RW, problem);
+    picture = decodeChecked(bytes, readJpegSize(bytes), readJpeg, problem);
   } else if (bytes.substr(0, kCczSignature.size()) == kCczSignature) {
     picture = readPvrCcz(bytes, problem);
   }
-  if (!picture) log("picture %s refused: %s", name.c_str(), problem);
   return picture;
 }
 

@@ -10,11 +10,14 @@ namespace engine {
 
 class Texture;
 
-// Decodes a PNG or JPEG (through SDL2_image) or a pvr.ccz picture (our own reader),
+// Decodes a PNG (libpng), a JPEG (libjpeg) or a pvr.ccz picture (our own reader),
 // told apart by their first bytes. The size in the header is checked before any pixel
 // is decoded. Null, with one log line naming `name`, for anything else, a damaged
 // file, or a side above kLargestPictureSide.
 std::shared_ptr<PictureData> decodePicture(std::string_view bytes, const std::string& name);
+// The same without the log line, for other threads (logging is the main thread's):
+// null with `problem` set.
+std::shared_ptr<PictureData> decodePictureQuietly(std::string_view bytes, const char*& problem);
 
 // The pixels of a texture's file, for its backend handle: null, with one log line,
 // when the file cannot be read or decodes to another size than its header gave.

@@ -1,6 +1,5 @@
 #include "engine/assets/SpriteFrameCache.h"
 
-#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -9,18 +8,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
-namespace fs = std::filesystem;
-
 namespace engine {
 
 namespace {
-
-// The texture the sheet at `sheetPath` names, resolved in the sheet's folder.
-std::string textureBesideSheet(const std::string& sheetPath, const std::string& namedTexture) {
-  fs::path sheet(sheetPath);
-  if (namedTexture.empty()) return sheet.replace_extension(".png").string();
-  return (sheet.parent_path() / namedTexture).lexically_normal().string();
-}
 
 // Backends read the frame's pixels straight from the texture, so they must be there.
 bool fitsIn(const Rect& region, const Texture& texture) {
@@ -55,11 +45,18 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* tex
   if (!sheet) return false;
 
   std::string texturePath = textureFile ? *textureFile : textureBesideSheet(sheetPath, sheet->textureFileName);
-  RefPtr<Texture> texture(TextureCache::getInstance()->addImage(texturePath));
+  addParsedSheet(plist, sheetPath, std::move(*sheet), TextureCache::getInstance()->addImage(texturePath));
+  return true;
+}
+
+void SpriteFrameCache::addParsedSheet(const std::string& plist, const std::string& sheetPath, SpriteSheet sheet,
+                                      Texture* pictures) {
+  if (sheetFrames_.count(sheetPath)) return;
+  RefPtr<Texture> texture(pictures);
   if (!texture) log("sprite sheet %s: its frames are added without pixels", plist.c_str());
 
   std::vector<std::string> names;
-  for (SpriteSheetFrame& description : sheet->frames) {
+  for (SpriteSheetFrame& description : sheet.frames) {
     auto frame = makeRef<SpriteFrame>(std::move(description), texture);
     if (texture && !fitsIn(frame->getTextureRegion(), *texture)) {
       log("sprite sheet %s: frame '%s' skipped: it reaches outside its texture", plist.c_str(),
@@ -70,7 +67,6 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* tex
     addSpriteFrame(frame, frame->getName());
   }
   sheetFrames_[sheetPath] = std::move(names);
-  return true;
 }
 
 void SpriteFrameCache::addSpriteFrame(RefPtr<SpriteFrame> frame, const std::string& name) {

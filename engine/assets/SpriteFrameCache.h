@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteSheet.h"
 #include "engine/base/RefPtr.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ class SpriteFrameCache {
   bool addSpriteFramesWithFile(const std::string& plist);
   bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
 
+  // Adds the frames of a sheet read and parsed already (by the sheet loader's worker)
+  // from the file at `sheetPath`, on `texture` (null: the frames come without pixels).
+  // A sheet already added is not added again.
+  void addParsedSheet(const std::string& plist, const std::string& sheetPath, SpriteSheet sheet, Texture* texture);
   // Adds or replaces one frame under `name`.
   void addSpriteFrame(RefPtr<SpriteFrame> frame, const std::string& name);
   // The frame of that name, else null.

@@ -1,5 +1,7 @@
 #include "engine/assets/SpriteSheet.h"
 
+#include <filesystem>
+
 #include "engine/assets/PlistGeometry.h"
 #include "engine/assets/PlistReader.h"
 #include "engine/base/Log.h"
@@ -54,11 +56,19 @@ const char* readFrame(const PlistValue& entry, SpriteSheetFrame& frame) {
 
 }  // namespace
 
-std::optional<SpriteSheet> parseSpriteSheet(std::string_view xml, const std::string& sheetName) {
+std::optional<SpriteSheet> parseSpriteSheet(std::string_view xml, const std::string& sheetName,
+                                            std::vector<std::string>* problems) {
+  auto report = [&](const std::string& line) {
+    if (problems) {
+      problems->push_back(line);
+    } else {
+      log("%s", line.c_str());
+    }
+  };
   std::optional<PlistValue> root = readPlist(xml);
   const PlistValue* frames = root ? root->find("frames") : nullptr;
   if (!frames || !frames->isDict()) {
-    log("sprite sheet %s: not a property list with a \"frames\" dict; frames not added", sheetName.c_str());
+    report("sprite sheet " + sheetName + ": not a property list with a \"frames\" dict; frames not added");
     return std::nullopt;
   }
 
@@ -73,12 +83,18 @@ std::optional<SpriteSheet> parseSpriteSheet(std::string_view xml, const std::str
     frame.name = frames->keys()[i];
     const char* problem = frame.name.empty() ? "no name" : readFrame(frames->items()[i], frame);
     if (problem) {
-      log("sprite sheet %s: frame '%s' skipped: %s", sheetName.c_str(), frame.name.c_str(), problem);
+      report("sprite sheet " + sheetName + ": frame '" + frame.name + "' skipped: " + problem);
       continue;
     }
     sheet.frames.push_back(std::move(frame));
   }
   return sheet;
+}
+
+std::string textureBesideSheet(const std::string& sheetPath, const std::string& namedTexture) {
+  std::filesystem::path sheet(sheetPath);
+  if (namedTexture.empty()) return sheet.replace_extension(".png").string();
+  return (sheet.parent_path() / namedTexture).lexically_normal().string();
 }
 
 }  // namespace engine

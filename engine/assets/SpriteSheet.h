@@ -35,7 +35,13 @@ struct SpriteSheet {
 // (each frame "frame", "offset", "rotated", "sourceSize", or "textureRect",
 // "spriteOffset", "textureRotated", "spriteSourceSize") and "metadata". Nothing when
 // the text is not a plist with a frames dict; a frame with a missing or mistyped value
-// is left out with one log line naming `sheetName`.
-std::optional<SpriteSheet> parseSpriteSheet(std::string_view xml, const std::string& sheetName);
+// is left out. Each problem is one line naming `sheetName`: logged, or kept in
+// `problems` when given (for another thread: logging is the main thread's).
+std::optional<SpriteSheet> parseSpriteSheet(std::string_view xml, const std::string& sheetName,
+                                            std::vector<std::string>* problems = nullptr);
+
+// The full path of the texture that the sheet at `sheetPath` names, in the sheet's
+// folder; the sheet's own path ending in .png when it names none.
+std::string textureBesideSheet(const std::string& sheetPath, const std::string& namedTexture);
 
 }  // namespace engine

@@ -60,6 +60,19 @@ Texture* TextureCache::addImage(const std::string& path) {
   return texture.get();
 }
 
+Texture* TextureCache::addImage(const std::string& path, std::shared_ptr<PictureData> pixels) {
+  std::string key = keyFor(path);
+  auto cached = textures_.find(key);
+  if (pixels && pixelDecoder_ && !key.empty()) {
+    if (cached == textures_.end()) {
+      cached = textures_.emplace(key, makeRef<Texture>(key, pixels->getWidth(), pixels->getHeight())).first;
+    }
+    if (!cached->second->getBackendHandle()) cached->second->setBackendHandle(std::move(pixels));
+    return cached->second.get();
+  }
+  return addImage(path);
+}
+
 Texture* TextureCache::getTextureForKey(const std::string& path) const {
   auto found = textures_.find(keyFor(path));
   return found == textures_.end() ? nullptr : found->second.get();

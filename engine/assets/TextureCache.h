@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/PictureData.h"
 #include "engine/assets/Texture.h"
 #include "engine/base/RefPtr.h"
 
@@ -20,6 +21,9 @@ class TextureCache {
   // the file's header; null (and one log line) when the file is missing or its header
   // unreadable.
   Texture* addImage(const std::string& path);
+  // The same for a file whose pixels were decoded already (off the main thread): they
+  // become its backend handle if a drawing backend wants pixels, else they are dropped.
+  Texture* addImage(const std::string& path, std::shared_ptr<PictureData> pixels);
   // The texture already added for this file, else null.
   Texture* getTextureForKey(const std::string& path) const;
   void removeAllTextures();
@@ -29,6 +33,8 @@ class TextureCache {
   // one also decodes the textures already cached.
   using PixelDecoder = std::function<std::shared_ptr<void>(const Texture& texture)>;
   void setPixelDecoder(PixelDecoder decoder);
+  // Whether a drawing backend wants the pixels of the textures (one has set a decoder).
+  bool wantsPixels() const { return static_cast<bool>(pixelDecoder_); }
 
  private:
   void decodePixels(Texture& texture) const;

@@ -8,8 +8,6 @@ AffineTransform AffineTransform::translation(float x, float y) { return {1.0f, 0
 
 AffineTransform AffineTransform::scaling(float sx, float sy) { return {sx, 0.0f, 0.0f, sy, 0.0f, 0.0f}; }
 
-Vec2 AffineTransform::apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-
 Rect AffineTransform::apply(const Rect& rect) const {
   Vec2 corners[] = {apply(Vec2(rect.getMinX(), rect.getMinY())), apply(Vec2(rect.getMaxX(), rect.getMinY())),
                     apply(Vec2(rect.getMinX(), rect.getMaxY())), apply(Vec2(rect.getMaxX(), rect.getMaxY()))};
@@ -21,11 +19,6 @@ Rect AffineTransform::apply(const Rect& rect) const {
     maxY = std::max(maxY, corner.y);
   }
   return {minX, minY, maxX - minX, maxY - minY};
-}
-
-AffineTransform AffineTransform::operator*(const AffineTransform& m) const {
-  return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
-          b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 
 AffineTransform AffineTransform::inverse() const {

@@ -13,7 +13,7 @@ class RefPtr {
  public:
   RefPtr() = default;
   RefPtr(std::nullptr_t) {}
-  RefPtr(T* object) : object_(object) { retainObject(); }
+  explicit RefPtr(T* object) : object_(object) { retainObject(); }
   RefPtr(const RefPtr& other) : object_(other.object_) { retainObject(); }
   RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>

@@ -8,10 +8,10 @@ namespace engine {
 
 namespace {
 
-// Draw order of the shown nodes under root, back to front, as the renderer sees it:
-// children below zero, the node, then the other children.
+// Draw order of the nodes under root, back to front, as the renderer sees it: children
+// below zero, the node, then the other children. Hidden ones are in it too, so showing
+// or hiding a node (a button's pictures on every press) keeps the order as it was.
 void collectDrawOrder(Node* node, std::unordered_map<const Node*, int>& order) {
-  if (!node->isVisible()) return;
   const auto& children = node->getChildren();
   std::size_t i = 0;
   for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectDrawOrder(children[i].get(), order);
@@ -19,9 +19,18 @@ void collectDrawOrder(Node* node, std::unordered_map<const Node*, int>& order) {
   for (; i < children.size(); ++i) collectDrawOrder(children[i].get(), order);
 }
 
+// Whether the node and every ancestor up to the root are visible.
+bool isShown(const Node* node) {
+  for (; node; node = node->getParent()) {
+    if (!node->isVisible()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int EventDispatcher::addTouchListener(TouchListener listener, Node* node) {
+  forgetRankings();
   listeners_.push_back(std::make_unique<Listener>(Listener{nextId_, node, std::move(listener), {}}));
   return nextId_++;
 }
@@ -29,6 +38,7 @@ int EventDispatcher::addTouchListener(TouchListener listener, Node* node) {
 void EventDispatcher::removeTouchListener(int id) { remove(id); }
 
 int EventDispatcher::addKeyListener(std::function<void(KeyCode)> onKeyReleased, Node* node) {
+  forgetRankings();
   listeners_.push_back(std::make_unique<Listener>(Listener{nextId_, node, {}, std::move(onKeyReleased)}));
   return nextId_++;
 }
@@ -54,7 +64,16 @@ void EventDispatcher::removeAllListeners() {
   sweep();
 }
 
-std::vector<EventDispatcher::Listener*> EventDispatcher::listenersFrontToBack(bool keys) const {
+void EventDispatcher::forgetRankings() {
+  touchRanking_.valid = false;
+  keyRanking_.valid = false;
+}
+
+const std::vector<EventDispatcher::Listener*>& EventDispatcher::listenersFrontToBack(bool keys) {
+  Ranking& ranking = keys ? keyRanking_ : touchRanking_;
+  if (ranking.valid && ranking.root == root_ && ranking.treeRevision == Node::getTreeRevision()) {
+    return ranking.listeners;
+  }
   std::vector<std::pair<int, Listener*>> ranked;
   if (root_) {
     std::unordered_map<const Node*, int> order;
@@ -67,25 +86,31 @@ std::vector<EventDispatcher::Listener*> EventDispatcher::listenersFrontToBack(bo
   }
   // Later drawn first; listeners of one node in the order they were added.
   std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<Listener*> result;
-  for (const auto& entry : ranked) result.push_back(entry.second);
-  return result;
+  ranking.listeners.clear();
+  for (const auto& entry : ranked) ranking.listeners.push_back(entry.second);
+  ranking.root = root_;
+  ranking.treeRevision = Node::getTreeRevision();
+  ranking.valid = true;
+  return ranking.listeners;
 }
 
 // Handlers may add or remove listeners and nodes: the ranked list is taken before any
 // handler runs, removed listeners are skipped, and erasing waits until the outermost
-// dispatch is over.
+// dispatch is over (so a listener's handlers are called in place, never copied). Each handler runs with its node held,
+// so a handler that removes its own node (a dialog closing itself, its screen replaced) returns into a live one.
 void EventDispatcher::touchesBegan(const std::vector<TouchPoint>& points) {
   ++dispatching_;
   for (const TouchPoint& point : points) {
     touches_.erase(point.id);
     touches_.emplace(point.id, Touch(point.id, point.position));
     claims_[point.id].clear();
-    for (Listener* listener : listenersFrontToBack(false)) {
-      if (listener->removed) continue;
+    // A copy: the handlers may change the tree, and with it the ranking.
+    std::vector<Listener*> ranked = listenersFrontToBack(false);
+    for (Listener* listener : ranked) {
+      if (listener->removed || !isShown(listener->node)) continue;
       Touch touch = touches_.at(point.id);
-      auto began = listener->touch.onTouchBegan;
-      if (!began(touch)) continue;
+      RefPtr<Node> handling(listener->node);
+      if (!listener->touch.onTouchBegan(touch)) continue;
       claims_[point.id].push_back(listener->id);
       if (listener->touch.swallowTouches) break;
     }
@@ -122,10 +147,12 @@ void EventDispatcher::finishTouches(const std::vector<TouchPoint>& points, Phase
       Listener* listener = find(id);
       // The claimer's node may have left the running scene since it claimed the touch.
       if (!listener || !listener->node->isRunning()) continue;
-      auto handler = phase == Phase::Moved   ? listener->touch.onTouchMoved
-                     : phase == Phase::Ended ? listener->touch.onTouchEnded
-                                             : listener->touch.onTouchCancelled;
-      if (handler) handler(current);
+      const auto& handler = phase == Phase::Moved   ? listener->touch.onTouchMoved
+                            : phase == Phase::Ended ? listener->touch.onTouchEnded
+                                                    : listener->touch.onTouchCancelled;
+      if (!handler) continue;
+      RefPtr<Node> handling(listener->node);
+      handler(current);
     }
   }
   --dispatching_;
@@ -134,10 +161,11 @@ void EventDispatcher::finishTouches(const std::vector<TouchPoint>& points, Phase
 
 void EventDispatcher::keyReleased(KeyCode key) {
   ++dispatching_;
-  for (Listener* listener : listenersFrontToBack(true)) {
-    if (listener->removed) continue;
-    auto handler = listener->onKeyReleased;
-    handler(key);
+  std::vector<Listener*> ranked = listenersFrontToBack(true);
+  for (Listener* listener : ranked) {
+    if (listener->removed || !isShown(listener->node)) continue;
+    RefPtr<Node> handling(listener->node);
+    listener->onKeyReleased(key);
   }
   --dispatching_;
   sweep();
@@ -152,8 +180,10 @@ EventDispatcher::Listener* EventDispatcher::find(int id) const {
 
 void EventDispatcher::sweep() {
   if (dispatching_ > 0) return;
-  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->removed; }),
-                   listeners_.end());
+  auto removed = std::remove_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->removed; });
+  if (removed == listeners_.end()) return;
+  listeners_.erase(removed, listeners_.end());
+  forgetRankings();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,7 +50,17 @@ class EventDispatcher {
   };
   enum class Phase { Moved, Ended, Cancelled };
 
-  std::vector<Listener*> listenersFrontToBack(bool keys) const;
+  // Listeners ranked front to back, built from the tree's draw order only when the
+  // tree, the root or the listeners have changed since the last event.
+  struct Ranking {
+    std::vector<Listener*> listeners;
+    const Node* root = nullptr;
+    std::uint64_t treeRevision = 0;
+    bool valid = false;
+  };
+
+  const std::vector<Listener*>& listenersFrontToBack(bool keys);
+  void forgetRankings();
   void finishTouches(const std::vector<TouchPoint>& points, Phase phase);
   Listener* find(int id) const;
   void remove(int id);
@@ -57,6 +68,8 @@ class EventDispatcher {
 
   // Held by pointer so a listener stays put while its handler runs and adds others.
   std::vector<std::unique_ptr<Listener>> listeners_;
+  Ranking touchRanking_;
+  Ranking keyRanking_;
   std::map<int, Touch> touches_;
   std::map<int, std::vector<int>> claims_;
   Node* root_ = nullptr;

@@ -42,6 +42,14 @@ void GLView::updateDesignSize() {
                                                         : Size(frameSize_.width / scale, requestedDesignSize_.height);
 }
 
+void GLView::setDpi(float dpi) {
+  if (dpi <= 0.0f) {
+    log("GLView: ignoring a density of %.1f dpi; the platform must report one above 0", dpi);
+    return;
+  }
+  dpi_ = dpi;
+}
+
 Vec2 GLView::toDesignPoint(const Vec2& framePixel) const {
   return {framePixel.x / scaleX_, (frameSize_.height - framePixel.y) / scaleY_};
 }
@@ -52,7 +60,10 @@ Vec2 GLView::toFramePixel(const Vec2& designPoint) const {
 
 std::vector<TouchPoint> GLView::toDesignPoints(const std::vector<TouchPoint>& framePixels) const {
   std::vector<TouchPoint> points;
-  for (const TouchPoint& pixel : framePixels) points.push_back({pixel.id, toDesignPoint(pixel.position)});
+  for (const TouchPoint& pixel : framePixels) {
+    if (points.size() == static_cast<size_t>(kMaxTouches)) break;
+    points.push_back({pixel.id, toDesignPoint(pixel.position)});
+  }
   return points;
 }
 

@@ -22,6 +22,11 @@ enum class ResolutionPolicy { FixedWidth, FixedHeight };
 // frame pixels (origin top left, y down) and go on to the director in design points.
 class GLView : public Ref {
  public:
+  // The screen density a view reports until the platform gives its own.
+  static constexpr float kDefaultDpi = 160.0f;
+  // Fingers followed at once: the points of one touch event past this many are ignored.
+  static constexpr int kMaxTouches = 10;
+
   // A view whose frame is the design size 640 × 960 until the platform reports its own.
   static RefPtr<GLView> create(const std::string& name);
   explicit GLView(std::string name) : name_(std::move(name)) {}
@@ -39,6 +44,11 @@ class GLView : public Ref {
   // Frame pixels per design point.
   float getScaleX() const { return scaleX_; }
   float getScaleY() const { return scaleY_; }
+
+  // Frame pixels per inch, for turning distances on screen into physical ones; a value of 0 or below is
+  // ignored with one log line.
+  void setDpi(float dpi);
+  float getDpi() const { return dpi_; }
 
   Vec2 toDesignPoint(const Vec2& framePixel) const;
   Vec2 toFramePixel(const Vec2& designPoint) const;
@@ -61,6 +71,7 @@ class GLView : public Ref {
   Size designSize_{640.0f, 960.0f};
   float scaleX_ = 1.0f;
   float scaleY_ = 1.0f;
+  float dpi_ = kDefaultDpi;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include <curl/curl.h>
+
 #include <mutex>
 #include <utility>
 
@@ -8,6 +10,17 @@
 #include "engine/net/HttpTransfer.h"
 
 namespace engine {
+
+struct HttpClient::Transfers {
+  struct Finished {
+    std::unique_ptr<HttpTransfer> transfer;
+    CURLcode result;
+  };
+
+  CURLM* multi = nullptr;
+  std::vector<std::unique_ptr<HttpTransfer>> running;
+  std::vector<Finished> finished;
+};
 
 // Never destroyed, like the director whose frames poll it.
 HttpClient* HttpClient::getInstance() {
@@ -19,50 +32,53 @@ HttpClient* HttpClient::getInstance() {
   return instance;
 }
 
-HttpClient::HttpClient() {
+HttpClient::HttpClient() : transfers_(std::make_unique<Transfers>()) {
   // Global set-up is not thread-safe and must come before any other libcurl call.
   static std::once_flag initialised;
   std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
-  if (!multi_) log("HttpClient: libcurl could not create its multi handle; every request will fail");
+  transfers_->multi = curl_multi_init();
+  if (!transfers_->multi) log("HttpClient: libcurl could not create its multi handle; every request will fail");
 }
 
 HttpClient::~HttpClient() {
-  for (const auto& transfer : running_) curl_multi_remove_handle(multi_, transfer->handle());
-  running_.clear();
-  finished_.clear();
-  if (multi_) curl_multi_cleanup(multi_);
+  for (const auto& transfer : transfers_->running) curl_multi_remove_handle(transfers_->multi, transfer->handle());
+  transfers_->running.clear();
+  transfers_->finished.clear();
+  if (transfers_->multi) curl_multi_cleanup(transfers_->multi);
 }
+
+size_t HttpClient::pendingCount() const { return transfers_->running.size() + transfers_->finished.size(); }
 
 void HttpClient::send(const HttpRequest& request, const HttpRequestScope& owner) {
   auto transfer = std::make_unique<HttpTransfer>(request, owner.token(), connectTimeout_, totalTimeout_);
   CURLcode setup = transfer->setupResult();
-  if (setup == CURLE_OK && (!multi_ || curl_multi_add_handle(multi_, transfer->handle()) != CURLM_OK)) {
+  if (setup == CURLE_OK &&
+      (!transfers_->multi || curl_multi_add_handle(transfers_->multi, transfer->handle()) != CURLM_OK)) {
     setup = CURLE_FAILED_INIT;
   }
   // Even a request that cannot start answers at the next poll, never from inside send().
   if (setup != CURLE_OK) {
-    finished_.push_back({std::move(transfer), setup});
+    transfers_->finished.push_back({std::move(transfer), setup});
     return;
   }
-  running_.push_back(std::move(transfer));
+  transfers_->running.push_back(std::move(transfer));
 }
 
 void HttpClient::poll() {
   if (polling_) return;
   polling_ = true;
   dropOrphans();
-  if (multi_ && !running_.empty()) {
+  if (transfers_->multi && !transfers_->running.empty()) {
     int stillRunning = 0;
-    curl_multi_perform(multi_, &stillRunning);
+    curl_multi_perform(transfers_->multi, &stillRunning);
     collectFinished();
   }
 
   // Callbacks may send, cancel scopes or destroy their owners, so the batch is
   // taken out first and each owner is checked right before its callback.
-  std::vector<Finished> batch = std::move(finished_);
-  finished_.clear();
-  for (Finished& done : batch) {
+  std::vector<Transfers::Finished> batch = std::move(transfers_->finished);
+  transfers_->finished.clear();
+  for (Transfers::Finished& done : batch) {
     HttpResponse response = done.transfer->finish(done.result);
     const bool ownerGone = done.transfer->ownerGone();
     done.transfer.reset();
@@ -72,30 +88,30 @@ void HttpClient::poll() {
 }
 
 void HttpClient::dropOrphans() {
-  for (auto it = running_.begin(); it != running_.end();) {
+  for (auto it = transfers_->running.begin(); it != transfers_->running.end();) {
     if ((*it)->ownerGone()) {
-      curl_multi_remove_handle(multi_, (*it)->handle());
-      it = running_.erase(it);
+      curl_multi_remove_handle(transfers_->multi, (*it)->handle());
+      it = transfers_->running.erase(it);
     } else {
       ++it;
     }
   }
-  for (auto it = finished_.begin(); it != finished_.end();) {
-    it = it->transfer->ownerGone() ? finished_.erase(it) : it + 1;
+  for (auto it = transfers_->finished.begin(); it != transfers_->finished.end();) {
+    it = it->transfer->ownerGone() ? transfers_->finished.erase(it) : it + 1;
   }
 }
 
 void HttpClient::collectFinished() {
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+  while (CURLMsg* message = curl_multi_info_read(transfers_->multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     CURL* handle = message->easy_handle;
     const CURLcode result = message->data.result;
-    curl_multi_remove_handle(multi_, handle);
-    for (auto it = running_.begin(); it != running_.end(); ++it) {
+    curl_multi_remove_handle(transfers_->multi, handle);
+    for (auto it = transfers_->running.begin(); it != transfers_->running.end(); ++it) {
       if ((*it)->handle() == handle) {
-        finished_.push_back({std::move(*it), result});
-        running_.erase(it);
+        transfers_->finished.push_back({std::move(*it), result});
+        transfers_->running.erase(it);
         break;
       }
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -11,8 +9,6 @@
 #include "engine/net/HttpResponse.h"
 
 namespace engine {
-
-class HttpTransfer;
 
 // Asynchronous HTTP(S) on libcurl's multi interface, driven from the frame loop:
 // send() only queues, poll() moves the transfers on without blocking and runs
@@ -49,20 +45,16 @@ class HttpClient {
   void poll();
 
   // Requests sent and not yet delivered or dropped.
-  size_t pendingCount() const { return running_.size() + finished_.size(); }
+  size_t pendingCount() const;
 
  private:
-  struct Finished {
-    std::unique_ptr<HttpTransfer> transfer;
-    CURLcode result;
-  };
+  // The libcurl side (the multi handle and the transfers in it), kept in the .cpp.
+  struct Transfers;
 
   void dropOrphans();
   void collectFinished();
 
-  CURLM* multi_ = nullptr;
-  std::vector<std::unique_ptr<HttpTransfer>> running_;
-  std::vector<Finished> finished_;
+  std::unique_ptr<Transfers> transfers_;
   std::chrono::milliseconds connectTimeout_ = kDefaultConnectTimeout;
   std::chrono::milliseconds totalTimeout_ = kDefaultTotalTimeout;
   bool polling_ = false;

@@ -1,8 +1,10 @@
 #include "engine/platform/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <zlib.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,10 @@ namespace engine {
 namespace {
 // Marks a database file as ours, so a foreign SQLite file is never taken over.
 constexpr int kApplicationId = 0x4D344B56;  // "M4KV"
+// From schema version 1 on, every row carries the crc32 of its key and value.
+constexpr int kSchemaVersion = 1;
+// A file shorter than SQLite's header cannot hold a store.
+constexpr std::uintmax_t kSqliteHeaderBytes = 100;
 
 std::unique_ptr<KeyValueStore>& shared() {
   static std::unique_ptr<KeyValueStore> instance;
@@ -32,6 +38,33 @@ int queryInt(sqlite3* db, const char* sql, int fallback) {
   }
   sqlite3_finalize(statement);
   return result;
+}
+
+int errorClass(sqlite3* db) { return db ? sqlite3_extended_errcode(db) & 0xFF : SQLITE_CANTOPEN; }
+
+// The key and value with a zero byte between them, so "ab"+"c" and "a"+"bc" differ.
+std::int64_t checksum(const std::string& key, const std::string& value) {
+  const Bytef separator = 0;
+  uLong crc = crc32(0L, Z_NULL, 0);
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(key.data()), uInt(key.size()));
+  crc = crc32(crc, &separator, 1);
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(value.data()), uInt(value.size()));
+  return std::int64_t(crc);
+}
+
+// An SQLite URI for the file, with the characters a URI gives a meaning escaped.
+std::string fileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", unsigned(static_cast<unsigned char>(c)));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + query;
 }
 
 bool parseLong(const std::string& text, long& out) {
@@ -54,85 +87,239 @@ std::string formatNumber(const char* format, double value) {
   std::snprintf(buffer, sizeof buffer, format, value);
   return buffer;
 }
+
+bool anyExists(const std::string& path) {
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    if (std::filesystem::exists(path + suffix, ec)) return true;
+  }
+  return false;
+}
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
   if (path_.empty()) return;
-  std::error_code ec;
-  if (!open() && std::filesystem::exists(path_, ec)) {
-    // A store held by another running copy of the game is not damaged: leave it as it is.
-    if (db_ && (sqlite3_extended_errcode(db_) & 0xFF) == SQLITE_BUSY) {
-      log("store: %s is in use by another running copy of the game; values will not be kept this time", path_.c_str());
-      sqlite3_close(db_);
-      db_ = nullptr;
-      return;
-    }
-    setAside(db_ ? sqlite3_errmsg(db_) : "cannot open");
-    open();
+  Opened opened = open();
+  if (opened == Opened::Damaged) {
+    std::string why = damage_;
+    setAside();
+    if (!saveProblem_.empty()) return;
+    opened = open();
+    log("store: %s is damaged or not a store of this game (%s); kept it as %s and %s", path_.c_str(), why.c_str(),
+        keptAs_.c_str(), opened == Opened::Ok ? "started a fresh store" : "could not start a fresh store");
   }
-  if (!upsert_) log("store: cannot open a store at %s; values will not be kept", path_.c_str());
+  switch (opened) {
+    case Opened::Ok:
+      break;
+    case Opened::InUse:
+      reportProblem(path_ + " is in use by another running copy of the game; close it and start the game again");
+      break;
+    case Opened::ReadOnly:
+      reportProblem(path_ + " cannot be written (the file or its folder is read-only); make both writable and start "
+                            "the game again");
+      break;
+    case Opened::Damaged:
+    case Opened::CannotOpen:
+      reportProblem("cannot create " + path_ + "; make sure its folder exists and can be written, or choose another "
+                                               "data folder");
+      break;
+  }
 }
 
-KeyValueStore::~KeyValueStore() {
-  sqlite3_finalize(upsert_);
-  sqlite3_close(db_);
-}
+KeyValueStore::~KeyValueStore() { close(); }
 
-bool KeyValueStore::open() {
+void KeyValueStore::close() {
   sqlite3_finalize(upsert_);
   sqlite3_close(db_);
   upsert_ = nullptr;
   db_ = nullptr;
-  values_.clear();
+}
 
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) return false;
+KeyValueStore::Opened KeyValueStore::open() {
+  close();
+  values_.clear();
+  std::error_code ec;
+  std::uintmax_t bytes = std::filesystem::file_size(path_, ec);
+  // A store killed before its first checkpoint keeps its header in the write-ahead log.
+  if (!ec && bytes < kSqliteHeaderBytes && !std::filesystem::exists(path_ + "-wal", ec)) {
+    damage_ = "the file is only " + std::to_string(bytes) + " bytes long";
+    return Opened::Damaged;
+  }
+
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    return classifyFailure();
+  }
+  if (sqlite3_db_readonly(db_, "main") == 1) return openReadOnly();
   sqlite3_busy_timeout(db_, 2000);
   // One process owns the file while it is open: each commit then skips the lock calls that sharing it would
   // cost, and the write-ahead log needs no shared memory. Must come before the first read.
-  if (!exec(db_, "PRAGMA locking_mode=EXCLUSIVE")) return false;
+  if (!exec(db_, "PRAGMA locking_mode=EXCLUSIVE")) return classifyFailure();
 
   int tables = queryInt(db_, "SELECT count(*) FROM sqlite_master", -1);
-  if (tables < 0) return false;  // not a database, or damaged beyond reading its schema
-  int applicationId = queryInt(db_, "PRAGMA application_id", -1);
-  if (tables > 0 && applicationId != kApplicationId) return false;
-
-  // NORMAL is enough in WAL mode: a committed write survives the process dying.
-  if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL")) return false;
-  if (tables == 0) {
-    std::string init = "PRAGMA application_id=" + std::to_string(kApplicationId) +
-                       "; CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
-    if (!exec(db_, init.c_str())) return false;
+  if (tables < 0) return classifyFailure();
+  if (tables > 0 && queryInt(db_, "PRAGMA application_id", -1) != kApplicationId) {
+    damage_ = "an SQLite database made by another program";
+    return Opened::Damaged;
   }
+  // NORMAL is enough in WAL mode: a committed write survives the process dying.
+  if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL")) return classifyFailure();
+  if (tables == 0 && !createTables()) return classifyFailure();
 
+  int version = queryInt(db_, "PRAGMA user_version", -1);
+  Opened loaded = loadEntries(version);
+  if (loaded != Opened::Ok) return loaded;
+  if (version < kSchemaVersion && !addChecksums()) return classifyFailure();
+
+  if (sqlite3_prepare_v2(db_, "INSERT INTO entries(key, value, crc) VALUES(?, ?, ?) "
+                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value, crc = excluded.crc",
+                         -1, &upsert_, nullptr) != SQLITE_OK) {
+    return classifyFailure();
+  }
+  return Opened::Ok;
+}
+
+// Busy means another copy holds the file; unreadable contents mean damage; anything else (read-only file or
+// folder, full disk, no permission) is a file that cannot be written, whose values are still read.
+KeyValueStore::Opened KeyValueStore::classifyFailure() {
+  switch (errorClass(db_)) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      close();
+      return Opened::InUse;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR:
+      damage_ = sqlite3_errmsg(db_);
+      close();
+      return Opened::Damaged;
+    default:
+      return openReadOnly();
+  }
+}
+
+KeyValueStore::Opened KeyValueStore::openReadOnly() {
+  close();
+  values_.clear();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path_, ec)) return Opened::CannotOpen;
+  // Immutable reads take no locks and open no journal, which a read-only folder could not hold.
+  std::string uri = fileUri(path_, "immutable=1");
+  if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+    close();
+    return Opened::CannotOpen;
+  }
+  Opened loaded = Opened::ReadOnly;
+  int tables = queryInt(db_, "SELECT count(*) FROM sqlite_master", -1);
+  if (tables > 0 && queryInt(db_, "PRAGMA application_id", -1) != kApplicationId) {
+    damage_ = "an SQLite database made by another program";
+    loaded = Opened::Damaged;
+  } else if (tables > 0) {
+    Opened read = loadEntries(queryInt(db_, "PRAGMA user_version", -1));
+    if (read == Opened::Damaged) loaded = read;
+  } else if (tables < 0 && errorClass(db_) != SQLITE_CANTOPEN && errorClass(db_) != SQLITE_IOERR) {
+    damage_ = sqlite3_errmsg(db_);
+    loaded = Opened::Damaged;
+  }
+  close();
+  return loaded;
+}
+
+bool KeyValueStore::createTables() {
+  std::string init = "BEGIN; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                     "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
+                     "; CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, crc INTEGER NOT NULL) "
+                     "WITHOUT ROWID; COMMIT";
+  if (exec(db_, init.c_str())) return true;
+  if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
+  return false;
+}
+
+KeyValueStore::Opened KeyValueStore::loadEntries(int version) {
+  bool checked = version >= kSchemaVersion;
+  const char* select = checked ? "SELECT key, value, crc FROM entries" : "SELECT key, value FROM entries";
   sqlite3_stmt* all = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, value FROM entries", -1, &all, nullptr) != SQLITE_OK) return false;
+  if (sqlite3_prepare_v2(db_, select, -1, &all, nullptr) != SQLITE_OK) return classifyFailure();
   int step;
+  int failed = 0;
   while ((step = sqlite3_step(all)) == SQLITE_ROW) {
     auto text = [&](int column) {
       const unsigned char* bytes = sqlite3_column_text(all, column);
       return std::string(bytes ? reinterpret_cast<const char*>(bytes) : "", sqlite3_column_bytes(all, column));
     };
-    values_[text(0)] = text(1);
+    std::string key = text(0), value = text(1);
+    if (checked && sqlite3_column_int64(all, 2) != checksum(key, value)) {
+      ++failed;
+      continue;
+    }
+    values_[std::move(key)] = std::move(value);
   }
   sqlite3_finalize(all);
-  if (step != SQLITE_DONE) return false;
-
-  return sqlite3_prepare_v2(db_, "INSERT INTO entries(key, value) VALUES(?, ?) "
-                                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                            -1, &upsert_, nullptr) == SQLITE_OK;
+  if (step != SQLITE_DONE) return classifyFailure();
+  if (failed > 0) log("store: %d value(s) in %s failed their checksum; they read as missing", failed, path_.c_str());
+  return Opened::Ok;
 }
 
-void KeyValueStore::setAside(const std::string& why) {
-  sqlite3_finalize(upsert_);
-  sqlite3_close(db_);
-  upsert_ = nullptr;
-  db_ = nullptr;
-  std::string aside = path_ + ".damaged-" + std::to_string(Clock::now());
+// A store from before the checksums: its rows are taken as they are and get theirs now.
+bool KeyValueStore::addChecksums() {
+  sqlite3_stmt* update = nullptr;
+  bool done = exec(db_, "BEGIN; ALTER TABLE entries ADD COLUMN crc INTEGER NOT NULL DEFAULT 0") &&
+              sqlite3_prepare_v2(db_, "UPDATE entries SET crc = ? WHERE key = ?", -1, &update, nullptr) == SQLITE_OK;
+  for (auto it = values_.begin(); done && it != values_.end(); ++it) {
+    sqlite3_bind_int64(update, 1, checksum(it->first, it->second));
+    sqlite3_bind_text(update, 2, it->first.data(), int(it->first.size()), SQLITE_STATIC);
+    done = sqlite3_step(update) == SQLITE_DONE;
+    sqlite3_reset(update);
+  }
+  sqlite3_finalize(update);
+  std::string finish = "PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT";
+  if (done && exec(db_, finish.c_str())) return true;
+  if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
+  return false;
+}
+
+// Renames the file (and its journal files) to a name no kept file has; a failure is logged and reported.
+void KeyValueStore::setAside() {
+  close();
+  std::string base = path_ + ".damaged-" + std::to_string(Clock::now());
+  keptAs_ = base;
+  for (int n = 2; anyExists(keptAs_); ++n) keptAs_ = base + "-" + std::to_string(n);
   std::error_code ec;
-  std::filesystem::rename(path_, aside, ec);
-  for (const char* suffix : {"-wal", "-shm"}) std::filesystem::rename(path_ + suffix, aside + suffix, ec);
-  log("store: %s is damaged or not a store of this game (%s); kept it as %s and started a fresh store", path_.c_str(),
-      why.c_str(), aside.c_str());
+  std::filesystem::rename(path_, keptAs_, ec);
+  if (ec) {
+    log("store: %s is damaged or not a store of this game (%s) and could not be kept aside as %s (%s); left it as "
+        "it is",
+        path_.c_str(), damage_.c_str(), keptAs_.c_str(), ec.message().c_str());
+    saveProblem_ = path_ + " is damaged and cannot be moved aside; move it out of its folder and start the game again";
+    return;
+  }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (!std::filesystem::exists(path_ + suffix, ec)) continue;
+    std::filesystem::rename(path_ + suffix, keptAs_ + suffix, ec);
+    // A journal left beside a fresh store would be replayed into it.
+    if (ec) {
+      log("store: could not move %s%s aside (%s)", path_.c_str(), suffix, ec.message().c_str());
+      saveProblem_ = path_ + suffix + " cannot be moved aside; move it out of its folder and start the game again";
+      return;
+    }
+  }
+}
+
+void KeyValueStore::reportProblem(const std::string& problem) {
+  if (problem == saveProblem_) return;
+  saveProblem_ = problem;
+  log("store: progress is not being saved: %s", problem.c_str());
+}
+
+void KeyValueStore::reportWriteFailure() {
+  switch (errorClass(db_)) {
+    case SQLITE_FULL:
+      return reportProblem("the disk holding " + path_ + " is full; free some space");
+    case SQLITE_READONLY:
+      return reportProblem(path_ + " has become read-only; make it writable and start the game again");
+    default:
+      return reportProblem("writing " + path_ + " failed (" + sqlite3_errmsg(db_) + "); check the disk");
+  }
 }
 
 KeyValueStore* KeyValueStore::getInstance() {
@@ -178,35 +365,62 @@ std::string KeyValueStore::getStringForKey(const std::string& key, const std::st
   return text ? *text : defaultValue;
 }
 
-void KeyValueStore::setBoolForKey(const std::string& key, bool value) { write(key, value ? "1" : "0"); }
+bool KeyValueStore::setBoolForKey(const std::string& key, bool value) { return write(key, value ? "1" : "0"); }
 
-void KeyValueStore::setIntegerForKey(const std::string& key, int value) { write(key, std::to_string(value)); }
+bool KeyValueStore::setIntegerForKey(const std::string& key, int value) { return write(key, std::to_string(value)); }
 
-void KeyValueStore::setFloatForKey(const std::string& key, float value) { write(key, formatNumber("%.9g", value)); }
+bool KeyValueStore::setFloatForKey(const std::string& key, float value) {
+  return write(key, formatNumber("%.9g", value));
+}
 
-void KeyValueStore::setDoubleForKey(const std::string& key, double value) { write(key, formatNumber("%.17g", value)); }
+bool KeyValueStore::setDoubleForKey(const std::string& key, double value) {
+  return write(key, formatNumber("%.17g", value));
+}
 
-void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) { write(key, value); }
+bool KeyValueStore::setStringForKey(const std::string& key, const std::string& value) { return write(key, value); }
 
-void KeyValueStore::write(const std::string& key, std::string text) {
-  if (path_.empty()) {
-    values_[key] = std::move(text);
-    return;
-  }
-  if (!upsert_) {
-    log("store: not saved \"%s\": the store at %s is not open", key.c_str(), path_.c_str());
-    return;
-  }
-  sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  sqlite3_bind_text(upsert_, 2, text.data(), int(text.size()), SQLITE_STATIC);
-  int result = sqlite3_step(upsert_);
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
-  if (result != SQLITE_DONE) {
-    log("store: not saved \"%s\": %s", key.c_str(), sqlite3_errmsg(db_));
-    return;
+bool KeyValueStore::write(const std::string& key, std::string text) {
+  bool written = path_.empty();
+  // After a failed write the transaction may have been rolled back already; the rest must not commit alone.
+  if (upsert_ && !(transactionDepth_ > 0 && transactionFailed_)) {
+    sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(upsert_, 2, text.data(), int(text.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(upsert_, 3, checksum(key, text));
+    written = sqlite3_step(upsert_) == SQLITE_DONE;
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    if (!written) {
+      transactionFailed_ = transactionDepth_ > 0;
+      reportWriteFailure();
+    } else if (transactionDepth_ == 0) {
+      saveProblem_.clear();
+    }
   }
   values_[key] = std::move(text);
+  return written;
+}
+
+void KeyValueStore::begin() {
+  if (transactionDepth_++ > 0) return;
+  transactionFailed_ = false;
+  if (upsert_ && !exec(db_, "BEGIN")) {
+    transactionFailed_ = true;
+    reportWriteFailure();
+  }
+}
+
+bool KeyValueStore::commit() {
+  if (transactionDepth_ == 0) return saveProblem_.empty();
+  if (--transactionDepth_ > 0) return !transactionFailed_;
+  if (!upsert_) return path_.empty();
+  if (!transactionFailed_ && exec(db_, "COMMIT")) {
+    saveProblem_.clear();
+    return true;
+  }
+  if (!transactionFailed_) reportWriteFailure();
+  if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
+  log("store: the values of one save were not written to %s", path_.c_str());
+  return false;
 }
 
 }  // namespace engine

@@ -9,12 +9,16 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The persistent typed key/value store. One SQLite row per key in WAL mode;
-// every set is its own committed transaction, so a value whose set has returned
+// The persistent typed key/value store. One SQLite row per key in WAL mode, each
+// row with a checksum of its key and value; every set outside a StoreTransaction
+// is its own committed transaction, so a value whose set has returned true
 // survives the process being killed. Reads come from a copy loaded at open.
 //
-// A file that is not ours or is damaged is set aside (renamed, never deleted)
-// with one clear log line, and a fresh store is opened in its place.
+// A file that is not ours or is damaged is set aside (renamed, never deleted,
+// never over another kept file) with one clear log line, and a fresh store is
+// opened in its place. A file that cannot be written (read-only, in use by another
+// copy, disk full) is not damaged: its values are read, sets are kept for this
+// session only, and saveProblem() says why and what to do.
 //
 // An empty path gives a store kept in memory only (the simulator plays thousands
 // of runs that nobody needs on disk).
@@ -37,29 +41,56 @@ class KeyValueStore {
   double getDoubleForKey(const std::string& key, double defaultValue) const;
   std::string getStringForKey(const std::string& key, const std::string& defaultValue) const;
 
-  void setBoolForKey(const std::string& key, bool value);
-  void setIntegerForKey(const std::string& key, int value);
-  void setFloatForKey(const std::string& key, float value);
-  void setDoubleForKey(const std::string& key, double value);
-  void setStringForKey(const std::string& key, const std::string& value);
+  // Each returns whether the value was written to the file (inside a transaction: to the
+  // pending transaction). Reads see the value either way, for the rest of this session.
+  bool setBoolForKey(const std::string& key, bool value);
+  bool setIntegerForKey(const std::string& key, int value);
+  bool setFloatForKey(const std::string& key, float value);
+  bool setDoubleForKey(const std::string& key, double value);
+  bool setStringForKey(const std::string& key, const std::string& value);
 
-  // Every set is already committed when it returns; callers that flush after
-  // each save (as the game does) pay nothing for it.
+  // Every set outside a transaction is already committed when it returns; callers
+  // that flush after each save pay nothing for it.
   void flush() {}
+
+  // Sets between begin() and the matching commit() reach the file together; nested pairs
+  // join the outermost one. commit() returns whether the outermost pair's values were all
+  // written (false for all of them when any failed). StoreTransaction pairs them for a scope.
+  void begin();
+  bool commit();
+
+  // Empty while values reach the file; otherwise one sentence for the player saying why
+  // progress is not being saved and what to do. Logged once when it appears.
+  const std::string& saveProblem() const { return saveProblem_; }
 
   bool contains(const std::string& key) const { return values_.count(key) != 0; }
   size_t size() const { return values_.size(); }
 
  private:
-  bool open();
-  void setAside(const std::string& why);
-  void write(const std::string& key, std::string text);
+  enum class Opened { Ok, Damaged, ReadOnly, InUse, CannotOpen };
+
+  Opened open();
+  Opened openReadOnly();
+  Opened classifyFailure();
+  Opened loadEntries(int version);
+  bool createTables();
+  bool addChecksums();
+  void close();
+  void setAside();
+  void reportProblem(const std::string& problem);
+  void reportWriteFailure();
+  bool write(const std::string& key, std::string text);
   const std::string* find(const std::string& key) const;
 
   std::string path_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   std::unordered_map<std::string, std::string> values_;
+  std::string damage_;  // why open() found the file damaged
+  std::string keptAs_;  // where setAside() moved it
+  std::string saveProblem_;
+  int transactionDepth_ = 0;
+  bool transactionFailed_ = false;
 };
 
 }  // namespace engine

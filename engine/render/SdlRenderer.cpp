@@ -94,10 +94,23 @@ void SdlRenderer::beginFrame(const Viewport& viewport) {
   SDL_RenderClear(renderer_.get());
 }
 
+// A file's decoded pixels are released once uploaded: the SDL texture is their copy
+// from then on. A renderer that has not uploaded them yet (one that replaced another)
+// decodes the file again. Pictures of no file (from downloaded bytes) keep theirs.
+const PictureData* SdlRenderer::uploadedPicture(const Texture& texture) {
+  auto* picture = static_cast<PictureData*>(texture.getBackendHandle());
+  if (!picture || texture.getPath().empty()) return picture;
+  if (!picture->hasPixels() && !uploads_.has(*picture)) {
+    std::shared_ptr<PictureData> decoded = decodeTextureFile(texture);
+    if (decoded) picture->refillFrom(*decoded);
+  }
+  if (uploads_.textureFor(*picture)) picture->releasePixels();
+  return picture;
+}
+
 void SdlRenderer::drawQuad(const QuadCommand& command) {
   if (clips_.isEmpty()) return;
-  const auto* picture =
-      command.texture ? static_cast<const PictureData*>(command.texture->getBackendHandle()) : nullptr;
+  const PictureData* picture = command.texture ? uploadedPicture(*command.texture) : nullptr;
   SDL_Texture* texture = picture ? uploads_.textureFor(*picture) : nullptr;
   if (!texture) {
     Color4B missing(kMissingPicture.r, kMissingPicture.g, kMissingPicture.b,
@@ -245,8 +258,8 @@ void SdlRenderer::finishCaptures() {
 std::shared_ptr<PictureData> SdlRenderer::readPixels() const {
   std::shared_ptr<PictureData> picture = PictureData::create(getTargetWidth(), getTargetHeight());
   if (!picture) return nullptr;
-  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture->row(0),
-                           picture->getSurface()->pitch) != 0) {
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture->row(0), picture->getPitch()) !=
+      0) {
     return nullptr;
   }
   // A window's target may keep any alpha; a captured frame is what the player saw.

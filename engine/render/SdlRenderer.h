@@ -52,6 +52,7 @@ class SdlRenderer final : public Renderer {
   int getTargetHeight() const;
 
  private:
+  const PictureData* uploadedPicture(const Texture& texture);
   struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
   };

@@ -1,5 +1,7 @@
 #include "engine/render/SdlTextCache.h"
 
+#include <SDL_ttf.h>
+
 #include <cmath>
 
 #include "engine/assets/FontCache.h"

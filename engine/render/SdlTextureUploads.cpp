@@ -7,7 +7,12 @@ namespace engine {
 namespace {
 
 SDL_Texture* upload(SDL_Renderer* renderer, const PictureData& picture) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture.getSurface());
+  // A surface over the picture's own pixels, only read from, so nothing is copied twice.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.row(0)), picture.getWidth(),
+                                         picture.getHeight(), 32, picture.getPitch(), SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+  SDL_FreeSurface(surface);
   if (!texture) {
     log("renderer: a %d x %d picture cannot be made into a texture (%s); it draws as a blank box", picture.getWidth(),
         picture.getHeight(), SDL_GetError());
@@ -32,8 +37,13 @@ SDL_Texture* SdlTextureUploads::textureFor(const PictureData& picture) {
   if (!slot.picture.expired()) return slot.texture;
   if (slot.texture) SDL_DestroyTexture(slot.texture);
   slot.picture = picture.weak_from_this();
-  slot.texture = upload(renderer_, picture);
+  slot.texture = picture.hasPixels() ? upload(renderer_, picture) : nullptr;
   return slot.texture;
+}
+
+bool SdlTextureUploads::has(const PictureData& picture) const {
+  auto found = uploads_.find(&picture);
+  return found != uploads_.end() && !found->second.picture.expired() && found->second.texture;
 }
 
 void SdlTextureUploads::dropUnused() {

@@ -22,6 +22,8 @@ class SdlTextureUploads {
 
   // Null, logged once for the picture, when SDL cannot make the texture.
   SDL_Texture* textureFor(const PictureData& picture);
+  // Whether this picture is uploaded already.
+  bool has(const PictureData& picture) const;
   void dropUnused();
 
  private:

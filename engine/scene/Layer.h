@@ -9,14 +9,19 @@ namespace engine {
 
 // A full-screen node that screens and dialogs derive from: the size of the design
 // area, its bottom-left corner at its position. It offers touch and key handlers for
-// subclasses to override; touch handlers take effect once bound to a listener
-// (EventDispatcher::addTouchListener), the key handler once keyboard input is on.
+// subclasses to override; they take effect once touch or keyboard input is on.
 class Layer : public Node {
  public:
   static RefPtr<Layer> create();
 
   bool init() override;
 
+  // Binds the touch handlers below to the layer (once; again to change swallowing).
+  // A swallowing layer keeps every touch its onTouchBegan claims from the nodes
+  // behind it: a modal dialog claims all of them and is done in this one call.
+  void setTouchEnabled(bool swallow);
+  void setTouchDisabled();
+  bool isTouchEnabled() const { return touchListener_ != 0; }
   virtual bool onTouchBegan(const Touch& touch);
   virtual void onTouchMoved(const Touch& touch);
   virtual void onTouchEnded(const Touch& touch);
@@ -28,6 +33,7 @@ class Layer : public Node {
   virtual void onKeyReleased(KeyCode key);
 
  private:
+  int touchListener_ = 0;
   int keyListener_ = 0;
 };
 

@@ -17,6 +17,10 @@ namespace engine {
 namespace {
 // Stamps each add or reorder, so equal z-orders keep the order they were given in.
 std::uint64_t nextOrderOfArrival = 1;
+std::uint64_t treeRevision = 1;
+// Bumped by every change of a node's place (position, anchor, size, scale, parent):
+// the world transforms worked out since stay good until then.
+std::uint64_t geometryRevision = 1;
 
 std::uint8_t multiplyBytes(std::uint8_t a, std::uint8_t b) {
   return static_cast<std::uint8_t>(static_cast<unsigned>(a) * static_cast<unsigned>(b) / 255u);
@@ -28,29 +32,51 @@ std::vector<RefPtr<Node>> snapshot(const std::vector<RefPtr<Node>>& children) { 
 
 RefPtr<Node> Node::create() { return createNode<Node>(); }
 
+std::uint64_t Node::getTreeRevision() { return treeRevision; }
+
 Node::~Node() {
   Director* director = Director::getInstance();
   director->getActionManager()->removeAllActionsFromTarget(this);
   director->getScheduler()->unscheduleAllForTarget(this);
   director->getEventDispatcher()->removeListenersForNode(this);
   for (auto& child : children_) child->parent_ = nullptr;
+  ++geometryRevision;
 }
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
+// Setting what a node already has changes nothing: a button places its pictures anew
+// on every press, and that must not throw away every world transform.
+void Node::setPosition(const Vec2& position) {
+  if (position == position_) return;
+  position_ = position;
+  ++geometryRevision;
+}
 
-void Node::setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+  if (anchor == anchorPoint_) return;
+  anchorPoint_ = anchor;
+  ++geometryRevision;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
   return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorPointForPosition_ = ignore; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+  ignoreAnchorPointForPosition_ = ignore;
+  ++geometryRevision;
+}
 
-void Node::setContentSize(const Size& size) { contentSize_ = size; }
+void Node::setContentSize(const Size& size) {
+  if (size == contentSize_) return;
+  contentSize_ = size;
+  ++geometryRevision;
+}
 
 void Node::setScale(float scaleX, float scaleY) {
+  if (scaleX == scaleX_ && scaleY == scaleY_) return;
   scaleX_ = scaleX;
   scaleY_ = scaleY;
+  ++geometryRevision;
 }
 
 void Node::setVisible(bool visible) { visible_ = visible; }
@@ -70,20 +96,6 @@ Color3B Node::getDisplayedColor() const {
   return {multiplyBytes(color_.r, above.r), multiplyBytes(color_.g, above.g), multiplyBytes(color_.b, above.b)};
 }
 
-void Node::addChild(RefPtr<Node> child) { insertChild(std::move(child), 0); }
-
-void Node::addChild(RefPtr<Node> child, int localZOrder) { insertChild(std::move(child), localZOrder); }
-
-void Node::addChild(RefPtr<Node> child, int localZOrder, int tag) {
-  if (child) child->setTag(tag);
-  insertChild(std::move(child), localZOrder);
-}
-
-void Node::addChild(RefPtr<Node> child, int localZOrder, const std::string& name) {
-  if (child) child->setName(name);
-  insertChild(std::move(child), localZOrder);
-}
-
 void Node::insertChild(RefPtr<Node> child, int localZOrder) {
   if (!child) {
     log("Node::addChild: no child given (a create() that failed?); nothing added");
@@ -101,10 +113,12 @@ void Node::insertChild(RefPtr<Node> child, int localZOrder) {
   }
   Node* added = child.get();
   added->parent_ = this;
+  ++geometryRevision;
   added->localZOrder_ = localZOrder;
   added->orderOfArrival_ = nextOrderOfArrival++;
   children_.push_back(std::move(child));
   childrenSorted_ = false;
+  ++treeRevision;
   if (running_) {
     added->onEnter();
     if (transitionFinished_) added->onEnterTransitionDidFinish();
@@ -139,6 +153,8 @@ void Node::detachChild(Node* child, bool cleanup) {
   auto found = std::find(children_.begin(), children_.end(), keepAlive);
   if (found != children_.end()) children_.erase(found);
   child->parent_ = nullptr;
+  ++treeRevision;
+  ++geometryRevision;
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
@@ -149,6 +165,7 @@ void Node::setLocalZOrder(int localZOrder) {
   localZOrder_ = localZOrder;
   orderOfArrival_ = nextOrderOfArrival++;
   if (parent_) parent_->childrenSorted_ = false;
+  ++treeRevision;
 }
 
 const std::vector<RefPtr<Node>>& Node::getChildren() const {
@@ -190,12 +207,14 @@ AffineTransform Node::getNodeToParentTransform() const {
   return {scaleX_, 0.0f, 0.0f, scaleY_, corner.x, corner.y};
 }
 
+// Kept until a node anywhere moves: hit tests ask for every button's on each tap.
 AffineTransform Node::getNodeToWorldTransform() const {
-  AffineTransform transform = getNodeToParentTransform();
-  for (const Node* above = parent_; above; above = above->parent_) {
-    transform = above->getNodeToParentTransform() * transform;
+  if (worldTransformRevision_ != geometryRevision) {
+    worldTransform_ =
+        parent_ ? parent_->getNodeToWorldTransform() * getNodeToParentTransform() : getNodeToParentTransform();
+    worldTransformRevision_ = geometryRevision;
   }
-  return transform;
+  return worldTransform_;
 }
 
 AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -50,7 +51,7 @@ class Node : public Ref {
   // lives only on the heap and is deleted by its last RefPtr.
   Node() = default;
 
-  // Second-stage set-up run by createNode; false means the node is unusable.
+  // Second-stage set-up run by createNode, which asserts that it succeeds.
   virtual bool init() { return true; }
 
   // Placement in the parent.
@@ -108,16 +109,34 @@ class Node : public Ref {
   // The tree. A child added to a running parent enters at once (and finishes its
   // enter transition at once if the parent has). Removing with cleanup also stops
   // the child's actions and schedules; without, it can be added again later as it was.
-  void addChild(RefPtr<Node> child);
-  void addChild(RefPtr<Node> child, int localZOrder);
-  void addChild(RefPtr<Node> child, int localZOrder, int tag);
-  void addChild(RefPtr<Node> child, int localZOrder, const std::string& name);
+  // Each returns the child it was given, now owned by this node: keep it as a plain
+  // pointer (`auto* button = addChild(Button::create(...));`).
+  template <class T>
+  T* addChild(RefPtr<T> child, int localZOrder = 0) {
+    T* added = child.get();
+    insertChild(std::move(child), localZOrder);
+    return added;
+  }
+  template <class T>
+  T* addChild(RefPtr<T> child, int localZOrder, int tag) {
+    if (child) child->setTag(tag);
+    return addChild(std::move(child), localZOrder);
+  }
+  template <class T>
+  T* addChild(RefPtr<T> child, int localZOrder, const std::string& name) {
+    if (child) child->setName(name);
+    return addChild(std::move(child), localZOrder);
+  }
   void removeChild(Node* child, bool cleanup = true);
   void removeFromParent(bool cleanup = true);
   void removeAllChildren(bool cleanup = true);
   void reorderChild(Node* child, int localZOrder);
   void setLocalZOrder(int localZOrder);
   int getLocalZOrder() const { return localZOrder_; }
+
+  // Changes whenever a node anywhere is added, removed or reordered, so what is built
+  // from the draw order (the event dispatcher's ranking) is kept until then.
+  static std::uint64_t getTreeRevision();
 
   Node* getParent() const { return parent_; }
   // Direct children in draw order (back to front).
@@ -205,15 +224,21 @@ class Node : public Ref {
   int localZOrder_ = 0;
   std::uint64_t orderOfArrival_ = 0;
 
+  mutable AffineTransform worldTransform_;
+  mutable std::uint64_t worldTransformRevision_ = 0;
+
   bool running_ = false;
   bool transitionFinished_ = false;
 };
 
-// A new T (a Node or a subclass), initialised; null when its init() fails.
+// A new T (a Node or a subclass), initialised; never null. A failing init() is a
+// programming error: a node whose content can be missing (a picture not found) comes
+// up empty and says so in the log instead.
 template <class T, class... Args>
 RefPtr<T> createNode(Args&&... args) {
   RefPtr<T> node(new T(std::forward<Args>(args)...));
-  if (!node->init()) return nullptr;
+  [[maybe_unused]] bool initialised = node->init();
+  assert(initialised && "a node's init() failed: createNode must not return null");
   return node;
 }
 

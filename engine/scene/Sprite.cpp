@@ -38,7 +38,7 @@ RefPtr<Sprite> Sprite::createWithTexture(Texture* texture) {
 Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
-  frame_ = frame;
+  frame_ = RefPtr<SpriteFrame>(frame);
   pictureName_ = frame ? frame->getName() : std::string();
   setContentSize(frame ? frame->getOriginalSize() : Size());
 }

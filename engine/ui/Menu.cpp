@@ -1,6 +1,5 @@
 #include "engine/ui/Menu.h"
 
-#include "engine/director/Director.h"
 #include "engine/ui/HitTest.h"
 
 namespace engine {
@@ -9,36 +8,15 @@ RefPtr<Menu> Menu::create() { return createNode<Menu>(); }
 
 RefPtr<Menu> Menu::create(std::vector<RefPtr<MenuItem>> items) {
   RefPtr<Menu> menu = create();
-  if (!menu) return nullptr;
   for (RefPtr<MenuItem>& item : items) menu->addChild(std::move(item));
   return menu;
 }
 
-// The handlers keep the menu alive while they run: an item's callback may remove the
-// menu, or its whole screen, from the tree.
 bool Menu::init() {
   if (!Layer::init()) return false;
   setCascadeOpacityEnabled(true);
   setCascadeColorEnabled(true);
-  TouchListener listener;
-  listener.swallowTouches = true;
-  listener.onTouchBegan = [this](const Touch& touch) {
-    RefPtr<Menu> keepAlive(this);
-    return onTouchBegan(touch);
-  };
-  listener.onTouchMoved = [this](const Touch& touch) {
-    RefPtr<Menu> keepAlive(this);
-    onTouchMoved(touch);
-  };
-  listener.onTouchEnded = [this](const Touch& touch) {
-    RefPtr<Menu> keepAlive(this);
-    onTouchEnded(touch);
-  };
-  listener.onTouchCancelled = [this](const Touch& touch) {
-    RefPtr<Menu> keepAlive(this);
-    onTouchCancelled(touch);
-  };
-  Director::getInstance()->getEventDispatcher()->addTouchListener(std::move(listener), this);
+  setTouchEnabled(true);
   return true;
 }
 
@@ -59,7 +37,7 @@ MenuItem* Menu::itemAt(const Vec2& worldPoint) const {
 void Menu::select(MenuItem* item) {
   if (item == selectedItem_.get()) return;
   RefPtr<MenuItem> previous = std::move(selectedItem_);
-  selectedItem_ = item;
+  selectedItem_ = RefPtr<MenuItem>(item);
   if (previous) previous->unselected();
   if (item) item->selected();
 }

@@ -12,7 +12,6 @@ RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normal, const std
 RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normal, const std::string& selected,
                                             const std::string& disabled, TextureKind kind, Callback callback) {
   RefPtr<MenuItemImage> item = createNode<MenuItemImage>();
-  if (!item) return nullptr;
   item->setCallback(std::move(callback));
   item->setNormalPicture(normal, kind);
   item->setSelectedPicture(selected, kind);

@@ -11,7 +11,6 @@ RefPtr<MenuItemSprite> MenuItemSprite::create(RefPtr<Node> normal, RefPtr<Node> 
 RefPtr<MenuItemSprite> MenuItemSprite::create(RefPtr<Node> normal, RefPtr<Node> selected, RefPtr<Node> disabled,
                                               Callback callback) {
   RefPtr<MenuItemSprite> item = createNode<MenuItemSprite>();
-  if (!item) return nullptr;
   item->setCallback(std::move(callback));
   item->setNormalImage(std::move(normal));
   item->setSelectedImage(std::move(selected));

@@ -33,7 +33,7 @@ RefPtr<ScrollView> ScrollView::create() { return createNode<ScrollView>(); }
 
 RefPtr<ScrollView> ScrollView::create(const Size& viewSize, RefPtr<Node> container) {
   RefPtr<ScrollView> view = create();
-  if (view && !view->initWithViewSize(viewSize, std::move(container))) return nullptr;
+  if (!view->initWithViewSize(viewSize, std::move(container))) return nullptr;
   return view;
 }
 

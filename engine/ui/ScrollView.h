@@ -97,7 +97,7 @@ class ScrollView : public Widget {
   void setClippingEnabled(bool enabled);
   bool isClippingEnabled() const;
 
-  void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
+  void setEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
   // The container's position. Animated, it moves there in kAnimatedOffsetSeconds.
   void setContentOffset(const Vec2& offset, bool animated = false);

@@ -67,27 +67,13 @@ void Widget::setSwallowTouches(bool swallow) {
   }
 }
 
-// The handlers keep the widget alive while they run: a callback may drop the last
-// owner (removing the widget's screen from the tree).
 void Widget::bindTouchListener() {
   TouchListener listener;
   listener.swallowTouches = swallowTouches_;
-  listener.onTouchBegan = [this](const Touch& touch) {
-    RefPtr<Widget> keepAlive(this);
-    return onTouchBegan(touch);
-  };
-  listener.onTouchMoved = [this](const Touch& touch) {
-    RefPtr<Widget> keepAlive(this);
-    onTouchMoved(touch);
-  };
-  listener.onTouchEnded = [this](const Touch& touch) {
-    RefPtr<Widget> keepAlive(this);
-    onTouchEnded(touch);
-  };
-  listener.onTouchCancelled = [this](const Touch& touch) {
-    RefPtr<Widget> keepAlive(this);
-    onTouchCancelled(touch);
-  };
+  listener.onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); };
+  listener.onTouchMoved = [this](const Touch& touch) { onTouchMoved(touch); };
+  listener.onTouchEnded = [this](const Touch& touch) { onTouchEnded(touch); };
+  listener.onTouchCancelled = [this](const Touch& touch) { onTouchCancelled(touch); };
   touchListener_ = Director::getInstance()->getEventDispatcher()->addTouchListener(std::move(listener), this);
 }
 

@@ -50,9 +50,9 @@ class Widget : public Node {
 
   // Every phase of a touch the widget claimed; a release that is not a click is
   // reported as Cancelled.
-  void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
+  void setTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
   // A release while still pressed, after the Ended touch event.
-  void addClickEventListener(ClickCallback callback) { clickCallback_ = std::move(callback); }
+  void setClickEventListener(ClickCallback callback) { clickCallback_ = std::move(callback); }
 
   // Whether a touch at this world point lands on the widget (its box on screen, inside
   // every clipping ancestor).
@@ -63,7 +63,8 @@ class Widget : public Node {
   const LinearLayoutParameter& getLayoutParameter() const { return layoutParameter_; }
 
   // The touch handlers bound to the widget's listener. Callbacks run from here may
-  // remove the widget or replace the scene: the widget keeps itself alive meanwhile.
+  // remove the widget or replace the scene: the event dispatcher keeps the widget
+  // alive until the handler returns.
   virtual bool onTouchBegan(const Touch& touch);
   virtual void onTouchMoved(const Touch& touch);
   virtual void onTouchEnded(const Touch& touch);

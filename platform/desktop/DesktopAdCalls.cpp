@@ -1,5 +1,14 @@
-// The ad operations of DesktopCommonFunction. A desktop has no ad network: each call is written to the
-// ad record ("initAdmob(\"ca-app-pub-1\")") for a developer to read, and no ad is ever ready.
+// The ad operations of DesktopCommonFunction. A desktop has no ad network, so it plays one: each call is
+// written to the ad record ("initAdmob(\"ca-app-pub-1\")") for a developer to read, and the ads show in the
+// device overlay's AdCards:
+//   banners     a strip centred on the (x, y) they were created with, y counted up from the bottom, in design
+//               points; shown and hidden as the calls say
+//   interstitial a full-screen card: started when it shows, closed when its close button is tapped
+//   video       ready kVideoLoadSeconds after its creation (and after each video closes); a card counting down
+//               kVideoSeconds: started, then reward at the end, then closed on its button (closed without a
+//               reward when skipped); a video shown while not ready, or the first one when the setting
+//               kFailNextVideoSetting is "true", fails instead
+// Every report reaches the callbacks the game registered, on a later frame, as the phone's SDKs send them.
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -18,6 +27,13 @@ std::string number(float value) {
 
 std::string flag(bool value) { return value ? "true" : "false"; }
 
+// The video networks, as the cards name them.
+constexpr const char* kAdmob = "AdMob rewarded video";
+constexpr const char* kAdfurikun = "Adfurikun rewarded video";
+constexpr const char* kYomob = "Yomob rewarded video";
+// The native video's strip; nothing in this game creates one.
+constexpr const char* kNativeVideo = "adNativeVideoAdfurikun";
+
 // The eight floats of a banner or native video: position, size, screen size and GL frame size.
 std::vector<std::string> placed(std::vector<std::string> arguments, std::initializer_list<float> floats) {
   for (float value : floats) arguments.push_back(number(value));
@@ -29,6 +45,45 @@ void DesktopCommonFunction::recordAdCall(const std::string& name, const std::vec
   std::string call = utcTimestamp() + " " + name + "(";
   for (std::size_t i = 0; i < arguments.size(); ++i) call += (i ? ", " : "") + arguments[i];
   ads_.append(call + ")");
+}
+
+void DesktopCommonFunction::placeBanner(const std::string& key, const std::string& caption, float x, float y,
+                                        float width, float height) {
+  overlay_->adCards().placeBanner(
+      key, caption, engine::Rect(engine::Vec2(x - width / 2, y - height / 2), engine::Size(width, height)));
+}
+
+void DesktopCommonFunction::showInterstitialCard(const std::string& network) {
+  later([this] { notifyInterstitial(AdEvent::Started); });
+  overlay_->adCards().showInterstitial(network, [this] { later([this] { notifyInterstitial(AdEvent::Closed); }); });
+}
+
+void DesktopCommonFunction::loadVideo(const std::string& network) {
+  VideoNetwork& video = videos_[network];
+  video.ready = false;
+  video.secondsToReady = kVideoLoadSeconds;
+}
+
+bool DesktopCommonFunction::isVideoReady(const std::string& network) const {
+  auto found = videos_.find(network);
+  return found != videos_.end() && found->second.ready;
+}
+
+void DesktopCommonFunction::showVideoCard(const std::string& network) {
+  bool fails = !isVideoReady(network) || failNextVideo_;
+  failNextVideo_ = false;
+  if (fails) {
+    later([this] { notifyVideo(AdEvent::Failed); });
+    return;
+  }
+  videos_[network].ready = false;
+  later([this] { notifyVideo(AdEvent::Started); });
+  overlay_->adCards().showVideo(
+      network, kVideoSeconds, [this] { later([this] { notifyVideo(AdEvent::Reward); }); },
+      [this, network] {
+        later([this] { notifyVideo(AdEvent::Closed); });
+        loadVideo(network);
+      });
 }
 
 void DesktopCommonFunction::pauseAdsLoading() { recordAdCall("pauseAdsLoading"); }
@@ -49,20 +104,32 @@ void DesktopCommonFunction::createAdmobBanner(int index, const std::string& unit
                           {x, y, width, height, screenWidth, screenHeight, glWidth, glHeight});
   arguments.push_back(flag(on));
   recordAdCall("createAdmobBanner", arguments);
+  placeBanner("adBannerAdmob" + std::to_string(index), "AdMob banner " + std::to_string(index), x, y, width, height);
 }
-void DesktopCommonFunction::showAdmobBanner(int index) { recordAdCall("showAdmobBanner", {std::to_string(index)}); }
-void DesktopCommonFunction::hideAdmobBanner(int index) { recordAdCall("hideAdmobBanner", {std::to_string(index)}); }
+void DesktopCommonFunction::showAdmobBanner(int index) {
+  recordAdCall("showAdmobBanner", {std::to_string(index)});
+  overlay_->adCards().setBannerShown("adBannerAdmob" + std::to_string(index), true);
+}
+void DesktopCommonFunction::hideAdmobBanner(int index) {
+  recordAdCall("hideAdmobBanner", {std::to_string(index)});
+  overlay_->adCards().setBannerShown("adBannerAdmob" + std::to_string(index), false);
+}
 void DesktopCommonFunction::createAdmobInterstitial(int index, const std::string& unitId, bool on) {
   recordAdCall("createAdmobInterstitial", {std::to_string(index), quoted(unitId), flag(on)});
 }
 void DesktopCommonFunction::showAdmobInterstitial(int index) {
   recordAdCall("showAdmobInterstitial", {std::to_string(index)});
+  showInterstitialCard("AdMob interstitial " + std::to_string(index));
 }
 void DesktopCommonFunction::createAdmobVideo(const std::string& unitId) {
   recordAdCall("createAdmobVideo", {quoted(unitId)});
+  loadVideo(kAdmob);
 }
-bool DesktopCommonFunction::isAdmobVideoReady() { return false; }
-void DesktopCommonFunction::showAdmobVideo() { recordAdCall("showAdmobVideo"); }
+bool DesktopCommonFunction::isAdmobVideoReady() { return isVideoReady(kAdmob); }
+void DesktopCommonFunction::showAdmobVideo() {
+  recordAdCall("showAdmobVideo");
+  showVideoCard(kAdmob);
+}
 
 void DesktopCommonFunction::initAdGeneration() { recordAdCall("initAdGeneration"); }
 void DesktopCommonFunction::createAdGenerationBanner(int index, const std::string& spotId, float x, float y,
@@ -72,18 +139,28 @@ void DesktopCommonFunction::createAdGenerationBanner(int index, const std::strin
                           {x, y, width, height, screenWidth, screenHeight, glWidth, glHeight});
   arguments.push_back(flag(on));
   recordAdCall("createAdGenerationBanner", arguments);
+  placeBanner("adBannerAdGeneration" + std::to_string(index), "AdGeneration banner " + std::to_string(index), x, y,
+              width, height);
 }
 void DesktopCommonFunction::showAdGenerationBanner(int index) {
   recordAdCall("showAdGenerationBanner", {std::to_string(index)});
+  overlay_->adCards().setBannerShown("adBannerAdGeneration" + std::to_string(index), true);
 }
 void DesktopCommonFunction::hideAdGenerationBanner(int index) {
   recordAdCall("hideAdGenerationBanner", {std::to_string(index)});
+  overlay_->adCards().setBannerShown("adBannerAdGeneration" + std::to_string(index), false);
 }
 
 void DesktopCommonFunction::initYomob(const std::string& id) { recordAdCall("initYomob", {quoted(id)}); }
-void DesktopCommonFunction::createYomobVideo(const std::string& id) { recordAdCall("createYomobVideo", {quoted(id)}); }
-bool DesktopCommonFunction::isYomobVideoReady() { return false; }
-void DesktopCommonFunction::showYomobVideo() { recordAdCall("showYomobVideo"); }
+void DesktopCommonFunction::createYomobVideo(const std::string& id) {
+  recordAdCall("createYomobVideo", {quoted(id)});
+  loadVideo(kYomob);
+}
+bool DesktopCommonFunction::isYomobVideoReady() { return isVideoReady(kYomob); }
+void DesktopCommonFunction::showYomobVideo() {
+  recordAdCall("showYomobVideo");
+  showVideoCard(kYomob);
+}
 void DesktopCommonFunction::showYomobTestView() { recordAdCall("showYomobTestView"); }
 
 void DesktopCommonFunction::initAID(const std::string& package) { recordAdCall("initAID", {quoted(package)}); }
@@ -95,12 +172,16 @@ void DesktopCommonFunction::initNend() { recordAdCall("initNend"); }
 void DesktopCommonFunction::createNendInterstitial(const std::string& key, const std::string& spotId, bool on) {
   recordAdCall("createNendInterstitial", {quoted(key), quoted(spotId), flag(on)});
 }
-void DesktopCommonFunction::showNendInterstitial() { recordAdCall("showNendInterstitial"); }
+void DesktopCommonFunction::showNendInterstitial() {
+  recordAdCall("showNendInterstitial");
+  showInterstitialCard("nend interstitial");
+}
 void DesktopCommonFunction::createNendFullBoard(const std::string& key, const std::string& spotId, bool on) {
   recordAdCall("createNendFullBoard", {quoted(key), quoted(spotId), flag(on)});
 }
 void DesktopCommonFunction::showNendFullBoard(const std::string& spotId) {
   recordAdCall("showNendFullBoard", {quoted(spotId)});
+  showInterstitialCard("nend full board " + spotId);
 }
 
 void DesktopCommonFunction::initImobile(const std::string& publisherId, const std::string& mediaId) {
@@ -109,19 +190,33 @@ void DesktopCommonFunction::initImobile(const std::string& publisherId, const st
 void DesktopCommonFunction::createImobile(const std::string& spotId, bool on) {
   recordAdCall("createImobile", {quoted(spotId), flag(on)});
 }
-void DesktopCommonFunction::showImobile(const std::string& spotId) { recordAdCall("showImobile", {quoted(spotId)}); }
+void DesktopCommonFunction::showImobile(const std::string& spotId) {
+  recordAdCall("showImobile", {quoted(spotId)});
+  showInterstitialCard("i-mobile interstitial " + spotId);
+}
 
 void DesktopCommonFunction::initAdfurikunVideo() { recordAdCall("initAdfurikunVideo"); }
 void DesktopCommonFunction::createAdfurikunVideo(const std::string& appId) {
   recordAdCall("createAdfurikunVideo", {quoted(appId)});
+  loadVideo(kAdfurikun);
 }
-bool DesktopCommonFunction::isAdfurikunVideoReady() { return false; }
-void DesktopCommonFunction::showAdfurikunVideo() { recordAdCall("showAdfurikunVideo"); }
+bool DesktopCommonFunction::isAdfurikunVideoReady() { return isVideoReady(kAdfurikun); }
+void DesktopCommonFunction::showAdfurikunVideo() {
+  recordAdCall("showAdfurikunVideo");
+  showVideoCard(kAdfurikun);
+}
 void DesktopCommonFunction::createAdfurikunNativeVideo(const std::string& appId, float x, float y, float width,
                                                        float height, float screenWidth, float screenHeight,
                                                        float glWidth, float glHeight) {
   recordAdCall("createAdfurikunNativeVideo",
                placed({quoted(appId)}, {x, y, width, height, screenWidth, screenHeight, glWidth, glHeight}));
+  placeBanner(kNativeVideo, "Adfurikun native video", x, y, width, height);
 }
-void DesktopCommonFunction::showAdfurikunNativeVideo() { recordAdCall("showAdfurikunNativeVideo"); }
-void DesktopCommonFunction::hideAdfurikunNativeVideo() { recordAdCall("hideAdfurikunNativeVideo"); }
+void DesktopCommonFunction::showAdfurikunNativeVideo() {
+  recordAdCall("showAdfurikunNativeVideo");
+  overlay_->adCards().setBannerShown(kNativeVideo, true);
+}
+void DesktopCommonFunction::hideAdfurikunNativeVideo() {
+  recordAdCall("hideAdfurikunNativeVideo");
+  overlay_->adCards().setBannerShown(kNativeVideo, false);
+}

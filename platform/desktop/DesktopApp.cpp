@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "bridge/CommonFunction.h"
 #include "engine/assets/FontCache.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/audio/SdlMixerAudioEngine.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
@@ -19,9 +21,13 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/SdlRenderer.h"
+#include "frame/Game.h"
 #include "frame/GameFont.h"
 #include "platform/desktop/DesktopCommonFunction.h"
+#include "platform/desktop/ErrorScene.h"
+#include "platform/desktop/FoodDataCheck.h"
 #include "platform/desktop/ProgramLauncher.h"
+#include "platform/desktop/ScriptRunner.h"
 #include "platform/desktop/WindowInput.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +47,11 @@ constexpr const char* kStoreFile = "store.sqlite";
 DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
 
 DesktopApp::~DesktopApp() {
+  // The running screen leaves first: its exit still talks to the game (listeners, ads, sound), and a
+  // manager asked for after the context is gone would start again (the ads manager would count one more
+  // launch). Then the context, which started last over the device side and the store.
   engine::Director::getInstance()->reset();
+  if (Game::hasInstance()) Game::destroyInstance();
   engine::Application::setURLOpener({});
   CommonFunction::setInstance(nullptr);
   engine::SimpleAudioEngine::setInstance(nullptr);
@@ -56,9 +66,50 @@ int DesktopApp::fail(const std::string& message) {
 
 int DesktopApp::run(engine::ApplicationDelegate& delegate) {
   if (options_.language) engine::Application::setCurrentLanguage(*options_.language);
+  if (options_.now) engine::Clock::setNow(*options_.now);
+  if (!options_.script.empty() && !loadScript()) return kScriptFailed;
   if (!prepareFolders()) return 1;
   installDeviceSide();
+  // No game without a catalogue: the window shows why until it is closed.
+  if (std::optional<std::string> problem = foodDataProblem()) {
+    fail(*problem);
+    if (options_.headless) return 1;
+    ErrorDelegate error(*problem);
+    script_.reset();
+    runWindowed(error);
+    return 1;
+  }
   return options_.headless ? runHeadless(delegate) : runWindowed(delegate);
+}
+
+bool DesktopApp::loadScript() {
+  std::optional<std::string> text = engine::FileUtils::readFile(options_.script);
+  if (!text) {
+    fail("cannot read the script " + options_.script + "; check the path (relative to the current folder)");
+    return false;
+  }
+  std::string error;
+  std::optional<std::vector<ScriptCommand>> commands = parseScript(*text, error);
+  if (!commands) {
+    fail("script " + options_.script + ": " + error);
+    return false;
+  }
+  script_ = std::move(*commands);
+  return true;
+}
+
+void DesktopApp::passTime(double seconds) {
+  if (!options_.now) return;
+  clockCarry_ += seconds;
+  double whole = std::floor(clockCarry_);
+  if (whole < 1.0) return;
+  engine::Clock::advance(static_cast<std::time_t>(whole));
+  clockCarry_ -= whole;
+}
+
+int DesktopApp::scriptFailed(const ScriptRunner& runner) {
+  fail("script " + options_.script + ": " + runner.error());
+  return kScriptFailed;
 }
 
 bool DesktopApp::prepareFolders() {
@@ -78,10 +129,11 @@ bool DesktopApp::prepareFolders() {
     return false;
   }
 
-  fs::create_directories(options_.dataDir, error);
-  if (!fs::is_directory(options_.dataDir)) {
-    fail("cannot make the data folder " + options_.dataDir + " (" + error.message() + "); pass --data-dir DIR");
-    return false;
+  // A data folder that cannot be made is one that cannot be written: the game runs on, and the store's
+  // notice says that progress is not being saved and what to do.
+  if (!fs::create_directories(options_.dataDir, error) && error) {
+    engine::log("mirelo4: cannot make the data folder %s (%s); pass --data-dir DIR", options_.dataDir.c_str(),
+                error.message().c_str());
   }
   files->setWritablePath(options_.dataDir);
   engine::KeyValueStore::openShared((fs::path(options_.dataDir) / kStoreFile).string());
@@ -92,7 +144,7 @@ void DesktopApp::installDeviceSide() {
   auto device = std::make_unique<DesktopCommonFunction>(options_.dataDir, options_.openLinks, launchProgram);
   device_ = device.get();
   CommonFunction::setInstance(std::move(device));
-  engine::Director::getInstance()->setNotificationNode(device_->overlay());
+  engine::Director::getInstance()->setNotificationNode(engine::RefPtr<engine::Node>(device_->overlay()));
   engine::Application::setURLOpener([device = device_](const std::string& url) { return device->openLink(url); });
 }
 
@@ -111,14 +163,12 @@ bool DesktopApp::launch(engine::ApplicationDelegate& delegate, int width, int he
   return true;
 }
 
-void DesktopApp::fittedFrameSize(int& width, int& height) {
-  width = kDesignWidth;
-  height = kDesignHeight;
+void DesktopApp::fitToScreen(int& width, int& height) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
-  float scale = std::min({1.0f, usable.w * kScreenShare / kDesignWidth, usable.h * kScreenShare / kDesignHeight});
-  width = static_cast<int>(std::lround(kDesignWidth * scale));
-  height = static_cast<int>(std::lround(kDesignHeight * scale));
+  float scale = std::min({1.0f, usable.w * kScreenShare / width, usable.h * kScreenShare / height});
+  width = std::max(1, static_cast<int>(std::lround(width * scale)));
+  height = std::max(1, static_cast<int>(std::lround(height * scale)));
 }
 
 int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
@@ -142,11 +192,16 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
 
-  int width = options_.frameWidth;
-  int height = options_.frameHeight;
-  if (width == 0) fittedFrameSize(width, height);
-  SDL_Window* window = SDL_CreateWindow(options_.gallery ? "mirelo4 gallery" : "mirelo4", SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+  int width = options_.frameWidth ? options_.frameWidth : kDesignWidth;
+  int height = options_.frameHeight ? options_.frameHeight : kDesignHeight;
+  fitToScreen(width, height);
+  if (options_.frameWidth && (width != options_.frameWidth || height != options_.frameHeight)) {
+    engine::log("mirelo4: --size %dx%d does not fit the screen; the window is %dx%d", options_.frameWidth,
+                options_.frameHeight, width, height);
+  }
+  SDL_Window* window =
+      SDL_CreateWindow(options_.start == "gallery" ? "mirelo4 gallery" : "mirelo4", SDL_WINDOWPOS_CENTERED,
+                       SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
   if (!window) return fail(std::string("cannot open a window (") + SDL_GetError() + "); check the display");
   std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createForWindow(window);
   if (!renderer) {
@@ -162,6 +217,9 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
 
   engine::Director* director = engine::Director::getInstance();
   WindowInput input(delegate, device_->overlay());
+  std::optional<ScriptRunner> runner;
+  if (script_) runner.emplace(*script_, input);
+  int exitCode = 0;
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 previous = SDL_GetPerformanceCounter();
   bool running = true;
@@ -169,9 +227,21 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
     SDL_Event event;
     while (running && SDL_PollEvent(&event)) running = input.handle(event);
     Uint64 now = SDL_GetPerformanceCounter();
-    double dt = std::min(kLongestStep, static_cast<double>(now - previous) / ticksPerSecond);
+    double passed = static_cast<double>(now - previous) / ticksPerSecond;
     previous = now;
+    passTime(passed);
+    double dt = std::min(kLongestStep, passed);
     director->step(static_cast<float>(dt));
+    // After the frame, so the first scene has entered; the script waits in real time, and once it has
+    // finished the player goes on.
+    if (runner) {
+      ScriptRunner::State state = runner->run(passed);
+      if (state == ScriptRunner::State::Failed) {
+        exitCode = scriptFailed(*runner);
+        break;
+      }
+      if (state == ScriptRunner::State::Finished) runner.reset();
+    }
     // Presenting waits for the display already; this keeps the pace while nothing is drawn (background).
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
     double left = director->getAnimationInterval() - spent;
@@ -180,7 +250,7 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
   // The renderer goes with the director's reset, before its window.
   director->reset();
   SDL_DestroyWindow(window);
-  return 0;
+  return exitCode;
 }
 
 int DesktopApp::runHeadless(engine::ApplicationDelegate& delegate) {
@@ -194,12 +264,14 @@ int DesktopApp::runHeadless(engine::ApplicationDelegate& delegate) {
   if (!launch(delegate, width, height, std::move(offscreen))) return 1;
 
   engine::Director* director = engine::Director::getInstance();
+  if (script_) return runScriptHeadless(delegate);
   bool saved = false;
   for (int frame = 1; frame <= options_.frames; ++frame) {
     if (frame == options_.frames && !options_.screenshot.empty()) {
       renderer->captureFrame(options_.screenshot, [&saved](bool succeeded, const std::string&) { saved = succeeded; });
     }
     director->step(static_cast<float>(director->getAnimationInterval()));
+    passTime(director->getAnimationInterval());
   }
   if (!options_.screenshot.empty() && !saved) {
     return fail("could not save the frame to " + options_.screenshot +
@@ -207,4 +279,20 @@ int DesktopApp::runHeadless(engine::ApplicationDelegate& delegate) {
   }
   if (saved) engine::log("mirelo4: frame %d saved to %s", options_.frames, options_.screenshot.c_str());
   return 0;
+}
+
+// Frames of the director's interval, as fast as they go: a wait of S seconds is S of game time.
+int DesktopApp::runScriptHeadless(engine::ApplicationDelegate& delegate) {
+  engine::Director* director = engine::Director::getInstance();
+  WindowInput input(delegate, device_->overlay());
+  ScriptRunner runner(*script_, input);
+  double frame = director->getAnimationInterval();
+  // Each line runs after a frame, so the first scene has entered before the first line.
+  for (;;) {
+    director->step(static_cast<float>(frame));
+    passTime(frame);
+    ScriptRunner::State state = runner.run(frame);
+    if (state == ScriptRunner::State::Failed) return scriptFailed(runner);
+    if (state == ScriptRunner::State::Finished) return 0;
+  }
 }

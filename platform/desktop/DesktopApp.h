@@ -1,20 +1,23 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/Script.h"
 
 namespace engine {
 class ApplicationDelegate;
 class Renderer;
 }  // namespace engine
 class DesktopCommonFunction;
+class ScriptRunner;
 
 // The desktop app: it sets up the folders and the device side, then runs a delegate in a window with sound,
 // or headless on an offscreen surface without, stepping the director at its frame interval until the window
-// closes or the frames are drawn. A problem that stops it prints one line saying what to do, and run()
-// gives a non-zero exit code.
+// closes, the frames are drawn or the script has run (--script; exit 2 at a bad line). A problem that stops it prints
+// one line saying what to do, and run() gives a non-zero exit code.
 class DesktopApp {
  public:
   explicit DesktopApp(DesktopOptions options);
@@ -27,16 +30,27 @@ class DesktopApp {
   int run(engine::ApplicationDelegate& delegate);
 
  private:
+  // Read and parsed before anything starts, so a bad line costs no start-up.
+  bool loadScript();
   bool prepareFolders();
   void installDeviceSide();
   // The view of that frame, the renderer, then the delegate's launch.
   bool launch(engine::ApplicationDelegate& delegate, int width, int height, std::unique_ptr<engine::Renderer> renderer);
   int runWindowed(engine::ApplicationDelegate& delegate);
   int runHeadless(engine::ApplicationDelegate& delegate);
-  // The design size, shrunk to fit the screen's usable area.
-  static void fittedFrameSize(int& width, int& height);
+  int runScriptHeadless(engine::ApplicationDelegate& delegate);
+  // Moves the engine clock on when --now pinned it: time runs on from there, as the frames and waits pass.
+  void passTime(double seconds);
+  int scriptFailed(const ScriptRunner& runner);
+  // The size shrunk, keeping its shape, to fit the screen's usable area.
+  static void fitToScreen(int& width, int& height);
   static int fail(const std::string& message);
+
+  // A script's bad line, or a failure while it runs.
+  static constexpr int kScriptFailed = 2;
 
   DesktopOptions options_;
   DesktopCommonFunction* device_ = nullptr;
+  std::optional<std::vector<ScriptCommand>> script_;
+  double clockCarry_ = 0.0;
 };

@@ -7,8 +7,15 @@
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/KeyValueStore.h"
+#include "services/Settings.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+// Long enough to read the notice's two or three lines.
+constexpr float kSaveNoticeSeconds = 12.0f;
+}  // namespace
 
 DesktopCommonFunction::DesktopCommonFunction(const std::string& dataFolder, bool openLinks,
                                              LinkOpener::Launcher launcher)
@@ -17,9 +24,14 @@ DesktopCommonFunction::DesktopCommonFunction(const std::string& dataFolder, bool
       shares_(dataFolder),
       links_(dataFolder, openLinks, std::move(launcher)),
       ads_((fs::path(dataFolder) / kAdRecordFile).string()),
-      frameHook_(engine::Director::getInstance()->addFrameHook([this](float) { deliverEvents(); })) {}
+      failNextVideo_(Settings::getInstance()->getString(kFailNextVideoSetting) == "true"),
+      frameHook_(engine::Director::getInstance()->addFrameHook([this](float dt) { onFrame(dt); })) {}
 
-DesktopCommonFunction::~DesktopCommonFunction() { engine::Director::getInstance()->removeFrameHook(frameHook_); }
+// The overlay may outlive this device side (the director holds it), and a card's button calls back here.
+DesktopCommonFunction::~DesktopCommonFunction() {
+  overlay_->adCards().closeCard();
+  engine::Director::getInstance()->removeFrameHook(frameHook_);
+}
 
 std::string DesktopCommonFunction::getOSVersion() {
   utsname system{};
@@ -52,7 +64,7 @@ void DesktopCommonFunction::setGameShareInfo(const std::string& title, const std
 
 void DesktopCommonFunction::share(const std::string& channel) {
   shares_.record(channel, shareInfo_);
-  pendingEvents_.emplace_back(kShareEvent, kShareSucceeded);
+  later([this] { notifyCommon(kShareEvent, kShareSucceeded); });
 }
 
 void DesktopCommonFunction::showDialogAds(const std::string& title, const std::string& message,
@@ -63,9 +75,25 @@ void DesktopCommonFunction::showDialogAds(const std::string& title, const std::s
   });
 }
 
-// Swapped out first: a listener may start another share, whose report then waits for the next frame.
-void DesktopCommonFunction::deliverEvents() {
-  std::vector<std::pair<std::string, std::string>> events;
+void DesktopCommonFunction::noticeSaveProblem() {
+  const std::string& problem = engine::KeyValueStore::getInstance()->saveProblem();
+  if (saveProblemNoticed_ || problem.empty()) return;
+  saveProblemNoticed_ = true;
+  overlay_->showNotice("Progress is not being saved: " + problem, kSaveNoticeSeconds);
+}
+
+void DesktopCommonFunction::onFrame(float dt) {
+  for (auto& [network, video] : videos_) {
+    if (video.secondsToReady <= 0.0f) continue;
+    video.secondsToReady -= dt;
+    if (video.secondsToReady > 0.0f) continue;
+    video.ready = true;
+    later([this] { notifyVideo(AdEvent::Ready); });
+  }
+  overlay_->advance(dt);
+  noticeSaveProblem();
+  // Swapped out first: a listener may start another share or ad, whose report then waits for the next frame.
+  std::vector<std::function<void()>> events;
   events.swap(pendingEvents_);
-  for (const auto& [key, value] : events) notifyCommon(key, value);
+  for (const auto& event : events) event();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,9 +19,10 @@
 //   notifications    "notifications.json", the schedule (see NotificationSchedule)
 //   shares           "shares.jsonl" and a copy of each picture in "shares/" (see ShareLog)
 //   links            "links.log"; the browser only with --open-links (see LinkOpener)
-//   ad calls         "ads.log", one call a line; no ad network exists here, so no ad is ever ready
-// The loading indicator and the native dialog show on screen through its DeviceOverlay. Like the Java
-// side, it reports a finished share through the common callback, on the next frame.
+//   ad calls         "ads.log", one call a line with its arguments
+// The loading indicator, the native dialog and the ad networks' views show on screen through its DeviceOverlay
+// (DesktopAdCalls.cpp says how the networks are played). Like the Java side, it reports through the registered
+// callbacks (a finished share, the ads' events) on a later frame, never inside the call.
 class DesktopCommonFunction : public CommonFunction {
  public:
   static constexpr const char* kPackageName = "com.lorvane.mirelo4";
@@ -29,6 +32,12 @@ class DesktopCommonFunction : public CommonFunction {
   // The common event of a finished share, and its value for success.
   static constexpr const char* kShareEvent = "GameShare";
   static constexpr const char* kShareSucceeded = "1";
+  // A rewarded video is ready this long after it was created or after the last one closed, and counts down
+  // this long to its reward.
+  static constexpr float kVideoLoadSeconds = 2.0f;
+  static constexpr float kVideoSeconds = 5.0f;
+  // The setting that makes the first rewarded video of the run fail ("true"), to try the failure path by hand.
+  static constexpr const char* kFailNextVideoSetting = "desktop_fail_next_video";
 
   DesktopCommonFunction(const std::string& dataFolder, bool openLinks, LinkOpener::Launcher launcher);
   ~DesktopCommonFunction() override;
@@ -83,7 +92,7 @@ class DesktopCommonFunction : public CommonFunction {
   void showDialogAds(const std::string& title, const std::string& message, const std::string& firstButton,
                      const std::string& secondButton, const std::string& address) override;
 
-  // The ad operations only write their call to "ads.log" (DesktopAdCalls.cpp).
+  // The ad operations write their call to "ads.log" and play the network on screen (DesktopAdCalls.cpp).
   void pauseAdsLoading() override;
   void resumeAdsLoading() override;
   void initAmazon(const std::string& key, bool flag) override;
@@ -133,10 +142,24 @@ class DesktopCommonFunction : public CommonFunction {
   void hideAdfurikunNativeVideo() override;
 
  private:
+  // A rewarded video network: loading (secondsToReady above 0), ready, or neither before its creation.
+  struct VideoNetwork {
+    float secondsToReady = 0.0f;
+    bool ready = false;
+  };
+
   void share(const std::string& channel);
   // Writes "name(arguments)" to the ad record.
   void recordAdCall(const std::string& name, const std::vector<std::string>& arguments = {});
-  void deliverEvents();
+  void placeBanner(const std::string& key, const std::string& caption, float x, float y, float width, float height);
+  void showInterstitialCard(const std::string& network);
+  void loadVideo(const std::string& network);
+  bool isVideoReady(const std::string& network) const;
+  void showVideoCard(const std::string& network);
+  void later(std::function<void()> event) { pendingEvents_.push_back(std::move(event)); }
+  void onFrame(float dt);
+  // Shows the store's save problem once, the first frame it has one.
+  void noticeSaveProblem();
 
   engine::RefPtr<DeviceOverlay> overlay_;
   NotificationSchedule notifications_;
@@ -144,7 +167,10 @@ class DesktopCommonFunction : public CommonFunction {
   LinkOpener links_;
   RecordFile ads_;
   ShareInfo shareInfo_;
-  // Common events waiting for the next frame, as the Java side's reports arrive after the call returns.
-  std::vector<std::pair<std::string, std::string>> pendingEvents_;
+  std::map<std::string, VideoNetwork> videos_;
+  bool failNextVideo_;
+  bool saveProblemNoticed_ = false;
+  // Reports waiting for the next frame, as the Java side's arrive after the call returns.
+  std::vector<std::function<void()>> pendingEvents_;
   int frameHook_;
 };

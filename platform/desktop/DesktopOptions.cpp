@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/platform/Application.h"
+#include "platform/desktop/StartScreens.h"
 
 namespace {
 
@@ -44,7 +45,6 @@ bool DesktopOptions::*flagNamed(const std::string& option) {
       {"--help", &DesktopOptions::help},
       {"-h", &DesktopOptions::help},
       {"--headless", &DesktopOptions::headless},
-      {"--gallery", &DesktopOptions::gallery},
       {"--open-links", &DesktopOptions::openLinks},
   };
   for (const auto& [name, flag] : kFlags) {
@@ -65,19 +65,30 @@ std::string userDataFolder() {
 }  // namespace
 
 std::string desktopUsage() {
-  return "usage: mirelo4 [--lang ja|en|fr] [--size WxH] [--data-dir DIR] [--assets DIR] [--open-links] [--gallery [--page N]]\n"
-         "       mirelo4 --headless --frames N [--screenshot FILE] [same options]\n"
+  return "usage: mirelo4 [--lang ja|en|fr] [--size WxH] [--data-dir DIR] [--assets DIR] [--open-links]\n"
+         "               [--start SCREEN [--page N]] [--script FILE] [--seed N] [--now EPOCH]\n"
+         "       mirelo4 --headless (--frames N [--screenshot FILE] | --script FILE) [same options]\n"
          "plays the game in a window: the mouse is the finger, Escape or Backspace the back key.\n"
          "  --lang        the game's language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
-         "  --size        the window's size in pixels (default 640x960, scaled down to fit the screen)\n"
+         "  --size        the window's size in pixels (default 640x960); either is scaled down to fit the screen\n"
          "  --data-dir    where progress and the device records go (default $XDG_DATA_HOME/mirelo4,\n"
          "                else ~/.local/share/mirelo4)\n"
          "  --assets      the assets folder (default: the source tree's, as the build knows it)\n"
          "  --open-links  hand http(s) links the game opens to the browser (they are always recorded in\n"
          "                links.log of the data folder)\n"
-         "  --gallery     page through every sprite frame of the sprite sheets (arrow keys or the buttons)\n"
+         "  --start       the screen to open after the game's start-up: " +
+         startScreenNames() +
+         "\n"
+         "                (default splash: the game as a player meets it, the splash then the home screen)\n"
+         "  --gallery     the same as --start gallery: every sprite frame of the sheets, paged with the arrow\n"
+         "                keys or the buttons\n"
          "  --page        the gallery page to open at (default 1; pages past the last wrap around)\n"
-         "  --headless    no window: draw N frames offscreen, and with --screenshot save the last as a PNG\n";
+         "  --script      run the script's lines against the game (docs/script.md); headless, the app ends with\n"
+         "                the script (exit 0, or 2 at a bad line); in a window, the game goes on after it\n"
+         "  --seed        seed the game's random generator with N instead of the time\n"
+         "  --now         start the game's clock at EPOCH (seconds since 1970 UTC); time runs on from there\n"
+         "  --headless    no window: draw N frames offscreen, and with --screenshot save the last as a PNG;\n"
+         "                or run --script, as fast as it goes\n";
 }
 
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& arguments, std::string& error) {
@@ -90,8 +101,13 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
       options.*flag = true;
       continue;
     }
+    if (option == "--gallery") {
+      options.start = "gallery";
+      continue;
+    }
     if (option != "--lang" && option != "--size" && option != "--data-dir" && option != "--assets" &&
-        option != "--frames" && option != "--screenshot" && option != "--page") {
+        option != "--frames" && option != "--screenshot" && option != "--page" && option != "--start" &&
+        option != "--script" && option != "--seed" && option != "--now") {
       error = "unknown option " + option + "; see mirelo4 --help";
       return std::nullopt;
     }
@@ -115,17 +131,30 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
     } else if (option == "--frames") {
       std::optional<long> frames = wholeNumber(value);
       if (!frames || *frames < 1 || *frames > INT_MAX) {
-        error = "--frames takes a whole number of at least 1, not \"" + value + "\"";
+        error = "--frames takes a whole number from 1 to " + std::to_string(INT_MAX) + ", not \"" + value + "\"";
         return std::nullopt;
       }
       options.frames = int(*frames);
     } else if (option == "--page") {
       std::optional<long> page = wholeNumber(value);
       if (!page || *page < 1 || *page > INT_MAX) {
-        error = "--page takes a gallery page number of at least 1, not \"" + value + "\"";
+        error = "--page takes a gallery page number from 1 to " + std::to_string(INT_MAX) + ", not \"" + value + "\"";
         return std::nullopt;
       }
       options.galleryPage = int(*page);
+    } else if (option == "--seed") {
+      options.seed = wholeNumber(value);
+      if (!options.seed) {
+        error = "--seed takes a whole number, not \"" + value + "\"";
+        return std::nullopt;
+      }
+    } else if (option == "--now") {
+      std::optional<long> now = wholeNumber(value);
+      if (!now || *now < 0) {
+        error = "--now takes seconds since 1970-01-01 UTC, like 1700000000, not \"" + value + "\"";
+        return std::nullopt;
+      }
+      options.now = static_cast<std::time_t>(*now);
     } else if (value.empty()) {
       error = option + " needs a non-empty value";
       return std::nullopt;
@@ -133,17 +162,25 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
       options.dataDir = value;
     } else if (option == "--assets") {
       options.assetsDir = value;
+    } else if (option == "--start") {
+      options.start = value;
+    } else if (option == "--script") {
+      options.script = value;
     } else {
       options.screenshot = value;
     }
   }
   if (options.help) return options;
+  if (!findStartScreen(options.start)) {
+    error = "--start " + options.start + ": no such screen (yet); the screens are " + startScreenNames();
+    return std::nullopt;
+  }
   if (!options.headless && (options.frames > 0 || !options.screenshot.empty())) {
     error = "--frames and --screenshot draw offscreen: pass --headless with them";
     return std::nullopt;
   }
-  if (options.headless && options.frames == 0) {
-    error = "--headless needs --frames N, the number of frames to draw";
+  if (options.headless && (options.frames == 0) == options.script.empty()) {
+    error = "--headless needs either --frames N, the number of frames to draw, or --script FILE";
     return std::nullopt;
   }
   if (options.dataDir.empty()) options.dataDir = userDataFolder();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +21,16 @@ struct DesktopOptions {
   bool headless = false;
   int frames = 0;
   std::string screenshot;
-  bool gallery = false;
+  // --start NAME (--gallery is --start gallery): the screen to open after the game context's start-up.
+  std::string start = "splash";
   // --page N: the gallery page to open at, counted from 1.
   int galleryPage = 1;
+  // --script FILE: the script to run against the game (docs/script.md).
+  std::string script;
+  // --seed N: the game's generator is seeded with N instead of the time.
+  std::optional<long> seed;
+  // --now EPOCH: the engine clock starts there and runs on.
+  std::optional<std::time_t> now;
   bool openLinks = false;
   bool help = false;
 };

@@ -15,21 +15,21 @@ namespace {
 constexpr Color4B kDim(0, 0, 0, 150);
 constexpr Color4B kLoadingBox(40, 40, 40, 235);
 constexpr Color4B kPanel(250, 250, 250, 255);
-constexpr Color3B kButton(215, 215, 220);
-constexpr Color3B kButtonPressed(160, 160, 170);
 constexpr Color4B kDarkText(30, 30, 30, 255);
+constexpr Color4B kNoticeStrip(150, 30, 20, 235);
 
 constexpr Size kLoadingSize(380.0f, 150.0f);
 constexpr float kPanelWidth = 540.0f;
 constexpr float kPadding = 32.0f;
 constexpr float kGap = 24.0f;
-constexpr Size kButtonSize(210.0f, 72.0f);
 constexpr float kTitleSize = 32.0f;
 constexpr float kTextSize = 26.0f;
 
-// Above the dialog: a loading indicator shown while a dialog is up still covers it.
+// The app's own dialog covers the ads, and a loading indicator shown while a dialog is up covers both.
+constexpr int kAdCardsZ = 0;
 constexpr int kDialogZ = 1;
 constexpr int kLoadingZ = 2;
+constexpr int kNoticeZ = 3;
 
 Size screenSize() {
   Size visible = engine::Director::getInstance()->getVisibleSize();
@@ -45,6 +45,13 @@ engine::RefPtr<engine::Label> text(const std::string& content, float size, float
 }  // namespace
 
 engine::RefPtr<DeviceOverlay> DeviceOverlay::create() { return engine::createNode<DeviceOverlay>(); }
+
+bool DeviceOverlay::init() {
+  engine::RefPtr<AdCards> cards = AdCards::create();
+  adCards_ = cards.get();
+  addChild(cards, kAdCardsZ);
+  return true;
+}
 
 engine::RefPtr<engine::Node> DeviceOverlay::dimmedScreen() const {
   Size screen = screenSize();
@@ -83,7 +90,8 @@ void DeviceOverlay::showDialog(const std::string& title, const std::string& mess
   bool hasButtons = !firstButton.empty() || !secondButton.empty();
   float titleHeight = titleLabel->getContentSize().height;
   float messageHeight = messageLabel->getContentSize().height;
-  float height = 2 * kPadding + titleHeight + kGap + messageHeight + (hasButtons ? kGap + kButtonSize.height : 0.0f);
+  float height =
+      2 * kPadding + titleHeight + kGap + messageHeight + (hasButtons ? kGap + OverlayButtons::height() : 0.0f);
 
   auto panel = LayerColor::create(kPanel, kPanelWidth, height);
   panel->setPosition((screen.width - kPanelWidth) / 2, (screen.height - height) / 2);
@@ -93,29 +101,18 @@ void DeviceOverlay::showDialog(const std::string& title, const std::string& mess
   panel->addChild(messageLabel);
 
   buttons_.clear();
+  float bottom = kPadding;
   if (!firstButton.empty() && !secondButton.empty()) {
-    addButton(*panel, firstButton, std::move(onFirst), kPanelWidth / 4 + kGap / 4, kPadding);
-    addButton(*panel, secondButton, std::move(onSecond), kPanelWidth * 3 / 4 - kGap / 4, kPadding);
+    buttons_.add(*panel, firstButton, firstButton, std::move(onFirst), kPanelWidth / 4 + kGap / 4, bottom);
+    buttons_.add(*panel, secondButton, secondButton, std::move(onSecond), kPanelWidth * 3 / 4 - kGap / 4, bottom);
   } else if (!firstButton.empty()) {
-    addButton(*panel, firstButton, std::move(onFirst), kPanelWidth / 2, kPadding);
+    buttons_.add(*panel, firstButton, firstButton, std::move(onFirst), kPanelWidth / 2, bottom);
   } else if (!secondButton.empty()) {
-    addButton(*panel, secondButton, std::move(onSecond), kPanelWidth / 2, kPadding);
+    buttons_.add(*panel, secondButton, secondButton, std::move(onSecond), kPanelWidth / 2, bottom);
   }
   layer->addChild(panel);
   dialog_ = layer.get();
   addChild(layer, kDialogZ);
-}
-
-void DeviceOverlay::addButton(engine::Node& panel, const std::string& label, ButtonHandler handler, float centreX,
-                              float y) {
-  auto box = LayerColor::create(Color4B(kButton, 255), kButtonSize.width, kButtonSize.height);
-  box->setPosition(centreX - kButtonSize.width / 2, y);
-  box->setName(label);
-  auto caption = text(label, kTextSize, kButtonSize.width, kDarkText);
-  caption->setPosition(kButtonSize.width / 2, kButtonSize.height / 2);
-  box->addChild(caption);
-  buttons_.push_back({box.get(), std::move(handler)});
-  panel.addChild(box);
 }
 
 void DeviceOverlay::closeDialog() {
@@ -123,42 +120,59 @@ void DeviceOverlay::closeDialog() {
   dialog_->removeFromParent();
   dialog_ = nullptr;
   buttons_.clear();
-  pressed_ = kNone;
+  pressed_ = OverlayButtons::kNone;
 }
 
-int DeviceOverlay::buttonAt(const Vec2& point) const {
-  for (std::size_t i = 0; i < buttons_.size(); ++i) {
-    const LayerColor* box = buttons_[i].box;
-    Vec2 local = box->convertToNodeSpace(point);
-    if (engine::Rect(Vec2(), box->getContentSize()).containsPoint(local)) return static_cast<int>(i);
-  }
-  return buttons_.empty() ? kAnywhere : kNone;
+void DeviceOverlay::showNotice(const std::string& message, float seconds) {
+  if (notice_) notice_->removeFromParent();
+  Size screen = screenSize();
+  auto label = text(message, kTextSize, screen.width - 2 * kPadding, Color4B(255, 255, 255, 255));
+  float height = label->getContentSize().height + 2 * kPadding;
+  auto strip = LayerColor::create(kNoticeStrip, screen.width, height);
+  strip->setName("save_notice");
+  strip->setPosition(0.0f, screen.height - height);
+  label->setPosition(screen.width / 2, height / 2);
+  strip->addChild(label);
+  notice_ = strip.get();
+  noticeLeft_ = seconds;
+  addChild(strip, kNoticeZ);
 }
 
-void DeviceOverlay::press(int button, bool pressed) {
-  if (button >= 0) buttons_[button].box->setColor(pressed ? kButtonPressed : kButton);
+void DeviceOverlay::advance(float dt) {
+  adCards_->advance(dt);
+  if (!notice_ || (noticeLeft_ -= dt) > 0.0f) return;
+  notice_->removeFromParent();
+  notice_ = nullptr;
 }
+
+int DeviceOverlay::buttonAt(const Vec2& point) const { return buttons_.empty() ? kAnywhere : buttons_.at(point); }
 
 bool DeviceOverlay::touchBegan(const Vec2& point) {
   if (!isModal()) return false;
-  // The loading indicator swallows touches and has nothing to press.
+  // The topmost modal window takes the touch; the loading indicator swallows it and has nothing to press.
+  touchOnCard_ = !isLoadingIndicatorShown() && !isDialogShown() && adCards_->touchBegan(point);
   pressed_ = isLoadingIndicatorShown() || !isDialogShown() ? kNone : buttonAt(point);
-  press(pressed_, true);
+  buttons_.press(pressed_, true);
   return true;
 }
 
 void DeviceOverlay::touchEnded(const Vec2& point) {
+  if (touchOnCard_) {
+    touchOnCard_ = false;
+    adCards_->touchEnded(point);
+    return;
+  }
   int began = pressed_;
   pressed_ = kNone;
   if (began == kNone || !isDialogShown()) return;
-  press(began, false);
+  buttons_.press(began, false);
   if (began == kAnywhere) {
     closeDialog();
     return;
   }
   if (buttonAt(point) != began) return;
   // Taken before closing: closing drops the buttons, and the handler may open another dialog.
-  ButtonHandler handler = buttons_[began].handler;
+  ButtonHandler handler = buttons_.handler(began);
   closeDialog();
   if (handler) handler();
 }
@@ -168,5 +182,5 @@ bool DeviceOverlay::backPressed() {
     closeDialog();
     return true;
   }
-  return isLoadingIndicatorShown();
+  return isLoadingIndicatorShown() || adCards_->backPressed();
 }

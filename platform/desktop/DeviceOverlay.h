@@ -7,20 +7,27 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
+#include "platform/desktop/AdCards.h"
+#include "platform/desktop/OverlayButtons.h"
 
 namespace engine {
 class LayerColor;
 }
 
 // The device side's own windows, drawn over the game as a phone's system draws its dialogs over the app:
-// the loading indicator (the screen dimmed under a box with a text) and the native dialog (title, message
-// and up to two buttons). While either shows, the overlay is modal and takes every touch. It belongs to no
+// the loading indicator (the screen dimmed under a box with a text), the native dialog (title, message
+// and up to two buttons) and the ad networks' views (AdCards). While the indicator, the dialog or an ad card
+// shows, the overlay is modal and takes every touch. It belongs to no
 // scene: the director draws it as its notification node, and the app hands it each touch first.
 class DeviceOverlay : public engine::Node {
  public:
   using ButtonHandler = std::function<void()>;
 
   static engine::RefPtr<DeviceOverlay> create();
+  bool init() override;
+
+  // The ad networks' banners and full-screen cards, under the dialog and the loading indicator.
+  AdCards& adCards() const { return *adCards_; }
 
   void showLoadingIndicator(const std::string& text);
   void hideLoadingIndicator();
@@ -33,7 +40,14 @@ class DeviceOverlay : public engine::Node {
   void closeDialog();
   bool isDialogShown() const { return dialog_ != nullptr; }
 
-  bool isModal() const { return isLoadingIndicatorShown() || isDialogShown(); }
+  // A strip across the top of the screen (node "save_notice") that takes no touches and goes after `seconds`
+  // of advance(); a second notice replaces the first.
+  void showNotice(const std::string& text, float seconds);
+  bool isNoticeShown() const { return notice_ != nullptr; }
+  // Moves the ad cards' and the notice's time on.
+  void advance(float dt);
+
+  bool isModal() const { return isLoadingIndicatorShown() || isDialogShown() || adCards_->isModal(); }
 
   // Touches in design points. touchBegan takes the touch (true) whenever the overlay is modal; the button
   // it began on fires if it also ends there.
@@ -43,22 +57,19 @@ class DeviceOverlay : public engine::Node {
   bool backPressed();
 
  private:
-  struct DialogButton {
-    engine::LayerColor* box;
-    ButtonHandler handler;
-  };
-
   engine::RefPtr<engine::Node> dimmedScreen() const;
-  void addButton(engine::Node& panel, const std::string& text, ButtonHandler handler, float centreX, float y);
   int buttonAt(const engine::Vec2& point) const;
-  void press(int button, bool pressed);
 
   // What a touch began on, when not a button's index: nothing to press, or a dialog without buttons.
-  static constexpr int kNone = -1;
+  static constexpr int kNone = OverlayButtons::kNone;
   static constexpr int kAnywhere = -2;
 
   engine::Node* loading_ = nullptr;
   engine::Node* dialog_ = nullptr;
-  std::vector<DialogButton> buttons_;
+  engine::Node* notice_ = nullptr;
+  float noticeLeft_ = 0.0f;
+  OverlayButtons buttons_;
   int pressed_ = kNone;
+  AdCards* adCards_ = nullptr;
+  bool touchOnCard_ = false;
 };

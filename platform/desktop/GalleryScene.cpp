@@ -32,15 +32,25 @@ constexpr Color4B kText(235, 235, 235, 255);
 constexpr float kHeaderHeight = 100.0f;
 constexpr float kFooterHeight = 110.0f;
 constexpr float kCellMargin = 6.0f;
-// Room for a name of two lines and the size under it.
-constexpr float kNameHeight = 52.0f;
+// Room for the name's line and the size's line under it; on a short window at most this share of a cell.
+constexpr float kNameHeight = 44.0f;
+constexpr float kNameShare = 0.5f;
 constexpr float kNameSize = 16.0f;
+constexpr float kSheetLineHeight = 28.0f;
 constexpr Size kButtonSize(240.0f, 72.0f);
 
 RefPtr<engine::Label> text(const std::string& content, float size) {
   auto label = engine::Label::createWithTTF(content, kGameFont, size);
   label->setTextColor(kText);
   return label;
+}
+
+// Shrinks a one-line label to fit the box rather than let it wrap mid-word or run past the edges.
+void fit(engine::Label& label, Size box) {
+  label.setScale(1.0f);
+  Size size = label.getContentSize();
+  if (size.width <= 0 || size.height <= 0) return;
+  label.setScale(std::min({1.0f, box.width / size.width, box.height / size.height}));
 }
 }  // namespace
 
@@ -119,7 +129,7 @@ void GalleryScene::showPage(int page) {
   grid_->removeAllChildren();
   if (entries_.empty()) {
     pageLabel_->setString("No sprite frames");
-    sheetLabel_->setString("none of the sheets under artworks/ could be read; generate them or pass --assets DIR");
+    showSheets("none of the sheets under artworks/ could be read; generate them or pass --assets DIR");
     return;
   }
   std::size_t first = static_cast<std::size_t>(page_) * kPerPage;
@@ -133,7 +143,12 @@ void GalleryScene::showPage(int page) {
   pageLabel_->setString("Page " + std::to_string(page_ + 1) + " / " + std::to_string(pages));
   std::string sheets;
   for (const std::string& sheet : sheetsShown) sheets += (sheets.empty() ? "" : ", ") + sheet;
+  showSheets(sheets);
+}
+
+void GalleryScene::showSheets(const std::string& sheets) {
   sheetLabel_->setString(sheets);
+  fit(*sheetLabel_, Size(getContentSize().width - 2 * kCellMargin, kSheetLineHeight));
 }
 
 void GalleryScene::addCell(const Entry& entry, int slot) {
@@ -148,8 +163,9 @@ void GalleryScene::addCell(const Entry& entry, int slot) {
   cell->setPosition(corner + Vec2(kCellMargin, kCellMargin));
   grid_->addChild(cell);
 
-  Size area(cellWidth - 4 * kCellMargin, cellHeight - 3 * kCellMargin - kNameHeight);
-  Vec2 centre = corner + Vec2(cellWidth / 2, kCellMargin + kNameHeight + area.height / 2 + kCellMargin);
+  float nameHeight = std::min(kNameHeight, cellHeight * kNameShare);
+  Size area(cellWidth - 4 * kCellMargin, std::max(1.0f, cellHeight - 3 * kCellMargin - nameHeight));
+  Vec2 centre = corner + Vec2(cellWidth / 2, kCellMargin + nameHeight + area.height / 2 + kCellMargin);
   auto sprite = engine::Sprite::createWithSpriteFrameName(entry.frame);
   Size size = sprite->getContentSize();
   float scale =
@@ -161,13 +177,17 @@ void GalleryScene::addCell(const Entry& entry, int slot) {
   sprite->setPosition(centre);
   grid_->addChild(sprite);
 
-  std::string caption =
-      entry.frame + "\n" + std::to_string(std::lround(size.width)) + " x " + std::to_string(std::lround(size.height));
-  auto name = engine::Label::createWithTTF(caption, kGameFont, kNameSize, Size(cellWidth - 2 * kCellMargin, 0.0f),
-                                           engine::TextHAlignment::CENTER);
-  name->setTextColor(kText);
-  name->setPosition(corner.x + cellWidth / 2, corner.y + kCellMargin + kNameHeight / 2);
+  // The name's line over the size's, each shrunk to its half of the name area.
+  Size line(cellWidth - 2 * kCellMargin, nameHeight / 2);
+  auto name = text(entry.frame, kNameSize);
+  fit(*name, line);
+  name->setPosition(corner.x + cellWidth / 2, corner.y + kCellMargin + line.height * 1.5f);
   grid_->addChild(name);
+  auto dimensions =
+      text(std::to_string(std::lround(size.width)) + " x " + std::to_string(std::lround(size.height)), kNameSize);
+  fit(*dimensions, line);
+  dimensions->setPosition(corner.x + cellWidth / 2, corner.y + kCellMargin + line.height / 2);
+  grid_->addChild(dimensions);
 }
 
 void GalleryScene::onKeyReleased(engine::KeyCode key) {

@@ -13,8 +13,9 @@ class Scene;
 }  // namespace engine
 
 // A screen for reviewing the art: every sprite frame of the given sheets, in sheet order, a grid of them a
-// page, each with its name and size, shrunk to fit its cell when larger (never enlarged) over a box of its
-// untrimmed size. The buttons at the bottom or the arrow keys page through; paging wraps around at either end.
+// page, each shrunk to fit its cell when larger (never enlarged) over a box of its untrimmed size, with its
+// name and size under it, a line each, shrunk to the cell's width rather than wrapped. The buttons at the bottom or the arrow keys page
+// through; paging wraps around at either end.
 class GalleryScene : public engine::Layer {
  public:
   static constexpr int kColumns = 3;
@@ -43,6 +44,8 @@ class GalleryScene : public engine::Layer {
 
   void collectFrames();
   void addCell(const Entry& entry, int slot);
+  // The sheet-list line, shrunk to the screen's width when longer.
+  void showSheets(const std::string& sheets);
   engine::RefPtr<engine::Node> button(const std::string& caption, bool pressed);
 
   std::vector<std::string> sheets_;

@@ -6,7 +6,9 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/platform/ApplicationDelegate.h"
+#include "engine/scene/Scene.h"
 #include "platform/desktop/DeviceOverlay.h"
+#include "platform/desktop/WheelScroll.h"
 
 namespace {
 // The one finger a mouse has.
@@ -46,6 +48,9 @@ bool WindowInput::handle(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) release(engine::Vec2(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEWHEEL:
+      wheel(static_cast<float>(event.wheel.y));
       break;
     case SDL_KEYUP:
       keyReleased(event.key.keysym.sym);
@@ -108,19 +113,36 @@ void WindowInput::cancelTouch() {
   if (was == Finger::OnGame && view()) view()->handleTouchesCancelled(finger(lastPixel_));
 }
 
-void WindowInput::keyReleased(SDL_Keycode key) {
-  std::optional<engine::KeyCode> code = engineKey(key);
-  if (!code) return;
-  // Like a phone's dialog, an overlay that is up keeps the keys from the game; back dismisses it.
-  if (overlay_ && overlay_->isModal()) {
-    if (*code == engine::KeyCode::Back) overlay_->backPressed();
-    return;
-  }
-  if (view()) view()->handleKeyReleased(*code);
+void WindowInput::tap(const engine::Vec2& pixel) {
+  press(pixel);
+  release(pixel);
 }
 
-void WindowInput::followWindowState() {
-  bool away = !focused_ || minimised_;
+void WindowInput::wheel(float notches) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (finger_ != Finger::Up || (overlay_ && overlay_->isModal()) || !scene || !view()) return;
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  wheel_scroll::scrollAt(*scene, view()->toDesignPoint(engine::Vec2(static_cast<float>(x), static_cast<float>(y))),
+                         notches);
+}
+
+void WindowInput::keyReleased(SDL_Keycode key) {
+  std::optional<engine::KeyCode> code = engineKey(key);
+  if (code) sendKey(*code);
+}
+
+void WindowInput::sendKey(engine::KeyCode key) {
+  // Like a phone's dialog, an overlay that is up keeps the keys from the game; back dismisses it.
+  if (overlay_ && overlay_->isModal()) {
+    if (key == engine::KeyCode::Back) overlay_->backPressed();
+    return;
+  }
+  if (view()) view()->handleKeyReleased(key);
+}
+
+void WindowInput::setInBackground(bool away) {
   if (away == inBackground_) return;
   inBackground_ = away;
   if (away) {

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/DesktopDelegate.h"
 #include "platform/desktop/DesktopOptions.h"
-#include "platform/desktop/GalleryDelegate.h"
+#include "platform/desktop/StartScreens.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -18,8 +19,8 @@ int main(int argc, char** argv) {
     std::fputs(desktopUsage().c_str(), stdout);
     return 0;
   }
-  // The gallery is the only delegate the desktop build has, so it runs with or without --gallery.
-  GalleryDelegate gallery(options->galleryPage);
+  // The options checked the name.
+  DesktopDelegate delegate(*findStartScreen(options->start), *options);
   DesktopApp app(*options);
-  return app.run(gallery);
+  return app.run(delegate);
 }

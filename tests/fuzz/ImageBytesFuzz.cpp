@@ -1,6 +1,6 @@
 // Arbitrary bytes as a downloaded picture: decoding must never crash, and a picture it
 // gives must have the size limits the decoder promises. The first byte steers the rest
-// behind a PNG or JPEG signature, so SDL2_image's decoders get fuzzed from the start.
+// behind a PNG or JPEG signature, so the libpng and libjpeg decoders get fuzzed from the start.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

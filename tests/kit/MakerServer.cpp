@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/net/HttpClient.h"
+#include "tests/kit/HttpPump.h"
 #include "tests/kit/TempFolder.h"
 
 namespace kit {
@@ -79,6 +81,19 @@ MakerServer::MakerServer(Scheme scheme, int port) {
 }
 
 MakerServer::~MakerServer() { stop(); }
+
+void MakerServer::setFault(const std::string& path, const std::string& kind) const {
+  engine::HttpClient client;
+  engine::HttpRequestScope scope;
+  bool confirmed = false;
+  engine::HttpRequest request(engine::HttpRequest::Type::Get, url("/test/fail?path=" + path + "&kind=" + kind));
+  request.setCallback(
+      [&confirmed](engine::HttpClient*, const engine::HttpResponse& response) { confirmed = response.succeeded(); });
+  client.send(request, scope);
+  if (!pollUntil(client, [&confirmed] { return confirmed; })) {
+    throw std::runtime_error("mirelo4-maker-server did not confirm the fault " + kind + " for " + path);
+  }
+}
 
 void MakerServer::stop() {
   if (pid_ <= 0) return;

@@ -28,6 +28,11 @@ class MakerServer {
   // The base URL followed by `pathAndQuery` ("/time?at=0").
   std::string url(const std::string& pathAndQuery) const { return baseUrl_ + pathAndQuery; }
 
+  // Makes the server answer requests to `path` with a fault ("500", "timeout", "garbage"; "none" ends it)
+  // through its /test/fail switch. Throws when the server does not confirm; HTTP servers only, since
+  // nothing trusts the HTTPS one.
+  void setFault(const std::string& path, const std::string& kind) const;
+
   // The path of the built program.
   static std::string programPath();
 

@@ -13,7 +13,7 @@ namespace kit {
 std::shared_ptr<engine::PictureData> paintPicture(int width, int height,
                                                   const std::function<engine::Color4B(int x, int y)>& paint);
 
-// The bytes of a PNG or JPEG file of the picture (written through SDL2_image).
+// The bytes of a PNG or JPEG file of the picture (JPEG at quality 95).
 std::string pngFileBytes(const engine::PictureData& picture);
 std::string jpegFileBytes(const engine::PictureData& picture);
 

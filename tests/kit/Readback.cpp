@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/NodeReadback.h"
 
 namespace kit {
 
@@ -16,22 +17,14 @@ void dump(const engine::Node* node, int depth, std::string& out) {
 }  // namespace
 
 bool isShown(const engine::Node* node) {
-  if (!node || !node->isRunning()) return false;
-  const engine::Node* top = node;
-  for (const engine::Node* above = node; above; above = above->getParent()) {
-    if (!above->isVisible()) return false;
-    top = above;
-  }
-  return top == engine::Director::getInstance()->getRunningScene();
+  return node && node->isRunning() && engine::isShownUnder(node, engine::Director::getInstance()->getRunningScene());
 }
 
 std::uint8_t shownOpacity(const engine::Node* node) { return node->getDisplayedOpacity(); }
 
 engine::Color3B shownColor(const engine::Node* node) { return node->getDisplayedColor(); }
 
-engine::Rect worldBox(const engine::Node* node) {
-  return node->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2(), node->getContentSize()));
-}
+engine::Rect worldBox(const engine::Node* node) { return engine::worldBox(node); }
 
 std::string dumpTree(const engine::Node* root) {
   std::string out;

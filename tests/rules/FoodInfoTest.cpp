@@ -32,12 +32,12 @@ TEST(FoodInfoTest, RandomCauseSetsItsMatchingPictureAndIndex) {
 
 TEST(FoodInfoTest, CauseIsTheNextGeneratorValueModuloThree) {
   FoodInfo food = foodWithPictures057();
-  for (long seed : {1L, 2L, 3L, 4L, 5L, 6L}) {
-    srand48(seed);
-    long expected = lrand48() % 3;
+  // The cause drawn after srand48(1) to srand48(6).
+  const int causeBySeed[] = {1, 1, 1, 2, 2, 0};
+  for (long seed = 1; seed <= 6; ++seed) {
     srand48(seed);
     food.getRandomCauseOfDeathString();
-    EXPECT_EQ(food.getDeadCauseIndex(), expected) << "seed " << seed;
+    EXPECT_EQ(food.getDeadCauseIndex(), causeBySeed[seed - 1]) << "seed " << seed;
   }
 }
 

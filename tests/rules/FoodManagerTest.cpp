@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,8 @@ std::vector<long> generatorValues(long seed, int n) {
 struct BagCase {
   const char* name;
   int day;
-  std::vector<int> bag;
+  // The food drawn after srand48(0), srand48(1), ... srand48(19): nothing (-1) on an empty bag.
+  std::vector<int> drawnBySeed;
 };
 
 TEST(FoodManagerTest, DrawBagHoldsEachAppearedFoodByItsIncidence) {
@@ -44,21 +47,22 @@ TEST(FoodManagerTest, DrawBagHoldsEachAppearedFoodByItsIncidence) {
   foods.push_back(food("High", 1));
   manager.addCategory(std::move(foods));
 
+  // Bags of 0, 6 ({0, 0, 0, 1, 3, 3}) and 8 ({0, 0, 0, 1, 2, 2, 3, 3}) entries.
   const BagCase cases[] = {
-      {"day 0: nothing yet", 0, {}},
-      {"day 2: C not yet, High counts as other", 2, {0, 0, 0, 1, 3, 3}},
-      {"day 3: C joins twice", 3, {0, 0, 0, 1, 2, 2, 3, 3}},
+      {"day 0: nothing yet", 0, std::vector<int>(20, -1)},
+      {"day 2: C not yet, High counts as other", 2, {3, 3, 0, 0, 0, 0, 1, 1, 3, 3, 0, 0, 0, 0, 1, 1, 3, 0, 0, 0}},
+      {"day 3: C joins twice", 3, {3, 2, 1, 0, 0, 3, 2, 1, 0, 0, 3, 2, 2, 0, 0, 3, 3, 2, 1, 0}},
   };
+  const size_t bagSizes[] = {0, 6, 8};
   std::vector<std::string> lines;
   engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
-  for (const BagCase& c : cases) {
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const BagCase& c = cases[i];
     for (long seed = 0; seed < 20; ++seed) {
-      long value = generatorValues(seed, 1)[0];
       srand48(seed);
-      int expected = c.bag.empty() ? -1 : c.bag[value % c.bag.size()];
       lines.clear();
-      EXPECT_EQ(manager.getRandomFoodId(0, c.day), expected) << c.name << ", seed " << seed;
-      EXPECT_EQ(lines, std::vector<std::string>{"tempVector:" + std::to_string(c.bag.size())}) << c.name;
+      EXPECT_EQ(manager.getRandomFoodId(0, c.day), c.drawnBySeed[seed]) << c.name << ", seed " << seed;
+      EXPECT_EQ(lines, std::vector<std::string>{"tempVector:" + std::to_string(bagSizes[i])}) << c.name;
     }
   }
   engine::setLogSink({});
@@ -86,16 +90,19 @@ TEST(FoodManagerTest, DrawTakesCategoryThenFoodThenRisk) {
     foods.push_back(food("high", 1, 10 * c + 1, 7));
     manager.addCategory(std::move(foods));
   }
-  const std::vector<int> bag = {0, 1, 1, 1};
-  std::vector<Food> categories = manager.getAllFoods();
+  // After srand48(seed) for seeds 0 to 29: the drawn food, known by its risk (10 * category, plus 1 for
+  // "high"), and the risk rolled for it.
+  const std::pair<int, int> drawnBySeed[] = {
+      {40, 40}, {41, 44}, {11, 14}, {11, 15}, {21, 25}, {21, 21}, {31, 31}, {30, 31}, {40, 41}, {41, 45},
+      {11, 15}, {11, 16}, {21, 21}, {21, 22}, {31, 32}, {30, 32}, {40, 44}, {1, 6},   {11, 16}, {11, 17},
+      {21, 22}, {21, 23}, {31, 33}, {30, 33}, {40, 45}, {1, 7},   {11, 17}, {11, 11}, {21, 23}, {21, 24},
+  };
   for (long seed = 0; seed < 30; ++seed) {
-    std::vector<long> values = generatorValues(seed, 3);
-    const FoodInfo* expected = categories[values[0] % 6].foods[bag[values[1] % 4]];
-    int expectedRisk = expected->risk + int(values[2] % 7);
     srand48(seed);
     FoodInfo* drawn = manager.getRandomFood(1);
-    EXPECT_EQ(drawn, expected) << "seed " << seed;
-    EXPECT_EQ(drawn->currentRisk, expectedRisk) << "seed " << seed;
+    ASSERT_NE(drawn, nullptr) << "seed " << seed;
+    EXPECT_EQ(drawn->risk, drawnBySeed[seed].first) << "seed " << seed;
+    EXPECT_EQ(drawn->currentRisk, drawnBySeed[seed].second) << "seed " << seed;
     EXPECT_TRUE(manager.hasAvailableFood);
   }
 }

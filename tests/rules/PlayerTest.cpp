@@ -86,11 +86,14 @@ TEST(PlayerTest, NegativeGainsHaveNoLowerBoundOnTheDayOfEating) {
 TEST(PlayerTest, FoodKillsExactlyWhenTheRollIsBelowItsCurrentRisk) {
   FoodInfo food;
   food.stomach = 5;
+  // The roll (0-99) after srand48(seed), for seeds 0 to 49.
+  const int rollBySeed[50] = {14, 84, 3,  73, 44, 14, 85, 55, 26, 96, 15, 85, 56, 26, 97, 67, 38,
+                              56, 27, 97, 68, 38, 9,  79, 50, 68, 39, 9,  80, 50, 21, 91, 62, 80,
+                              51, 21, 92, 62, 33, 3,  74, 92, 63, 33, 4,  74, 45, 15, 34, 4};
   for (int risk : {-5, 0, 1, 37, 99, 100, 250}) {
     food.currentRisk = risk;
     for (long seed = 0; seed < 50; ++seed) {
-      srand48(seed);
-      bool kills = lrand48() % 100 < risk;
+      bool kills = rollBySeed[seed] < risk;
       srand48(seed);
       Player player(0, 0, 0);
       EXPECT_EQ(player.eatFood(food), !kills) << "risk " << risk << " seed " << seed;

@@ -191,8 +191,17 @@ TEST_F(SurvivalRunTest, DaysOfNothingFoundStarveOnTheFifth) {
   EXPECT_EQ(run->day, 5);
   EXPECT_TRUE(player.isStarved);
   EXPECT_EQ(run->deathReason, SurvivalRun::kStarvedReason);
-  // After starvation the picture is whatever the day's entry holds.
-  EXPECT_EQ(run->deathPicture, 6);
+  // Starvation has the default picture, whatever the day's entry holds.
+  EXPECT_EQ(run->deathPicture, 0);
 }
 
 }  // namespace
+
+TEST_F(SurvivalRunTest, EatingOnADayWithoutAFoodPlaysAsNothingFound) {
+  build({});
+  run->currentFood = nullptr;
+  EXPECT_TRUE(run->eat());
+  EXPECT_EQ(player.stamina, 80);
+  EXPECT_EQ(player.stomach, 30);
+  EXPECT_EQ(run->earnedTaruPower, 0);
+}

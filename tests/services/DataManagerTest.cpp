@@ -139,3 +139,21 @@ TEST_F(DataManagerTest, ValuesSurviveReopeningTheStoreWithAFreshInstance) {
   EXPECT_EQ(data()->loadData("MY_TOTAL_SAVED_RECORD", 0, true), 31);
   EXPECT_EQ(data()->loadData("RECORD_DATE_0", "", true), "2024/06/11");
 }
+
+TEST_F(DataManagerTest, TheSameInstanceFollowsTheStoreWhenItIsReopened) {
+  EXPECT_TRUE(data()->saveData("DAYS", 4, true));
+  KeyValueStore::closeShared();
+  KeyValueStore::openShared(storePath());
+  EXPECT_EQ(data()->loadData("DAYS", 0, true), 4);
+  EXPECT_TRUE(data()->saveData("DAYS", 5, false));
+  EXPECT_EQ(store()->getIntegerForKey("DAYS", 0), 5);
+}
+
+TEST_F(DataManagerTest, ASaveTheStoreCannotWriteSaysSoAndStillReadsBack) {
+  KeyValueStore::closeShared();
+  KeyValueStore::openShared(folder.file("no such folder/store.sqlite"));
+  EXPECT_FALSE(data()->saveData("DAYS", 4, true));
+  EXPECT_FALSE(data()->saveData("NAME", "x", false));
+  EXPECT_EQ(data()->loadData("DAYS", 0, true), 4);
+  EXPECT_NE(store()->saveProblem().find("cannot create"), std::string::npos) << store()->saveProblem();
+}

@@ -92,15 +92,21 @@ TEST_F(SettingsTest, MemberOfTheWrongTypeCountsAsAbsent) {
 }
 
 TEST_F(SettingsTest, UnreadableFilesAreReportedInOneLineWithoutTheirContent) {
-  const std::string damaged[] = {"", "{", R"(["a", "b"])", "\xff\xfe", std::string(R"({"storage_key": ")") + kSecret};
-  for (const std::string& text : damaged) {
+  const std::pair<std::string, const char*> damaged[] = {
+      {"", "is not valid JSON (The document is empty. at byte 0)"},
+      {"{", "is not valid JSON (Missing a name for object member. at byte 1)"},
+      {R"(["a", "b"])", "is not a JSON object of strings"},
+      {"\xff\xfe", "is not valid JSON"},
+      {std::string(R"({"storage_key": ")") + kSecret, "is not valid JSON"},
+  };
+  for (const auto& [text, says] : damaged) {
     write(assets() + "/settings.json", R"({"host": "example.test"})");
     write(data() + "/settings.json", text);
     logged.clear();
     Settings* settings = reloaded();
     EXPECT_EQ(settings->getString("host"), "example.test") << text;
     ASSERT_EQ(logged.size(), 1u) << text << loggedLines();
-    EXPECT_NE(logged[0].find(data() + "/settings.json"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find(data() + "/settings.json " + says), std::string::npos) << logged[0];
   }
   expectSecretNeverLogged();
 }

@@ -162,6 +162,7 @@ TEST(CheckData, UsageErrorsSayWhatToPass) {
       {{}, "usage: mirelo4-check-data FILE"},
       {{"one.xml", "two.xml"}, "usage: mirelo4-check-data FILE"},
       {{"/no/such/catalogue.xml"}, "food data file /no/such/catalogue.xml not found or not readable; pass"},
+      {{kit::sourceDir() + "/assets/data"}, "/assets/data is a folder; pass the food data file in it"},
   };
   for (const Case& c : cases) {
     tools_test::ToolRun run = tools_test::runTool(kChecker, c.arguments);

@@ -162,13 +162,18 @@ TEST_F(SimTest, BadArgumentsExitWithWhatToPass) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--runs", "0"}, "--runs takes a whole number of at least 1, not \"0\""},
-      {{"--runs", "ten"}, "--runs takes a whole number of at least 1, not \"ten\""},
-      {{"--max-days", "-3"}, "--max-days takes a whole number of at least 1"},
+      {{"--runs", "0"}, "--runs takes a whole number from 1 to 1000000, not \"0\""},
+      {{"--runs", "ten"}, "--runs takes a whole number from 1 to 1000000, not \"ten\""},
+      {{"--runs", "2147483647"}, "--runs takes a whole number from 1 to 1000000, not \"2147483647\""},
+      {{"--runs", "99999999999"}, "--runs takes a whole number from 1 to 1000000"},
+      {{"--max-days", "-3"}, "--max-days takes a whole number from 1 to 100000"},
       {{"--seed", "1.5"}, "--seed takes a whole number"},
       {{"--strategy", "sometimes"}, "unknown strategy \"sometimes\"; pass always-eat, never-eat or below:X"},
       {{"--strategy", "below:"}, "unknown strategy \"below:\""},
       {{"--strategy", "below:3x"}, "unknown strategy \"below:3x\""},
+      {{"--strategy", "below:-5"}, "unknown strategy \"below:-5\"; pass always-eat, never-eat or below:X with X a whole "
+                                   "percent from 0 to 101"},
+      {{"--strategy", "below:500"}, "unknown strategy \"below:500\""},
       {{"--runs"}, "--runs needs a value"},
       {{"--fast"}, "unknown option --fast; see mirelo4-sim --help"},
       {{"--data", "/no/such/catalogue.xml"}, "food data file /no/such/catalogue.xml not found; pass --data FILE"},

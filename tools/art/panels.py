@@ -8,7 +8,7 @@ panel keeps its title and Taru clear of them.
 import icons
 import taru
 from canvas import Canvas, drop_shadow, fit_size
-from palette import CREAM, ORANGE, PINK, PURPLE, TEAL, WHITE, YELLOW, darker, lighter
+from palette import BLUE, CREAM, GREEN, ORANGE, PINK, PURPLE, TEAL, WHITE, YELLOW, darker, lighter
 
 
 def card(width, height, colour=CREAM, border=ORANGE, title=None, title_colour=ORANGE,
@@ -96,3 +96,21 @@ def more_apps_header():
     icons.grid(c, 36, 24, 26)
     c.text((320, 25), "MORE APPS", 26, WHITE, stroke=2, stroke_fill=darker(ORANGE, 0.4))
     return c.result()
+
+
+# The maker's sibling apps as the maker-server emulator promotes them: (title, colour, icon).
+PROMOTED_APPS = [("Taru Soup", ORANGE, icons.barrel), ("Night Path", BLUE, icons.star),
+                 ("Berry Field", GREEN, icons.grid)]
+
+
+def promoted_app(title, colour, icon):
+    """maker/app*.png, 420 x 400: a promoted app's picture, served by the maker-server emulator and
+    shown in the cross-promotion pop-up between the background's bottom edge and its close button."""
+    w, h = 420, 400
+    picture = card(w, h, colour=lighter(colour, 0.85), border=colour)
+    c = Canvas(w, h)
+    c.rounded((110, 60, 310, 260), 40, colour, darker(colour, 0.35), 4)
+    icon(c, w / 2, 160, 110)
+    c.text((w / 2, 320), title, fit_size(title, 44, w - 60), WHITE, stroke=3, stroke_fill=darker(colour, 0.45))
+    picture.alpha_composite(c.result())
+    return picture

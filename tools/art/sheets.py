@@ -63,4 +63,5 @@ def loose(title):
            "artworks/Ads/bg_cross_promotion_ja.png": panels.cross_promotion("おすすめアプリ"),
            "artworks/Ads/bg_cross_promotion_en.png": panels.cross_promotion("RECOMMENDED")}
     out.update({f"artworks/{name}": picture for name, picture in button_set.loose_pictures().items()})
+    out.update({f"maker/app{n}.png": panels.promoted_app(*app) for n, app in enumerate(panels.PROMOTED_APPS, 1)})
     return out

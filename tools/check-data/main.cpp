@@ -1,20 +1,35 @@
 // mirelo4-check-data FILE: checks a food data file before it ships. Prints every problem as
 // "FILE:LINE: message" and exits 1, or prints one summary line and exits 0; 2 for a usage error.
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/platform/FileUtils.h"
 #include "tools/check-data/CatalogueChecker.h"
 
+namespace {
+constexpr const char* kUsage =
+    "usage: mirelo4-check-data FILE\n"
+    "checks a food data file such as assets/data/sample.xml against what the game relies on\n";
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2 || std::string(argv[1]) == "--help") {
-    std::fprintf(stderr,
-                 "usage: mirelo4-check-data FILE\n"
-                 "checks a food data file such as assets/data/sample.xml against what the game relies on\n");
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc != 2) {
+    std::fputs(kUsage, stderr);
     return 2;
   }
   std::string path = argv[1];
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    std::fprintf(stderr, "mirelo4-check-data: %s is a folder; pass the food data file in it, such as %s/sample.xml\n",
+                 path.c_str(), path.c_str());
+    return 2;
+  }
   std::optional<std::string> text = engine::FileUtils::readFile(path);
   if (!text) {
     std::fprintf(stderr,

@@ -14,4 +14,7 @@ std::string textParam(const httplib::Request& request, const std::string& name, 
 long long numberParam(const httplib::Request& request, const std::string& name, long long fallback, long long low,
                       long long high);
 
+// True when the request has the parameter but its text is not a whole number that fits 64 bits.
+bool isBadNumberParam(const httplib::Request& request, const std::string& name);
+
 }  // namespace maker

@@ -23,6 +23,11 @@ std::string serverTimeText(std::time_t at) {
 
 void addTimeRoutes(httplib::Server& server) {
   server.Get("/time", [](const httplib::Request& request, httplib::Response& response) {
+    if (isBadNumberParam(request, "at")) {
+      response.status = 400;
+      response.set_content("at must be a whole number of seconds since 1970\n", "text/plain");
+      return;
+    }
     const std::time_t now = std::time(nullptr);
     const long long at = numberParam(request, "at", now, 0, kLastSecond);
     response.set_content(serverTimeText(static_cast<std::time_t>(at)), "text/plain");

@@ -2,6 +2,7 @@
 // for the tests and for playing on the desktop.
 #include <httplib.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,11 @@
 #include <string>
 #include <thread>
 
+#include "tools/maker-server/AdRoutes.h"
+#include "tools/maker-server/CheckInRoutes.h"
+#include "tools/maker-server/FaultSwitch.h"
+#include "tools/maker-server/PromotionRoutes.h"
+#include "tools/maker-server/LivesTimeRoutes.h"
 #include "tools/maker-server/SelfSignedCertificate.h"
 #include "tools/maker-server/TestRoutes.h"
 #include "tools/maker-server/TimeRoutes.h"
@@ -18,15 +24,16 @@
 namespace {
 const char* const kHost = "127.0.0.1";
 
+constexpr const char* kUsage =
+    "usage: mirelo4-maker-server [--port N] [--tls]\n"
+    "  --port N   listen on 127.0.0.1:N; 0 (the default) lets the system choose.\n"
+    "  --tls      speak HTTPS with a self-signed certificate made at start, which\n"
+    "             clients that check certificates refuse.\n"
+    "  --help     print this and exit.\n"
+    "The first line on stdout is \"listening on 127.0.0.1:PORT\".\n";
+
 [[noreturn]] void usage(const char* problem) {
-  std::fprintf(stderr,
-               "mirelo4-maker-server: %s\n"
-               "usage: mirelo4-maker-server [--port N] [--tls]\n"
-               "  --port N   listen on 127.0.0.1:N; 0 (the default) lets the system choose.\n"
-               "  --tls      speak HTTPS with a self-signed certificate made at start, which\n"
-               "             clients that check certificates refuse.\n"
-               "The first line on stdout is \"listening on 127.0.0.1:PORT\".\n",
-               problem);
+  std::fprintf(stderr, "mirelo4-maker-server: %s\n%s", problem, kUsage);
   std::exit(2);
 }
 
@@ -38,6 +45,10 @@ struct Options {
 Options optionsFrom(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      std::exit(0);
+    }
     if (std::strcmp(argv[i], "--tls") == 0) {
       options.tls = true;
       continue;
@@ -78,13 +89,24 @@ int main(int argc, char** argv) {
     made = std::make_unique<httplib::Server>();
   }
   httplib::Server& server = *made;
+  // Only SO_REUSEADDR (a restart may bind at once): the library's default also sets SO_REUSEPORT, with which
+  // a second server on the same port would share it instead of failing.
+  server.set_socket_options([](socket_t socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   if (!server.is_valid()) {
     std::fprintf(stderr, "mirelo4-maker-server: the TLS set-up failed; run without --tls\n");
     return 1;
   }
   maker::addTimeRoutes(server);
+  maker::addLivesTimeRoutes(server);
   maker::addWebPageRoutes(server);
   maker::addTestRoutes(server);
+  maker::addFaultRoutes(server);
+  maker::addCheckInRoutes(server);
+  maker::addAdRoutes(server);
+  maker::addPromotionRoutes(server, options.tls ? "https" : "http");
 
   const int wanted = options.port;
   const int port = wanted == 0 ? server.bind_to_any_port(kHost) : (server.bind_to_port(kHost, wanted) ? wanted : -1);

@@ -14,6 +14,8 @@ struct SimOptions {
   // As given, or the shipped catalogue when none was.
   std::string dataFile;
   bool json = false;
+  // Where to write the histogram of days survived per strategy; empty for none.
+  std::string plotFile;
   int dayCap = 10000;
   bool help = false;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "rules/FoodInfo.h"
 
@@ -10,16 +9,22 @@ namespace {
 constexpr double kMedian = 0.5;
 constexpr double kNinetieth = 0.9;
 
-// Nearest rank: the smallest value with at least that share of the values at or below it.
-int percentile(const std::vector<int>& sorted, double share) {
-  size_t rank = size_t(std::ceil(share * double(sorted.size())));
-  return sorted[std::max<size_t>(rank, 1) - 1];
+// Nearest rank: the smallest value with at least that share of the runs at or below it.
+int percentile(const std::map<int, long long>& counts, long long total, double share) {
+  long long rank = std::max(1LL, (long long)std::ceil(share * double(total)));
+  long long seen = 0;
+  for (const auto& [value, count] : counts) {
+    seen += count;
+    if (seen >= rank) return value;
+  }
+  return counts.rbegin()->first;
 }
 }  // namespace
 
 void SimSummary::add(const RunOutcome& outcome) {
-  days_.push_back(outcome.days);
-  taruPower_.push_back(outcome.earnedTaruPower);
+  ++runs_;
+  ++days_[outcome.days];
+  ++taruPower_[outcome.earnedTaruPower];
   if (!outcome.died) return;
   ++deaths_;
   if (outcome.starved) {
@@ -40,9 +45,9 @@ std::vector<DeathCause> SimSummary::causes() const {
   return all;
 }
 
-Spread SimSummary::spreadOf(std::vector<int> values) {
-  if (values.empty()) return {};
-  std::sort(values.begin(), values.end());
-  double sum = std::accumulate(values.begin(), values.end(), 0.0);
-  return {percentile(values, kMedian), sum / double(values.size()), percentile(values, kNinetieth)};
+Spread SimSummary::spreadOf(const Counts& counts) const {
+  if (counts.empty()) return {};
+  double sum = 0.0;
+  for (const auto& [value, count] : counts) sum += double(value) * double(count);
+  return {percentile(counts, runs_, kMedian), sum / double(runs_), percentile(counts, runs_, kNinetieth)};
 }

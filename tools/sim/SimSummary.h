@@ -27,7 +27,7 @@ class SimSummary {
 
   void add(const RunOutcome& outcome);
 
-  int runs() const { return int(days_.size()); }
+  int runs() const { return runs_; }
   int deaths() const { return deaths_; }
   // Runs stopped alive at the day cap.
   int stopped() const { return runs() - deaths_; }
@@ -37,10 +37,13 @@ class SimSummary {
   std::vector<DeathCause> causes() const;
 
  private:
-  static Spread spreadOf(std::vector<int> values);
+  // How many runs ended on each value: memory grows with the distinct values, never with the runs.
+  using Counts = std::map<int, long long>;
+  Spread spreadOf(const Counts& counts) const;
 
-  std::vector<int> days_;
-  std::vector<int> taruPower_;
+  Counts days_;
+  Counts taruPower_;
+  int runs_ = 0;
   int deaths_ = 0;
   int starvations_ = 0;
   // By name, as the player knows a food: entries of one name in two categories count as one food.

@@ -1,14 +1,17 @@
 #include "tools/sim/Strategy.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 
 #include "rules/FoodInfo.h"
+#include "rules/Player.h"
 
 namespace {
 constexpr char kBelowPrefix[] = "below:";
-}
+// A day's risk is a percent; from kRiskRollValues on it always kills, and one above that eats even those.
+constexpr long kLowestLimit = 0;
+constexpr long kHighestLimit = Player::kRiskRollValues + 1;
+}  // namespace
 
 std::optional<Strategy> Strategy::parse(const std::string& text) {
   if (text == "always-eat") return Strategy(Kind::kAlways, 0, text);
@@ -19,7 +22,9 @@ std::optional<Strategy> Strategy::parse(const std::string& text) {
   char* end = nullptr;
   errno = 0;
   long value = std::strtol(limit.c_str(), &end, 10);
-  if (limit.empty() || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX) return std::nullopt;
+  if (limit.empty() || *end != '\0' || errno == ERANGE || value < kLowestLimit || value > kHighestLimit) {
+    return std::nullopt;
+  }
   return Strategy(Kind::kBelow, int(value), text);
 }
 

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "tools/sim/SimOptions.h"
+#include "tools/sim/SimPlot.h"
 #include "tools/sim/SimReport.h"
 #include "tools/sim/SimSummary.h"
 #include "tools/sim/SimulatedGame.h"
@@ -16,6 +18,9 @@
 
 namespace {
 constexpr char kShippedCatalogue[] = "assets/data/sample.xml";
+
+// The strategies the plot compares, from reckless to starving.
+const char* const kPlotStrategies[] = {"always-eat", "below:50", "below:30", "below:10", "never-eat"};
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "mirelo4-sim: %s\n", message.c_str());
@@ -37,6 +42,18 @@ std::optional<std::string> dataFileFor(const std::string& given, std::string& er
   error = std::string("food data file ") + kShippedCatalogue + " not found in the current folder nor in " +
           MIRELO4_SOURCE_DIR + "; run from the repository root or pass --data FILE";
   return std::nullopt;
+}
+// The runs of one strategy from the seed on, back to back on the game; each run's days go to `days`.
+SimSummary playRuns(SimulatedGame& game, const Strategy& strategy, const SimOptions& options, std::vector<int>& days) {
+  srand48(options.seed);
+  Simulator simulator(game);
+  SimSummary summary;
+  for (int i = 0; i < options.runs; ++i) {
+    RunOutcome outcome = simulator.play(strategy, options.dayCap);
+    days.push_back(outcome.days);
+    summary.add(outcome);
+  }
+  return summary;
 }
 }  // namespace
 
@@ -60,12 +77,25 @@ int main(int argc, char** argv) {
                 "run mirelo4-check-data " + *dataFile + " to see why");
   }
 
-  srand48(options->seed);
-  Simulator simulator(*game);
-  SimSummary summary;
-  for (int i = 0; i < options->runs; ++i) summary.add(simulator.play(options->strategy, options->dayCap));
-
+  std::vector<int> days;
+  SimSummary summary = playRuns(*game, options->strategy, *options, days);
   std::string report = options->json ? simJson(*options, summary) : simTable(*options, summary);
   std::fputs(report.c_str(), stdout);
+
+  if (options->plotFile.empty()) return 0;
+  std::vector<PlotSeries> series;
+  for (const char* name : kPlotStrategies) {
+    std::unique_ptr<SimulatedGame> fresh = SimulatedGame::fromCatalogueText(*text);
+    PlotSeries one{name, {}, 0};
+    one.median = playRuns(*fresh, *Strategy::parse(name), *options, one.days).days().median;
+    series.push_back(std::move(one));
+  }
+  const std::string title = "Days survived, " + std::to_string(options->runs) + " runs per strategy, seed " +
+                            std::to_string(options->seed) + ", " + *dataFile;
+  std::ofstream plot(options->plotFile, std::ios::binary);
+  plot << daysHistogramSvg(series, title);
+  if (!plot.flush()) {
+    return fail("cannot write the plot to " + options->plotFile + "; check that its folder exists and is writable");
+  }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,4 +181,85 @@ TEST_F(EventDispatcherTest, KeyReleasesReachAShownLayerOnlyWithTheKeyboardOn) {
   layer->setKeyboardEnabled(false);
   kit.releaseKey();
   EXPECT_EQ(layer->keys, std::vector<engine::KeyCode>{engine::KeyCode::Back});
+}
+
+namespace {
+
+// A modal dialog inside a panel of its own, as screens build them: its touch and
+// back-key handlers close the whole panel and only then note that they did, on the
+// dialog itself, which nothing but the dispatcher holds by then.
+class ClosingDialog : public engine::Layer {
+ public:
+  bool onTouchBegan(const Touch&) override { return true; }
+  void onTouchEnded(const Touch&) override { close(); }
+  void onKeyReleased(engine::KeyCode) override { close(); }
+
+  int* closes = nullptr;
+
+ private:
+  void close() {
+    getParent()->removeFromParent();
+    ++closed_;
+    *closes = closed_;
+  }
+  int closed_ = 0;
+};
+
+}  // namespace
+
+TEST_F(EventDispatcherTest, AModalDialogThatClosesItselfAndItsPanelFromItsHandlerIsSafe) {
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "tap");
+    Target* behind = addFullScreen(kit.scene());
+    auto* panel = kit.scene()->addChild(Node::create(), 10);
+    auto* dialog = panel->addChild(engine::createNode<ClosingDialog>());
+    int closes = 0;
+    dialog->closes = &closes;
+    dialog->setTouchEnabled(true);
+    dialog->setKeyboardEnabled(true);
+    if (byKey) {
+      kit.releaseKey();
+    } else {
+      kit.tap(Vec2(320, 480));
+    }
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(behind->events.empty()) << "the dialog swallows what it claims";
+    EXPECT_EQ(kit.scene()->getChildrenCount(), 1u) << "the panel is gone";
+    kit.tap(Vec2(320, 480));
+    EXPECT_EQ(behind->events, tapped) << "once closed, the screen behind takes taps again";
+    behind->node->removeFromParent();
+  }
+}
+
+// The ranking and the world boxes are kept from one tap to the next: each change of
+// the tree or of a node's place between two taps must show in the second one.
+TEST_F(EventDispatcherTest, EachTapSeesTheTreeAsItIsNow) {
+  struct Change {
+    const char* name;
+    std::function<void(Target& back, Target& front)> apply;
+    bool frontTakesIt;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [](Target&, Target&) {}, true},
+      {"back brought forward", [](Target& back, Target&) { back.node->setLocalZOrder(9); }, false},
+      {"front removed", [](Target&, Target& front) { front.node->removeFromParent(); }, false},
+      {"front moved away", [](Target&, Target& front) { front.node->setPositionX(300); }, false},
+      {"front's parent moved away", [](Target&, Target& front) { front.node->getParent()->setPositionX(300); }, false},
+      {"front hidden", [](Target&, Target& front) { front.node->setVisible(false); }, false},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    auto* screen = kit.scene()->addChild(Node::create());
+    Target* back = addTarget(screen, Vec2(0, 0), Size(100, 100), 1);
+    auto* panel = screen->addChild(Node::create(), 2);
+    Target* front = addTarget(panel, Vec2(0, 0), Size(100, 100));
+    kit.tap(Vec2(50, 50));
+    back->events.clear();
+    front->events.clear();
+    change.apply(*back, *front);
+    kit.tap(Vec2(50, 50));
+    EXPECT_EQ(front->events.empty(), !change.frontTakesIt);
+    EXPECT_EQ(back->events.empty(), change.frontTakesIt);
+    screen->removeFromParent();
+  }
 }

@@ -54,3 +54,12 @@ TEST(GLView, FramePixelsFromTheTopMapToDesignPointsFromTheBottomAndBack) {
   EXPECT_FLOAT_EQ(back.x, 123);
   EXPECT_FLOAT_EQ(back.y, 456);
 }
+
+TEST(GLView, DensityStartsAtTheDefaultAndIgnoresValuesOfZeroOrBelow) {
+  auto view = GLView::create("test");
+  EXPECT_FLOAT_EQ(view->getDpi(), GLView::kDefaultDpi);
+  view->setDpi(320.0f);
+  view->setDpi(0.0f);
+  view->setDpi(-1.0f);
+  EXPECT_FLOAT_EQ(view->getDpi(), 320.0f);
+}

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/StoreTransaction.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {
@@ -22,7 +23,67 @@ namespace {
     if (write(reportFd, &i, sizeof i) != sizeof i) _exit(1);
   }
 }
+
+constexpr int kKeysPerSave = 12;
+
+// The child stores save number n under every one of kKeysPerSave keys in one transaction,
+// for n = first, first + 1, ..., and reports n once that transaction has ended.
+[[noreturn]] void saveTogetherForever(const std::string& path, int reportFd, int first) {
+  engine::KeyValueStore store(path);
+  for (int n = first;; ++n) {
+    {
+      engine::StoreTransaction transaction(store);
+      for (int key = 0; key < kKeysPerSave; ++key) {
+        engine::StoreTransaction nested(store);
+        store.setIntegerForKey("PART_" + std::to_string(key), n);
+        store.setStringForKey("PAD_" + std::to_string(key), std::string(100 + n % 300, 'p'));
+      }
+    }
+    if (write(reportFd, &n, sizeof n) != sizeof n) _exit(1);
+  }
+}
 }  // namespace
+
+TEST(KeyValueStoreKill, ATransactionSurvivesSigkillWholeOrNotAtAll) {
+  kit::TempFolder folder;
+  const std::string path = folder.file("store.sqlite");
+  std::mt19937 random(2026);
+  int next = 0;
+
+  for (int trial = 0; trial < 200; ++trial) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      saveTogetherForever(path, fds[1], next);
+    }
+    close(fds[1]);
+    // One whole transaction first, however slow the machine, then a kill at a random moment of the next ones.
+    int confirmed = next - 1, index;
+    if (read(fds[0], &index, sizeof index) == sizeof index) confirmed = index;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    while (read(fds[0], &index, sizeof index) == sizeof index) confirmed = index;
+    close(fds[0]);
+
+    engine::KeyValueStore store(path);
+    int saved = store.getIntegerForKey("PART_0", -1);
+    // The transaction being committed when the kill came may have landed, unreported.
+    ASSERT_GE(saved, confirmed) << "trial " << trial;
+    ASSERT_LE(saved, confirmed + 1) << "trial " << trial;
+    for (int key = 0; key < kKeysPerSave; ++key) {
+      ASSERT_EQ(store.getIntegerForKey("PART_" + std::to_string(key), -1), saved) << "trial " << trial << " key " << key;
+      ASSERT_EQ(store.getStringForKey("PAD_" + std::to_string(key), "").size(), saved < 0 ? 0u : size_t(100 + saved % 300));
+    }
+    next = saved + 1;
+  }
+  EXPECT_GE(next, 200);
+}
 
 TEST(KeyValueStoreKill, EveryReturnedSaveSurvivesSigkill) {
   kit::TempFolder folder;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "tests/kit/CaseName.h"
 #include "tests/kit/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -45,8 +46,8 @@ TEST(KeyValueStore, MissingOrMistypedValuesGiveTheDefault) {
 
 namespace {
 // Opens the store at path, saves one value, and checks that exactly one clear
-// error was logged and the old file was kept beside the fresh one.
-void expectSetAsideAndFresh(const kit::TempFolder& folder, const std::string& path) {
+// error was logged and the old file was kept beside the fresh one; gives the line.
+std::string expectSetAsideAndFresh(const kit::TempFolder& folder, const std::string& path) {
   std::vector<std::string> lines;
   engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
   {
@@ -55,14 +56,19 @@ void expectSetAsideAndFresh(const kit::TempFolder& folder, const std::string& pa
   }
   engine::setLogSink(nullptr);
 
-  ASSERT_EQ(lines.size(), 1u);
+  if (lines.size() != 1u) {
+    ADD_FAILURE() << lines.size() << " log lines";
+    return "";
+  }
   EXPECT_NE(lines[0].find("damaged or not a store of this game"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("started a fresh store"), std::string::npos) << lines[0];
   int keptAside = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     if (entry.path().filename().string().rfind("store.sqlite.damaged-", 0) == 0) ++keptAside;
   }
   EXPECT_EQ(keptAside, 1);
   EXPECT_EQ(KeyValueStore(path).getIntegerForKey("AFTER", 0), 3);
+  return lines[0];
 }
 }  // namespace
 
@@ -93,13 +99,20 @@ TEST(KeyValueStore, StoreInUseByAnotherCopyIsLeftAlone) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);  // the file and its log
 }
 
-class DamagedStore : public ::testing::TestWithParam<std::string> {};
+struct DamagedFile {
+  const char* what;
+  std::string bytes;
+  const char* reason;
+};
+
+class DamagedStore : public ::testing::TestWithParam<DamagedFile> {};
 
 TEST_P(DamagedStore, IsSetAsideWithAClearMessage) {
   kit::TempFolder folder;
   std::string path = folder.file("store.sqlite");
-  std::ofstream(path, std::ios::binary) << GetParam();
-  expectSetAsideAndFresh(folder, path);
+  std::ofstream(path, std::ios::binary) << GetParam().bytes;
+  std::string line = expectSetAsideAndFresh(folder, path);
+  EXPECT_NE(line.find(GetParam().reason), std::string::npos) << line;
 }
 
 TEST(KeyValueStore, ForeignDatabaseIsNotTakenOver) {
@@ -109,10 +122,17 @@ TEST(KeyValueStore, ForeignDatabaseIsNotTakenOver) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   sqlite3_exec(db, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('hello')", nullptr, nullptr, nullptr);
   sqlite3_close(db);
-  expectSetAsideAndFresh(folder, path);
+  std::string line = expectSetAsideAndFresh(folder, path);
+  EXPECT_NE(line.find("(an SQLite database made by another program)"), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedStore,
-                         ::testing::Values(std::string("this is not a database at all, just text"),
-                                           std::string("SQLite format 3\0garbage after the magic", 40) + std::string(4096, '\x7f')),
-                         [](const auto& info) { return info.index == 0 ? "PlainText" : "DamagedPages"; });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStore,
+    ::testing::Values(
+        DamagedFile{"plain text", std::string(200, 't'), "file is not a database"},
+        DamagedFile{"short text", "this is not a database at all, just text", "only 40 bytes long"},
+        DamagedFile{"damaged pages",
+                    std::string("SQLite format 3\0garbage after the magic", 40) + std::string(4096, '\x7f'),
+                    "file is not a database"},
+        DamagedFile{"empty file", "", "only 0 bytes long"}, DamagedFile{"one byte", "x", "only 1 bytes long"}),
+    kit::CaseName());

@@ -1,5 +1,3 @@
-#include "engine/render/SdlRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/director/Director.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
@@ -210,6 +209,33 @@ TEST(SdlRenderer, ASpriteFromASheetDrawsItsFrameAtItsPositionFlippedAsAsked) {
     EXPECT_TRUE(near(screen.at(265, 480), kBlack)) << name << " left of it: " << describe(screen.at(265, 480));
     EXPECT_TRUE(near(screen.at(320, 515), kBlack)) << name << " above it: " << describe(screen.at(320, 515));
   }
+}
+
+// The picture is held once: the decoded pixels go once the renderer has its texture,
+// and a renderer that replaces it decodes the file again to draw the same picture.
+TEST(SdlRenderer, AFilesPixelsAreReleasedOnceUploadedAndComeBackForANewRenderer) {
+  Offscreen screen;
+  writeQuartersSheet(screen.files());
+  ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(screen.files().file("quarters.plist")));
+  RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName("plain");
+  sprite->setPosition(320, 480);
+  sprite->setScale(4);
+  const auto* pixels =
+      static_cast<const engine::PictureData*>(sprite->getSpriteFrame()->getTexture()->getBackendHandle());
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_TRUE(pixels->hasPixels());
+  screen.draw({sprite});
+  EXPECT_FALSE(pixels->hasPixels());
+  EXPECT_TRUE(near(screen.at(296, 496), kRed)) << describe(screen.at(296, 496));
+
+  auto replacing = engine::SdlRenderer::createOffscreen(640, 960);
+  engine::SdlRenderer* drawing = replacing.get();
+  engine::Director::getInstance()->setRenderer(std::move(replacing));
+  screen.kit().step();
+  std::shared_ptr<engine::PictureData> frame = drawing->readPixels();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(near(frame->pixelAt(296, 960 - 496), kRed)) << describe(frame->pixelAt(296, 960 - 496));
+  EXPECT_FALSE(pixels->hasPixels());
 }
 
 TEST(SdlRenderer, ASpritesColourAndOpacityTintItsPicture) {

@@ -197,7 +197,7 @@ TEST(NodeLifecycle, CleanupStopsActionsAndSchedulesButPlainRemovalOnlyPausesThem
   kit.run(engine::Scene::create());
   RefPtr<Node> paused = Node::create();
   RefPtr<Node> cleaned = Node::create();
-  for (Node* node : {paused.get(), cleaned.get()}) {
+  for (const RefPtr<Node>& node : {paused, cleaned}) {
     kit.scene()->addChild(node);
     node->runAction(engine::DelayTime::create(10));
     node->schedule([](float) {}, 1, "tick");

@@ -52,7 +52,7 @@ struct ButtonTest : testing::Test {
   template <class T = Button>
   T* add(RefPtr<T> button) {
     button->setPosition(kCentre);
-    button->addClickEventListener([this](Widget*) { ++clicks; });
+    button->setClickEventListener([this](Widget*) { ++clicks; });
     T* added = button.get();
     kit.scene()->addChild(std::move(button));
     return added;
@@ -106,7 +106,7 @@ TEST_F(ButtonTest, SlidingOffReleasesThePressAndSlidingBackPressesAgain) {
 TEST_F(ButtonTest, ReportsEveryPhaseOfATouchAndALiftOutsideAsCancelled) {
   Button* button = addButton();
   std::vector<Widget::TouchEventType> phases;
-  button->addTouchEventListener([&phases](Widget*, Widget::TouchEventType type) { phases.push_back(type); });
+  button->setTouchEventListener([&phases](Widget*, Widget::TouchEventType type) { phases.push_back(type); });
   kit.tap(kCentre);
   kit.drag(kCentre, Vec2(320, 800), 2);
   using Type = Widget::TouchEventType;
@@ -200,7 +200,7 @@ TEST_F(ButtonTest, AButtonTakenOffMidPressTakesTapsAgainWhenPutBack) {
 
 TEST_F(ButtonTest, AClickMayRemoveItsButtonOrReplaceTheScene) {
   Button* button = addButton();
-  button->addClickEventListener([](Widget* sender) {
+  button->setClickEventListener([](Widget* sender) {
     sender->removeFromParent();
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
   });

@@ -37,7 +37,7 @@ struct ScrollViewTest : testing::Test {
     view->setInnerContainerSize(Size(400, 1000));
     view->setScrollBarEnabled(false);
     view->setInertiaScrollEnabled(false);
-    view->addEventListener([this](ScrollView*, Event type) { events.push_back(type); });
+    view->setEventListener([this](ScrollView*, Event type) { events.push_back(type); });
     kit.scene()->addChild(created);
   }
 
@@ -195,7 +195,7 @@ struct ScrollViewButtons : ScrollViewTest {
   engine::Button* addButton(float y) {
     auto button = engine::Button::create("cell.png", "", "", engine::TextureKind::SpriteFrame);
     button->setPosition(Vec2(200, y));
-    button->addClickEventListener([this](engine::Widget*) { ++clicks; });
+    button->setClickEventListener([this](engine::Widget*) { ++clicks; });
     engine::Button* added = button.get();
     view->getInnerContainer()->addChild(button);
     return added;
@@ -227,7 +227,7 @@ TEST_F(ScrollViewButtons, AButtonScrolledOutOfTheViewCannotBeTapped) {
 }
 
 TEST_F(ScrollViewTest, AnEventCallbackMayRemoveTheViewMidDrag) {
-  view->addEventListener([](ScrollView* sender, Event type) {
+  view->setEventListener([](ScrollView* sender, Event type) {
     if (type == Event::ContainerMoved) sender->removeFromParent();
   });
   view->setBounceEnabled(true);

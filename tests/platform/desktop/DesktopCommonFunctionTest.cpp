@@ -9,11 +9,13 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "platform/desktop/DesktopCommonFunction.h"
 #include "tests/kit/ImageBytes.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/Readback.h"
+#include "tests/kit/VisualReadback.h"
 
 namespace {
 
@@ -141,7 +143,7 @@ TEST_F(DesktopCommonFunctionTest, TheLoadingIndicatorShowsAndHidesOnTheOverlay) 
   EXPECT_FALSE(device->overlay()->isModal());
 }
 
-TEST_F(DesktopCommonFunctionTest, AdCallsAreRecordedOneALineAndNoAdIsEverReady) {
+TEST_F(DesktopCommonFunctionTest, AdCallsAreRecordedOneALineAndNoVideoIsReadyBeforeItIsCreated) {
   device->initAdmob("ca-app-pub-1");
   device->createAdmobBanner(0, "unit", 320, 50, 320, 50, 640, 960, 640, 960, false);
   device->showAdmobInterstitial(2);
@@ -169,4 +171,21 @@ TEST_F(DesktopCommonFunctionTest, AnswersTheDeviceFactsAsThisGamesPhoneWould) {
   engine::Application::setCurrentLanguage(engine::kLanguageFrench);
   EXPECT_EQ(device->getRegion(), CommonFunction::kRegionOther);
   engine::Application::useEnvironmentLanguage();
+}
+
+TEST_F(DesktopCommonFunctionTest, WhenProgressStopsBeingSavedOneNoticeSaysWhyForAWhile) {
+  kit.step();
+  EXPECT_FALSE(device->overlay()->isNoticeShown());
+  engine::KeyValueStore::openShared(kit.dataFolder().file("no such folder/store.sqlite"));
+  kit.step();
+  engine::Node* notice = findNamed(device->overlay(), "save_notice");
+  ASSERT_NE(notice, nullptr);
+  ASSERT_EQ(notice->getChildren().size(), 1u);
+  std::string text = kit::labelText(notice->getChildren()[0].get());
+  EXPECT_EQ(text.rfind("Progress is not being saved: cannot create", 0), 0u) << text;
+  kit.advance(13.0);
+  EXPECT_FALSE(device->overlay()->isNoticeShown());
+  engine::KeyValueStore::getInstance()->setIntegerForKey("DAYS", 1);
+  kit.advance(1.0);
+  EXPECT_FALSE(device->overlay()->isNoticeShown());
 }

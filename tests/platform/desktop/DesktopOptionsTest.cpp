@@ -54,12 +54,20 @@ TEST(DesktopOptions, EveryOptionIsReadIntoItsField) {
   EXPECT_EQ(options->frameHeight, 1024);
   EXPECT_EQ(options->dataDir, "/tmp/d");
   EXPECT_EQ(options->assetsDir, "/tmp/a");
-  EXPECT_TRUE(options->gallery);
+  EXPECT_EQ(options->start, "gallery");
   EXPECT_TRUE(options->openLinks);
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->frames, 30);
   EXPECT_EQ(options->galleryPage, 4);
   EXPECT_EQ(options->screenshot, "/tmp/s.png");
+
+  options = parse({"--data-dir", "/tmp/d", "--start", "home", "--script", "run.mscript", "--seed", "-7", "--now",
+                   "1700000000", "--headless"});
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->start, "home");
+  EXPECT_EQ(options->script, "run.mscript");
+  EXPECT_EQ(options->seed, -7);
+  EXPECT_EQ(options->now, 1700000000);
 }
 
 TEST(DesktopOptions, WithoutOptionsTheWindowUsesTheEnvironmentsLanguageAndTheSourceAssets) {
@@ -71,6 +79,9 @@ TEST(DesktopOptions, WithoutOptionsTheWindowUsesTheEnvironmentsLanguageAndTheSou
   EXPECT_FALSE(options->openLinks);
   EXPECT_EQ(options->assetsDir, kit::sourceDir() + "/assets");
   EXPECT_EQ(options->generatedAssetsDir, kit::binaryDir() + "/assets");
+  EXPECT_EQ(options->start, "splash") << "the game as a player meets it";
+  EXPECT_FALSE(options->seed);
+  EXPECT_FALSE(options->now);
 }
 
 TEST(DesktopOptions, LanguagesAreTheThreeTheEngineKnows) {
@@ -112,13 +123,20 @@ TEST(DesktopOptions, MistakesAreRefusedWithAMessageThatSaysWhatToPass) {
       {{"--size", "640x-960"}, "WIDTHxHEIGHT"},
       {{"--size", "99999x960"}, "WIDTHxHEIGHT"},
       {{"--size", "640x960px"}, "WIDTHxHEIGHT"},
-      {{"--headless", "--frames", "0"}, "at least 1"},
-      {{"--headless", "--frames", "ten"}, "at least 1"},
-      {{"--headless"}, "--headless needs --frames"},
+      {{"--headless", "--frames", "0"}, "--frames takes a whole number from 1 to 2147483647, not \"0\""},
+      {{"--headless", "--frames", "ten"}, "from 1 to 2147483647"},
+      {{"--headless", "--frames", "99999999999"}, "from 1 to 2147483647"},
+      {{"--headless"}, "--headless needs either --frames N"},
+      {{"--headless", "--frames", "3", "--script", "a.mscript"}, "--headless needs either --frames N"},
+      {{"--start", "credits"}, "--start credits: no such screen (yet); the screens are splash, gallery"},
+      {{"--seed", "1.5"}, "--seed takes a whole number"},
+      {{"--now", "-1"}, "--now takes seconds since 1970-01-01 UTC"},
+      {{"--now", "noon"}, "--now takes seconds since 1970-01-01 UTC"},
       {{"--frames", "3"}, "pass --headless"},
       {{"--screenshot", "/tmp/a.png"}, "pass --headless"},
       {{"--data-dir", ""}, "non-empty"},
-      {{"--gallery", "--page", "0"}, "at least 1"},
+      {{"--gallery", "--page", "0"}, "--page takes a gallery page number from 1 to 2147483647"},
+      {{"--gallery", "--page", "99999999999999999999"}, "from 1 to 2147483647"},
   };
   for (const auto& c : cases) {
     std::string error;

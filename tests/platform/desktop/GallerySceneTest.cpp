@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "platform/desktop/GalleryScene.h"
+#include "tests/kit/CaseName.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/Readback.h"
 #include "tests/kit/VisualReadback.h"
@@ -70,7 +71,8 @@ TEST_F(GallerySceneTest, ShowsTheFramesOfEverySheetInOrderAGridAPage) {
 
 TEST_F(GallerySceneTest, EachFrameIsNamedWithItsSize) {
   runGallery({{"a", 1}});
-  EXPECT_NE(kit.find([](const engine::Node& n) { return kit::labelText(&n) == "a_1.png\n10 x 10"; }), nullptr);
+  EXPECT_NE(kit.find([](const engine::Node& n) { return kit::labelText(&n) == "a_1.png"; }), nullptr);
+  EXPECT_NE(kit.find([](const engine::Node& n) { return kit::labelText(&n) == "10 x 10"; }), nullptr);
 }
 
 TEST_F(GallerySceneTest, PagingWrapsAroundAtEitherEndWithButtonsOrArrows) {
@@ -100,3 +102,53 @@ TEST_F(GallerySceneTest, WithoutFramesItSaysSoAndStillPages) {
   kit.releaseKey(engine::KeyCode::Right);
   EXPECT_EQ(pageText(), "No sprite frames");
 }
+
+namespace {
+struct WindowShape {
+  const char* what;
+  engine::Size frame;
+};
+
+class GalleryLayout : public ::testing::TestWithParam<WindowShape> {};
+}  // namespace
+
+// Long sheet and frame names, on every page: the sheet line stays on the screen, each name stays whole on one
+// line within its cell, and a cell's name and size lines do not overlap.
+TEST_P(GalleryLayout, TextsStayWholeOnScreenAndApart) {
+  kit::Kit kit(GetParam().frame);
+  kit::TempFolder assets;
+  std::vector<std::string> files;
+  for (int i = 1; i <= 13; ++i) {
+    std::string prefix = "a_rather_long_sheet_name_number_" + std::to_string(i);
+    files.push_back(assets.file(prefix + ".plist"));
+    kit::writeFile(files.back(), sheet(prefix, 1));
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(files.back());
+  }
+  kit.run(GalleryScene::scene(files));
+  auto* gallery = static_cast<GalleryScene*>(kit.scene()->getChildren().at(0).get());
+  float width = gallery->getContentSize().width;
+  for (int page = 0; page < gallery->pageCount(); ++page) {
+    gallery->showPage(page);
+    engine::Rect sheets = kit::worldBox(kit.findByName("sheets"));
+    EXPECT_GE(sheets.getMinX(), 0.0f) << "page " << page;
+    EXPECT_LE(sheets.getMaxX(), width) << "page " << page;
+    std::vector<engine::Node*> names =
+        kit.findAll([](const engine::Node& n) { return kit::labelText(&n).rfind("a_rather", 0) == 0; });
+    std::vector<engine::Node*> sizes = kit.findAll([](const engine::Node& n) { return kit::labelText(&n) == "10 x 10"; });
+    ASSERT_EQ(names.size(), sizes.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+      engine::Rect name = kit::worldBox(names[i]);
+      engine::Rect size = kit::worldBox(sizes[i]);
+      EXPECT_EQ(kit::labelText(names[i]).find('\n'), std::string::npos);
+      EXPECT_LE(name.size.width, width / GalleryScene::kColumns) << kit::labelText(names[i]);
+      EXPECT_GE(name.getMinY(), size.getMaxY() - 0.01f) << kit::labelText(names[i]);
+    }
+  }
+  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GalleryLayout,
+                         ::testing::Values(WindowShape{"phone shape", {640.0f, 960.0f}},
+                                           WindowShape{"wide short", {1600.0f, 900.0f}},
+                                           WindowShape{"small", {320.0f, 480.0f}}),
+                         kit::CaseName());

@@ -57,6 +57,14 @@ TEST_F(MakerServerTest, ServerTimeEndsInTheTimeOfDayAndFitsASigned32BitInteger) 
   }
 }
 
+TEST_F(MakerServerTest, ServerTimeAtSomethingThatIsNoNumberIsABadRequest) {
+  for (const char* at : {"abc", "", "12x", "99999999999999999999"}) {
+    const HttpResponse reply = fetch(std::string("/time?at=") + at);
+    EXPECT_EQ(reply.statusCode(), 400) << "at " << at;
+    EXPECT_EQ(reply.body(), "at must be a whole number of seconds since 1970\n") << "at " << at;
+  }
+}
+
 TEST_F(MakerServerTest, ServerTimeNowIsADecimalWithAValidTimeOfDay) {
   const HttpResponse reply = fetch("/time");
   ASSERT_TRUE(reply.succeeded()) << reply.errorText();
@@ -112,6 +120,15 @@ TEST(MakerServerProgram, ListensOnTheGivenPort) {
   }
   kit::MakerServer server(kit::MakerServer::Scheme::Http, port);
   EXPECT_EQ(server.port(), port);
+}
+
+TEST(MakerServerProgram, ASecondServerOnTheSamePortFailsWithItsMessage) {
+  kit::MakerServer first;
+  const tools_test::ToolRun second =
+      tools_test::runTool("mirelo4-maker-server", {"--port", std::to_string(first.port())});
+  EXPECT_EQ(second.exitCode, 1) << second.output;
+  EXPECT_NE(second.output.find("cannot listen on 127.0.0.1:" + std::to_string(first.port())), std::string::npos)
+      << second.output;
 }
 
 TEST(MakerServerProgram, BadArgumentsExitWithUsage) {

@@ -206,6 +206,9 @@ public class CommonFunction {
 
   public static void throwFrom(String method) { throwing.add(method); }
 
+  // Loads a native library into this JVM as the app does at its start; the library's JNI_OnLoad runs now.
+  public static void loadLibrary(String path) { System.load(path); }
+
   public static void fire(String event) {
     switch (event) {
       case "onAdsInterstitialReady": onAdsInterstitialReady(); break;

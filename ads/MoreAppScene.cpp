@@ -1,0 +1,60 @@
+#include "ads/MoreAppScene.h"
+
+#include "ads/AdsManager.h"
+#include "engine/director/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "frame/Game.h"
+#include "services/AudioManager.h"
+
+namespace {
+constexpr char kHeaderPicture[] = "Ads/obj_header.png";
+constexpr char kBackPicture[] = "Ads/btn_back_off.png";
+constexpr char kCloseSound[] = "sounds/S391-022.mp3";
+}  // namespace
+
+engine::RefPtr<engine::Scene> MoreAppScene::scene() {
+  auto scene = engine::Scene::create();
+  scene->addChild(create());
+  return scene;
+}
+
+engine::RefPtr<MoreAppScene> MoreAppScene::create() { return engine::createNode<MoreAppScene>(); }
+
+bool MoreAppScene::init() {
+  if (!Scene::init()) return false;
+  const engine::Size screen = Game::SCREEN_SIZE;
+  addChild(engine::LayerColor::create({255, 255, 255, 255}, screen.width, screen.height), 0);
+
+  auto* header = addChild(engine::Sprite::create(kHeaderPicture), kHeaderZOrder);
+  header->setAnchorPoint({0.5f, 1.0f});
+  header->setPosition(Game::SCREEN_CENTER.x, screen.height);
+
+  auto* back = addChild(engine::Button::create(kBackPicture, "", "", engine::TextureKind::File), kBackZOrder);
+  back->setName("moreApps.back");
+  back->setAnchorPoint({1.0f, 1.0f});
+  back->setPosition(screen.width - kBackInset, screen.height - kBackInset);
+  back->setClickEventListener([this](engine::Widget* sender) { closeBtnCallback(sender); });
+
+  scheduleUpdate();
+  return true;
+}
+
+void MoreAppScene::onEnter() {
+  Scene::onEnter();
+  AdsManager::getInstance()->showMoreApp(this);
+}
+
+void MoreAppScene::onExitTransitionDidStart() {
+  AdsManager::getInstance()->hideMoreApp();
+  Scene::onExitTransitionDidStart();
+}
+
+void MoreAppScene::update(float) {}
+
+void MoreAppScene::closeBtnCallback(engine::Widget* sender) {
+  sender->setEnabled(false);
+  AudioManager::getInstance()->playSfx(kCloseSound);
+  engine::Director::getInstance()->popScene();
+}

@@ -1,0 +1,63 @@
+#include "bench/BusiestGalleryPage.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "frame/SplashSheets.h"
+#include "platform/desktop/GalleryScene.h"
+
+namespace {
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kGalleryFramesPerPage = 15;
+
+std::vector<std::string> frameFiles() {
+  std::vector<std::string> files;
+  for (const SplashSheet& sheet : kSplashSheets) files.push_back(sheet.frames);
+  return files;
+}
+}  // namespace
+
+bool loadSplashSheets() {
+  bool loaded = true;
+  for (const SplashSheet& sheet : kSplashSheets) {
+    loaded = engine::TextureCache::getInstance()->addImage(sheet.texture) && loaded;
+    loaded = engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.frames) && loaded;
+  }
+  return loaded;
+}
+
+void forgetSplashSheets() {
+  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+  engine::TextureCache::getInstance()->removeAllTextures();
+}
+
+double medianFrameSeconds(int frames) {
+  std::vector<double> seconds;
+  for (int i = 0; i < frames; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    engine::Director::getInstance()->step(kFrameSeconds);
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::nth_element(seconds.begin(), seconds.begin() + frames / 2, seconds.end());
+  return seconds[frames / 2];
+}
+
+double busiestGalleryPageSeconds() {
+  engine::Director* director = engine::Director::getInstance();
+  director->replaceScene(GalleryScene::scene(frameFiles()));
+  director->step(kFrameSeconds);
+  auto* gallery = static_cast<GalleryScene*>(director->getRunningScene()->getChildren()[0].get());
+  double slowest = 0.0;
+  for (int page = 0; page < gallery->pageCount(); ++page) {
+    gallery->showPage(page);
+    director->step(kFrameSeconds);  // uploads the page's textures and renders its texts once
+    slowest = std::max(slowest, medianFrameSeconds(kGalleryFramesPerPage));
+  }
+  return slowest;
+}

@@ -1,0 +1,95 @@
+// One frame of the record screen's collection tab with every food of the catalogue unlocked, its grid scrolled
+// half-way down, over the real game (kit::GameKit). With SDL's software renderer at 640 × 960 the goal is at
+// most 1.5 times a frame of the busiest page of the art gallery (the slowest of its pages, drawn the same way):
+// the counter "vs busiest gallery page" is that ratio. With the null renderer the goal is a median under
+// 0.2 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "bench/BusiestGalleryPage.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/StoreTransaction.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
+#include "frame/Game.h"
+#include "rules/CollectionManager.h"
+#include "rules/FoodManager.h"
+#include "scenes/RecordScene.h"
+#include "tests/kit/GameKit.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+void unlockEveryFood() {
+  engine::StoreTransaction transaction;
+  std::vector<Food> categories = Game::getInstance()->getFoodManager()->getAllFoods();
+  for (size_t c = 0; c < categories.size(); ++c) {
+    for (size_t f = 0; f < categories[c].foods.size(); ++f) {
+      Game::getInstance()->getCollectionManager()->getCollection(static_cast<int>(c), static_cast<int>(f))->unlock();
+    }
+  }
+}
+
+// The collection tab running over a fully unlocked collection, scrolled half-way.
+void openCollectionTab(kit::GameKit& kit) {
+  unlockEveryFood();
+  kit.run(RecordScene::scene());
+  kit.tap(kit.findByName("record.tab.collection"));
+  kit.step();
+  static_cast<engine::ScrollView*>(kit.findByName("record.grid"))->jumpToPercent({0, 50});
+  kit.step();
+}
+
+void BM_CollectionTabFrameInSoftware(benchmark::State& state) {
+  kit::GameKit kit;
+  engine::setLogMuted(true);
+  engine::Director::getInstance()->setRenderer(engine::SdlRenderer::createOffscreen(kWidth, kHeight));
+  if (!loadSplashSheets()) {
+    state.SkipWithError("the sheets in assets/artworks did not load; run the asset generator (tools/art)");
+    return;
+  }
+  double gallery = busiestGalleryPageSeconds();
+  openCollectionTab(kit);
+  Clock::time_point start = Clock::now();
+  for (auto _ : state) engine::Director::getInstance()->step(kFrameSeconds);
+  double frame = std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
+  state.counters["busiest gallery page ms"] = gallery * 1000.0;
+  state.counters["vs busiest gallery page"] = frame / gallery;
+  engine::Director::getInstance()->reset();
+  forgetSplashSheets();
+  engine::setLogMuted(false);
+}
+BENCHMARK(BM_CollectionTabFrameInSoftware)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void BM_CollectionTabFrameWithTheNullRenderer(benchmark::State& state) {
+  kit::GameKit kit;
+  engine::setLogMuted(true);
+  if (!loadSplashSheets()) {
+    state.SkipWithError("the sheets in assets/artworks did not load; run the asset generator (tools/art)");
+    return;
+  }
+  openCollectionTab(kit);
+  for (auto _ : state) engine::Director::getInstance()->step(kFrameSeconds);
+  auto* drawn = static_cast<engine::NullRenderer*>(engine::Director::getInstance()->getRenderer());
+  state.counters["quads"] = static_cast<double>(drawn->lastFrame().quads);
+  forgetSplashSheets();
+  engine::setLogMuted(false);
+}
+BENCHMARK(BM_CollectionTabFrameWithTheNullRenderer)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

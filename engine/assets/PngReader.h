@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/assets/PictureData.h"
+
+namespace engine {
+
+// The pixels of PNG bytes (libpng), any colour type brought to RGBA; null when they
+// do not decode. The caller checks the size in the header first: this decodes all.
+std::shared_ptr<PictureData> readPng(std::string_view bytes);
+
+}  // namespace engine

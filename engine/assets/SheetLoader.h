@@ -1,0 +1,77 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/assets/PictureData.h"
+#include "engine/assets/SpriteSheet.h"
+
+namespace engine {
+
+// Loads sprite sheets behind a running scene, each a texture file for the texture cache
+// and a plist whose frames go into the sprite-frame cache on the texture the plist
+// names, as addImage(texture) and addSpriteFramesWithFile(frames) would. A worker
+// thread reads and parses the plists and decodes the textures (inflating pvr.ccz,
+// decoding PNG), each file once; each step() on the main thread puts at most one
+// finished sheet into the caches, in the order given, so no frame waits for more than
+// one. What fails there (a file not found, a texture that does not decode) goes the
+// synchronous way in step(), which logs it as it always does. Destroying the loader
+// stops the worker after the file it is on; sheets not yet added are not added.
+//
+// A splash screen, say:
+//   loader_ = std::make_unique<engine::SheetLoader>(sheets);   // on entering
+//   schedule([this](float) { loader_->step(); }, 0, "loadSheets");
+//   ...and leaves once its time is up and loader_->isDone().
+class SheetLoader {
+ public:
+  struct Sheet {
+    std::string texture;
+    std::string frames;
+  };
+
+  explicit SheetLoader(std::vector<Sheet> sheets);
+  ~SheetLoader();
+  SheetLoader(const SheetLoader&) = delete;
+  SheetLoader& operator=(const SheetLoader&) = delete;
+
+  // Adds the next sheet if its texture is decoded; does nothing once done.
+  void step();
+  bool isDone() const { return added_ == sheets_.size(); }
+  std::size_t getAddedCount() const { return added_; }
+
+ private:
+  // What the worker made of one sheet.
+  struct Prepared {
+    std::optional<SpriteSheet> frames;
+    std::vector<std::string> problems;
+    std::string framesTexture;
+    std::shared_ptr<PictureData> texturePixels;
+    std::shared_ptr<PictureData> framesTexturePixels;
+    bool ready = false;
+  };
+
+  void prepareAll();
+  // The pixels of the file at `fullPath`, the first time it is asked for (null after).
+  std::shared_ptr<PictureData> decodeOnce(const std::string& fullPath, std::set<std::string>& decoded) const;
+
+  std::vector<Sheet> sheets_;
+  // Found through the search paths up front: the worker touches no shared engine state.
+  std::vector<std::string> texturePaths_;
+  std::vector<std::string> framesPaths_;
+  bool decodePixels_ = false;
+
+  std::mutex mutex_;
+  std::vector<Prepared> prepared_;
+  std::atomic<bool> stopping_{false};
+  std::size_t added_ = 0;
+  std::thread worker_;
+};
+
+}  // namespace engine

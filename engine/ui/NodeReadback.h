@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/Rect.h"
+
+namespace engine {
+
+class Node;
+
+// What a node shows, read back the way a player sees it: for test kits and the desktop's scene dump. Each
+// query answers for any node; a node of another kind gives the empty answer.
+
+// Visible, with every ancestor up to and including `root` visible, and `root` one of its ancestors (or itself).
+bool isShownUnder(const Node* node, const Node* root);
+// The node's content rectangle in world design points.
+Rect worldBox(const Node* node);
+// The node's class without its namespace ("Sprite", "MenuItemSprite", "GameScene").
+std::string nodeKind(const Node* node);
+// The sprite frame name or picture file a sprite was last asked to show.
+std::string pictureName(const Node* node);
+// The picture a menu item or button shows in its present state: its frame name or file.
+std::string shownPictureName(const Node* node);
+// A label's text.
+std::string labelText(const Node* node);
+// Whether a menu, menu item or widget takes touches (its enabled flag); false for other nodes.
+bool isEnabled(const Node* node);
+// The enabled flag of a button or menu item, the nodes a player taps; nothing for any other node.
+std::optional<bool> tapTargetEnabled(const Node* node);
+
+}  // namespace engine

@@ -1,0 +1,414 @@
+#include "frame/Game.h"
+
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include "ads/AdHosts.h"
+#include "ads/AdsManager.h"
+#include "bridge/CommonFunction.h"
+#include "bridge/GameServices.h"
+#include "bridge/PlayerCenteredRank.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/StoreTransaction.h"
+#include "frame/CommonListener.h"
+#include "frame/GameCenterListener.h"
+#include "frame/SocialShareListener.h"
+#include "frame/StoreReviewListener.h"
+#include "rules/CollectionManager.h"
+#include "rules/DataRes.h"
+#include "rules/FoodManager.h"
+#include "rules/Player.h"
+#include "rules/RecordManager.h"
+#include "services/AudioManager.h"
+#include "services/DataManager.h"
+#include "services/LocaleManager.h"
+#include "services/NotificationManager.h"
+#include "services/RIZOD.h"
+#include "services/Settings.h"
+#include "services/TimeManager.h"
+
+engine::Size Game::SCREEN_BASE_SIZE{640.0f, 960.0f};
+engine::Vec2 Game::SCREEN_CENTER;
+engine::Size Game::SCREEN_SIZE;
+engine::Size Game::SCREEN_GL_SIZE;
+
+namespace {
+// Lives to the end of the process unless destroyInstance() ends it: a context destroyed at exit would tear down
+// after the bridge it calls.
+Game* instance = nullptr;
+
+constexpr bool kEncrypt = true;
+constexpr char kDieCountKey[] = "KEY_DIE_COUNT";
+constexpr char kAnotherFoodKey[] = "ANOTHER_FOOD_LEFT";
+constexpr int kAnotherFoodDefault = 20;
+constexpr char kMovieTimerKey[] = "MOVIE_TIMER_KEY";
+constexpr char kMovieTimerDayKey[] = "MOVIE_TIMER_DAY_KEY";
+
+constexpr std::array<const char*, 4> kMusic = {"sounds/bgm.mp3", "sounds/034-manner.mp3", "sounds/080-t_battle.mp3",
+                                               "sounds/088-odorou.mp3"};
+
+constexpr char kShareTitle[] = "Title";
+constexpr char kShareDescription[] = "Desc";
+constexpr char kSharePicture[] = "share.png";
+
+// Step 8 of the start-up: positions in design units from the bottom left.
+constexpr float kBannerY = 50.0f;
+constexpr engine::Size kBannerSize{320.0f, 50.0f};
+constexpr int kBannerIndex = 0;
+struct WebViewAdSlot {
+  int id;
+  const char* page;
+  engine::Size size;  // the page's size, shown doubled
+};
+constexpr std::array<WebViewAdSlot, 3> kWebViewAds = {{
+    {0, "/ad/ios/mirelo4/ad1_android.php", {148.0f, 46.0f}},
+    {1, "/ad/ios/mirelo4/ad2_android.php", {257.0f, 46.0f}},
+    {2, "/ad/ios/mirelo4/ad3_android.php", {50.0f, 50.0f}},
+}};
+constexpr float kWebViewAdScale = 2.0f;
+constexpr float kTopWebViewAdDrop = 50.0f;
+constexpr float kMiddleWebViewAdY = 150.0f;
+constexpr float kCornerWebViewAdLeft = 235.0f;
+constexpr float kCornerWebViewAdDrop = 150.0f;
+
+constexpr char kCrossPromotionPath[] = "/ad/top/banner.php";
+constexpr char kCrossPromotionQuery[] = "os=android&pn=com.lorvane.mirelo4&cat=99&l=";
+
+constexpr char kShareEvent[] = "GameShare";
+constexpr char kShareSucceeded[] = "1";
+constexpr char kRankEvent[] = "GameCenter_Rank";
+constexpr char kRankKeyPrefix[] = "GameCenter_Rank_";
+// The player-centred query of getLeaderboardRanking: all time, public, the player's own entry.
+constexpr int kRankTimeSpan = 2;
+constexpr int kRankCollection = 2;
+constexpr int kRankEntries = 1;
+
+constexpr char kPromotionCountKey[] = "KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT";
+constexpr char kPromotionTimeKey[] = "KEY_SOCIAL_MEDIA_PROMOTION_TIME";
+constexpr int kPromotionMaxShown = 3;
+constexpr std::time_t kSecondsPerDay = 86400;
+constexpr char kPromotionTitle[] = "Lorvane";
+
+std::string setting(const char* key) { return Settings::getInstance()->getString(key); }
+
+bool isJapanese() { return engine::Application::getCurrentLanguage() == engine::kLanguageJapanese; }
+
+// A whole decimal integer, or nothing: "12a", "" and numbers beyond int are not ranks.
+std::optional<int> parseRank(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+}  // namespace
+
+Game* Game::getInstance() {
+  if (!instance) {
+    instance = new Game();
+    instance->init();
+  }
+  return instance;
+}
+
+bool Game::hasInstance() { return instance != nullptr; }
+
+void Game::destroyInstance() {
+  // Cleared first: what the teardown calls must not reach a context half gone.
+  Game* ending = instance;
+  instance = nullptr;
+  delete ending;
+}
+
+Game::Game() {
+  engine::Director* director = engine::Director::getInstance();
+  const engine::Size visible = director->getVisibleSize();
+  const engine::Vec2 origin = director->getVisibleOrigin();
+  SCREEN_CENTER = {origin.x + visible.width * 0.5f, origin.y + visible.height * 0.5f};
+  SCREEN_SIZE = {origin.x + visible.width, origin.y + visible.height};
+  if (engine::GLView* view = director->getOpenGLView()) SCREEN_GL_SIZE = view->getFrameSize();
+
+  srand48(static_cast<long>(engine::Clock::now()));
+  CommonFunction::getInstance()->setCommonCallback({});
+}
+
+// The reverse of init; the stored-settings facade and the texts go last, as the others use them to the end.
+Game::~Game() {
+  CommonFunction::getInstance()->setCommonCallback({});
+  collectionManager_.reset();
+  recordManager_.reset();
+  player_.reset();
+  foodManager_.reset();
+  dataRes_.reset();
+  AdsManager::destroyInstance();
+  RIZOD::destroyInstance();
+  gameServices_.reset();
+  AudioManager::destroyInstance();
+  // Started by the app's lifecycle around the context; the game's own for the process all the same.
+  TimeManager::destroyInstance();
+  NotificationManager::destroyInstance();
+  DataManager::destroyInstance();
+  LocaleManager::destroyInstance();
+}
+
+void Game::init() {
+  if (initialized_) return;
+  initialized_ = true;
+
+  for (const char* track : kMusic) AudioManager::getInstance()->preloadBgm(track);
+
+  gameServices_ = GameServices::create();
+  gameServices_->initSocialLogin(this);
+  gameServices_->initReview(this);
+  gameServices_->initLeaderboard(this);
+
+  CommonFunction* device = CommonFunction::getInstance();
+  device->initGameShare();
+  device->setGameShareInfo(kShareTitle, kShareDescription, setting("share_link_url"), kSharePicture);
+
+  RIZOD::getInstance()->setDialogAdsHandler([] { AdsManager::getInstance()->setHasDialogAds(true); });
+  RIZOD::getInstance()->logIn();
+
+  startAdNetworks();
+
+  device->setCommonCallback([](const std::string& key, const std::string& value) {
+    if (hasInstance()) getInstance()->onCommonCallback(key, value);
+  });
+
+  dieCount_ = DataManager::getInstance()->loadData(kDieCountKey, 0, kEncrypt);
+
+  dataRes_ = std::make_unique<DataRes>();
+  dataRes_->init(kFoodDataFile);
+  foodManager_ = dataRes_->takeFoodManager();
+  if (!foodManager_) foodManager_ = std::make_unique<FoodManager>();
+
+  DataManager* data = DataManager::getInstance();
+  const int anotherFood = data->loadData(kAnotherFoodKey, kAnotherFoodDefault, kEncrypt);
+  const int movieTimer = data->loadData(kMovieTimerKey, 0, kEncrypt);
+  const int movieTimerDay = data->loadData(kMovieTimerDayKey, 0, kEncrypt);
+  player_ = std::make_unique<Player>(anotherFood, movieTimer, movieTimerDay);
+
+  recordManager_ = std::make_unique<RecordManager>(kRecordCapacity);
+  collectionManager_ = std::make_unique<CollectionManager>(foodManager_->getAllFoods());
+  // The draw skips the foods the player switched off in the collection.
+  foodManager_->setCollectionManager(collectionManager_.get());
+
+  showSocialMediaPromotion();
+}
+
+void Game::startAdNetworks() {
+  AdsManager* ads = AdsManager::getInstance();
+  const float x = SCREEN_CENTER.x;
+  const float top = SCREEN_SIZE.height;
+  if (isJapanese()) {
+    ads->initAdGeneration();
+    ads->createBannerAdGeneration(kBannerIndex, setting("ads_adgeneration_banner_spot"), x, kBannerY, kBannerSize.width,
+                                  kBannerSize.height, SCREEN_SIZE.width, SCREEN_SIZE.height, SCREEN_GL_SIZE.width,
+                                  SCREEN_GL_SIZE.height, false);
+    const std::array<engine::Vec2, 3> positions = {
+        {{x, top - kTopWebViewAdDrop}, {x, kMiddleWebViewAdY}, {x - kCornerWebViewAdLeft, top - kCornerWebViewAdDrop}}};
+    for (const WebViewAdSlot& slot : kWebViewAds) {
+      ads->createWebViewAds(slot.id, adServerUrl(slot.page), slot.size * kWebViewAdScale, positions[slot.id]);
+    }
+    ads->initImobile(setting("ads_imobile_publisher_id"), setting("ads_imobile_media_id"));
+    ads->createInterstitialImobile(setting("ads_imobile_game_over_spot"), false);
+    ads->createInterstitialImobile(setting("ads_imobile_resume_spot"), false);
+    ads->initVideoAdfurikun();
+    ads->createVideoAdfurikun(setting("ads_adfurikun_app_id"));
+    ads->setVideoAdfurikunNativeReloadTime(adServerUrl(setting("ads_native_reload_path")));
+    ads->initOtherAID(setting("ads_aid_package"));
+    ads->setInterstitialRatio(adServerUrl(setting("ads_interstitial_rate_path")));
+  } else {
+    ads->initAdmob(setting("ads_admob_app_id"));
+    ads->createBannerAdmob(kBannerIndex, setting("ads_admob_banner_unit"), x, kBannerY, kBannerSize.width,
+                           kBannerSize.height, SCREEN_SIZE.width, SCREEN_SIZE.height, SCREEN_GL_SIZE.width,
+                           SCREEN_GL_SIZE.height, false);
+    ads->createInterstitialAdmob(AdsManager::kAdmobInterstitialSlot, setting("ads_admob_interstitial_unit"), false);
+    ads->createVideoAdmob(setting("ads_admob_video_unit"));
+  }
+}
+
+void Game::setMode(GameMode mode) {
+  mode_ = mode;
+  engine::log("mode:%s", gameModeName(static_cast<int>(mode)));
+}
+
+std::string Game::getLanguage() { return isJapanese() ? "ja" : "en"; }
+
+bool Game::isTallScreenSize() { return SCREEN_SIZE.height / SCREEN_SIZE.width >= kTallScreenRatio; }
+
+std::string Game::getDecimalString(int64_t value) {
+  const std::string digits = std::to_string(value);
+  std::string grouped;
+  int copied = 0;
+  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+    const bool isDigit = *digit >= '0' && *digit <= '9';
+    if (isDigit && copied > 0 && copied % 3 == 0) grouped.insert(grouped.begin(), ',');
+    grouped.insert(grouped.begin(), *digit);
+    if (isDigit) ++copied;
+  }
+  return grouped;
+}
+
+void Game::showInterstitial() {
+  ++interstitialCounter_;
+  if (interstitialCounter_ % 2 != 0) return;
+  interstitialCounter_ = 0;
+  AdsManager::getInstance()->showInterstitial(true, false);
+}
+
+void Game::showResumeInterstitial() { AdsManager::getInstance()->showResumeInterstitial(true, false); }
+
+void Game::createCrossPromotionAd() {
+  AdsManager::getInstance()->createCrossPromotionAd(setting("promotion_server_url") + kCrossPromotionPath + "?" +
+                                                    kCrossPromotionQuery + getLanguage());
+}
+
+void Game::logInFacebook() { gameServices_->logInSocial(); }
+void Game::logOutFacebook() { gameServices_->logOutSocial(); }
+bool Game::isLoggedInFacebook() { return gameServices_->isLoggedInSocial(); }
+void Game::showReview(bool force) { gameServices_->showReview(force); }
+void Game::showSignificantEventReview(bool force) { gameServices_->countSignificantEvent(force); }
+void Game::signInGameCenter() { gameServices_->signIn(); }
+void Game::signOutGameCenter() { gameServices_->signOut(); }
+bool Game::isSignedInGameCenter() { return gameServices_->isSignedIn(); }
+std::string Game::getGameCenterAccountId() { return gameServices_->getPlayerId(); }
+std::string Game::getGameCenterAccountInfo(const std::string& field) {
+  return gameServices_->getPlayerAccountField(field);
+}
+void Game::submitScore(const std::string& name, int64_t score) { gameServices_->submitScore(name, score); }
+
+void Game::showLeaderboard(const std::string& name, bool all) {
+  if (!gameServices_->isSignedIn()) {
+    gameServices_->signIn();
+    return;
+  }
+  gameServices_->showLeaderboard(all ? "" : name);
+}
+
+void Game::retrieveScore(const std::string& name, int timeSpan, int collection) {
+  if (gameServices_->isSignedIn()) {
+    gameServices_->retrieveMyScore(name, timeSpan, collection);
+  } else {
+    gameServices_->signIn();
+  }
+}
+
+void Game::showAchievements() {
+  if (gameServices_->isSignedIn()) {
+    gameServices_->showAchievements();
+  } else {
+    gameServices_->signIn();
+  }
+}
+
+void Game::unlockAchievement(const std::string& name) { gameServices_->unlockAchievement(name); }
+
+void Game::incrementAchievement(const std::string& name, int steps) {
+  gameServices_->incrementAchievement(name, static_cast<double>(steps));
+}
+
+void Game::getLeaderboardRanking(const std::string& name) {
+  gameServices_->retrievePlayerCenteredScores(name, kRankTimeSpan, kRankCollection, kRankEntries);
+}
+
+void Game::review() {
+  if (storeReviewListener_) storeReviewListener_->onStoreReviewRequested();
+  engine::Application::openURL(setting("store_review_page") + setting("store_id"));
+}
+
+void Game::onCommonCallback(const std::string& key, const std::string& value) {
+  if (socialShareListener_ && key.find(kShareEvent) != std::string::npos) {
+    if (value == kShareSucceeded) {
+      socialShareListener_->onSocialShareSuccess();
+    } else {
+      socialShareListener_->onSocialShareFailed();
+    }
+    return;
+  }
+  if (gameCenterListener_ && key.find(kRankEvent) != std::string::npos) {
+    if (std::optional<int> rank = parseRank(value)) {
+      gameCenterListener_->onGameCenterRankRetrieved(key, *rank);
+    } else {
+      engine::log("rank:not a number");
+    }
+  }
+  if (commonListener_) commonListener_->onCommonEvent(key, value);
+}
+
+void Game::showSocialMediaPromotion() {
+  if (isJapanese()) return;
+  engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+  const int count = store->getIntegerForKey(kPromotionCountKey, 0);
+  if (count >= kPromotionMaxShown) return;
+  const std::time_t now = engine::Clock::now();
+  const std::time_t last = store->getIntegerForKey(kPromotionTimeKey, 0);
+  if (last == 0) {
+    store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
+    store->flush();
+    return;
+  }
+  if (now - last < (count + 1) * kSecondsPerDay) return;
+
+  {
+    // The count and its time go together, so a kill cannot bring the next promotion early.
+    engine::StoreTransaction transaction(*store);
+    store->setIntegerForKey(kPromotionCountKey, count + 1);
+    store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
+  }
+  store->flush();
+  const std::string ok = LocalizedString("TEXT_OK", "");
+  const std::string cancel = LocalizedString("TEXT_CANCEL", "");
+  const std::string message = LocalizedString("TEXT_SOCIAL_MEDIA_PROMOTION_MESSAGE", "");
+  const std::string page = LocalizedString("URL_SOCIAL_MEDIA_PROMOTION_PAGE", "");
+  AdsManager::getInstance()->mayPause();
+  CommonFunction::getInstance()->showDialogAds(kPromotionTitle, message, cancel, ok, page);
+}
+
+void Game::onSocialLoginChanged(bool, const std::string&) {}
+
+void Game::onReviewRated() {
+  if (storeReviewListener_) storeReviewListener_->onStoreReviewRequested();
+}
+
+void Game::onReviewDeclined() {}
+
+void Game::onConnectionStatusChanged(int status) {
+  if (gameCenterListener_) gameCenterListener_->onGameCenterConnectionStatusChanged(status);
+}
+
+void Game::onScoreSubmitted(const std::string& name, int64_t score, bool today, bool week, bool allTime) {
+  if (gameCenterListener_) gameCenterListener_->onGameCenterScoreSubmitted(name, score, today, week, allTime);
+}
+
+void Game::onMyScoreRetrieved(const std::string& name, int timeSpan, int collection, int64_t score) {
+  if (gameCenterListener_) gameCenterListener_->onGameCenterScoreRetrieved(name, timeSpan, collection, score);
+}
+
+void Game::onIncrementalAchievementUnlocked(const std::string& name) {
+  if (gameCenterListener_) gameCenterListener_->onGameCenterIncrementalAchievementUnlocked(name);
+}
+
+void Game::onIncrementalAchievementStepped(const std::string& name, double steps) {
+  if (gameCenterListener_)
+    gameCenterListener_->onGameCenterIncrementalAchievementStepped(name, static_cast<int>(steps));
+}
+
+void Game::onAchievementUnlocked(const std::string& name, bool newly) {
+  if (gameCenterListener_) gameCenterListener_->onGameCenterAchievementUnlocked(name, newly);
+}
+
+void Game::onPlayerCenteredScores(const std::string& name, int, int, const std::string& json) {
+  if (!gameCenterListener_) return;
+  if (std::optional<int> rank = playerCenteredRank(json)) {
+    gameCenterListener_->onGameCenterRankRetrieved(kRankKeyPrefix + name, *rank);
+  }
+}

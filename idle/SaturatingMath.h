@@ -1,0 +1,27 @@
+#pragma once
+
+#include <climits>
+#include <cmath>
+
+// Scores, prices and production come from the balance file and the store; a result past the 64-bit range is
+// held at its end instead of overflowing.
+inline long long saturatingAdd64(long long a, long long b) {
+  long long sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? LLONG_MAX : LLONG_MIN;
+  return sum;
+}
+
+inline long long saturatingMultiply64(long long a, long long b) {
+  long long product = 0;
+  if (__builtin_mul_overflow(a, b, &product)) return (a < 0) == (b < 0) ? LLONG_MAX : LLONG_MIN;
+  return product;
+}
+
+// A floating value truncated toward zero; NaN gives 0.
+inline long long saturatingTruncate(double value) {
+  if (std::isnan(value)) return 0;
+  // 2^63 is exactly representable; every double below it converts.
+  if (value >= 9223372036854775808.0) return LLONG_MAX;
+  if (value <= -9223372036854775808.0) return LLONG_MIN;
+  return static_cast<long long>(value);
+}

@@ -1,0 +1,146 @@
+#include "lives/HeartManager.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "bridge/CommonFunction.h"
+#include "engine/base/Base64.h"
+#include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/platform/StoreTransaction.h"
+#include "lives/ClampToInt.h"
+#include "lives/TimeReply.h"
+#include "services/DataManager.h"
+
+namespace {
+constexpr const char* kLastSaveTimeKey = "HM_LAST_SAVE_TIME";
+constexpr const char* kHasTimeDiffRecordKey = "HM_HAS_DT_RECORD";
+constexpr const char* kTimeDiffKey = "HM_DIFF_TIME";
+
+int storedDecimal(const char* key) {
+  const std::string text = DataManager::getInstance()->loadData(key, "0", true);
+  // strtoll holds past the 64-bit range; the clamp does the same for 32 bits.
+  return clampToInt(std::strtoll(text.c_str(), nullptr, 10));
+}
+}  // namespace
+
+HeartManager::HeartManager() {
+  loadData();
+  // A request that answers even before setServerInform, so a send never leaves requesting stuck.
+  setServerAuth();
+}
+
+int HeartManager::getStatus() const {
+  if (requesting) return kStatusRequesting;
+  return lastSaveTime == 0 ? kStatusNoInterval : kStatusReady;
+}
+
+void HeartManager::loadData() {
+  lastSaveTime = storedDecimal(kLastSaveTimeKey);
+  hasTimeDiffRecord = DataManager::getInstance()->loadData(kHasTimeDiffRecordKey, false, true);
+  timeDiff = storedDecimal(kTimeDiffKey);
+}
+
+void HeartManager::saveData(bool lastSaveOnly) {
+  engine::StoreTransaction transaction;
+  DataManager* data = DataManager::getInstance();
+  data->saveData(kLastSaveTimeKey, std::to_string(lastSaveTime), true);
+  if (lastSaveOnly) return;
+  data->saveData(kHasTimeDiffRecordKey, hasTimeDiffRecord, true);
+  data->saveData(kTimeDiffKey, std::to_string(timeDiff), true);
+}
+
+int HeartManager::updateCurrentTimeFromLocal() {
+  localTime = clampToInt(CommonFunction::getInstance()->getCurrentTime());
+  return localTime;
+}
+
+int HeartManager::getNewHeartsCount(int secondPerHeart) {
+  // With no interval length no heart is ever due (counting steps of 0 would never end).
+  if (getStatus() != kStatusReady || secondPerHeart <= 0) return 0;
+  const long long now = updateCurrentTimeFromLocal();
+  long long due = static_cast<long long>(lastSaveTime) + secondPerHeart;
+  if (correctsClock()) due += cheatTime;
+  if (due > now) return 0;
+  return clampToInt((now - due) / secondPerHeart + 1);
+}
+
+int HeartManager::getNextHeartTime(int secondPerHeart) {
+  if (requesting) return 0;
+  const long long now = updateCurrentTimeFromLocal();
+  long long remaining = static_cast<long long>(lastSaveTime) + secondPerHeart - now;
+  if (correctsClock()) remaining += cheatTime;
+  return clampToInt(remaining);
+}
+
+void HeartManager::addLastSaveTime(int count, int secondPerHeart) {
+  const long long now = updateCurrentTimeFromLocal();
+  if (lastSaveTime == 0 || (count < 0 && secondPerHeart < 0)) {
+    const bool serverKnown = canGetServerTime && serverTime != 0;
+    lastSaveTime = clampToInt(serverKnown ? now - cheatTime : now);
+  } else {
+    lastSaveTime = clampToInt(lastSaveTime + static_cast<long long>(count) * secondPerHeart);
+  }
+  saveData(true);
+}
+
+void HeartManager::updateCurrentTimeFromServer() {
+  if (requesting) return;
+  requesting = true;
+  engine::HttpClient::getInstance()->send(request, requests);
+}
+
+void HeartManager::updateServerTime() {
+  if (canGetServerTime) updateCurrentTimeFromServer();
+}
+
+void HeartManager::setCanGetServerTime(bool allowed) {
+  canGetServerTime = allowed;
+  updateServerTime();
+}
+
+void HeartManager::setServerInform(const std::string& url, const std::string& path, const std::string& auth) {
+  serverUrl = url;
+  serverPath = path;
+  credentials = auth;
+  setServerAuth();
+}
+
+void HeartManager::setServerAuth() {
+  request = engine::HttpRequest(engine::HttpRequest::Type::Post, serverUrl + serverPath);
+  request.setTag(kRequestTag);
+  request.setHeaders({"Authorization: Basic " + engine::base64Encode(credentials)});
+  request.setCallback([this](engine::HttpClient* client, const engine::HttpResponse& response) {
+    onHttpRequestCompleted(client, response);
+  });
+}
+
+void HeartManager::onHttpRequestCompleted(engine::HttpClient*, const engine::HttpResponse& response) {
+  requesting = false;
+  if (!response.succeeded()) {
+    engine::log("error buffer: %s", response.errorText().c_str());
+    serverTime = 0;
+    return;
+  }
+  const std::optional<int> replied = parseTimeReply(response.body());
+  if (!replied) {
+    engine::log("HeartManager - the time reply holds no \"timeInString\" text; the clock is not corrected");
+    serverTime = 0;
+    return;
+  }
+  serverTime = *replied;
+  updateCurrentTimeFromLocal();
+  engine::log("current server time: %ld", static_cast<long>(serverTime));
+  engine::log("current local time: %ld", static_cast<long>(localTime));
+  const long long offset = static_cast<long long>(localTime) - serverTime;
+  if (hasTimeDiffRecord) {
+    cheatTime = clampToInt(offset - timeDiff);
+    engine::log("HeartManager - cheat time: %ld", static_cast<long>(cheatTime));
+  } else {
+    hasTimeDiffRecord = true;
+    timeDiff = clampToInt(offset);
+    cheatTime = 0;
+  }
+  saveData(false);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The server's time from a reply of the lives time endpoint: a JSON object whose "timeInString" member is
+// decimal text, read as strtoll reads it and held within 32 bits. Nothing for a body that is not such an
+// object, a member of another type, or text without digits.
+std::optional<int> parseTimeReply(const std::string& body);

@@ -1,0 +1,132 @@
+#include "platform/desktop/ScriptRunner.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/NodeReadback.h"
+#include "platform/desktop/SceneDump.h"
+#include "platform/desktop/WindowInput.h"
+
+namespace {
+
+// Waits end when this little is left: whole frames of 1/60 s add up to a wait with rounding.
+constexpr double kWaitSlack = 1e-6;
+
+// The last shown node of that name in draw order (the one on top) in the subtree.
+const engine::Node* topmostNamed(const engine::Node* node, const std::string& name) {
+  if (!node->isVisible()) return nullptr;
+  const engine::Node* found = node->getName() == name ? node : nullptr;
+  for (const auto& child : node->getChildren()) {
+    if (const engine::Node* inChild = topmostNamed(child.get(), name)) found = inChild;
+  }
+  return found;
+}
+
+void addShownNames(const engine::Node* node, std::string& names) {
+  if (!node->isVisible()) return;
+  if (!node->getName().empty()) names += (names.empty() ? "" : ", ") + node->getName();
+  for (const auto& child : node->getChildren()) addShownNames(child.get(), names);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, WindowInput& input)
+    : commands_(std::move(commands)), input_(input) {}
+
+ScriptRunner::State ScriptRunner::run(double elapsed) {
+  if (!error_.empty()) return State::Failed;
+  if (captureLine_) {
+    if (!captured_->has_value()) {
+      // A frame is drawn only while the game is in the foreground.
+      if (engine::Director::getInstance()->isAnimating()) return State::Running;
+      error_ = "line " + std::to_string(*captureLine_) + ": no frame is drawn while the game is in the background;" +
+               " take the screenshot after foreground";
+      return State::Failed;
+    }
+    if (!**captured_) {
+      error_ = "line " + std::to_string(*captureLine_) + ": could not save the screenshot to " + captureFile_ +
+               "; check the folder exists and is writable";
+      return State::Failed;
+    }
+    captureLine_.reset();
+  }
+  waitLeft_ -= elapsed;
+  if (waitLeft_ > kWaitSlack) return State::Running;
+  waitLeft_ = 0.0;
+  while (next_ < commands_.size()) {
+    const ScriptCommand& command = commands_[next_++];
+    if (!execute(command)) return State::Failed;
+    if (waitLeft_ > kWaitSlack || captureLine_) return State::Running;
+  }
+  return State::Finished;
+}
+
+bool ScriptRunner::fail(const ScriptCommand& command, const std::string& reason) {
+  error_ = "line " + std::to_string(command.line) + ": " + reason;
+  return false;
+}
+
+bool ScriptRunner::execute(const ScriptCommand& command) {
+  engine::Director* director = engine::Director::getInstance();
+  engine::GLView* view = director->getOpenGLView();
+  switch (command.kind) {
+    case ScriptCommand::Kind::TapPoint:
+      input_.tap(view->toFramePixel(command.point));
+      return true;
+    case ScriptCommand::Kind::TapName:
+      return tapNamed(command);
+    case ScriptCommand::Kind::Wait:
+      waitLeft_ = command.seconds;
+      return true;
+    case ScriptCommand::Kind::Key:
+      input_.sendKey(command.key);
+      return true;
+    case ScriptCommand::Kind::Background:
+      input_.setInBackground(true);
+      return true;
+    case ScriptCommand::Kind::Foreground:
+      input_.setInBackground(false);
+      return true;
+    case ScriptCommand::Kind::Screenshot: {
+      captured_ = std::make_shared<std::optional<bool>>();
+      captureLine_ = command.line;
+      captureFile_ = command.text;
+      director->getRenderer()->captureFrame(
+          command.text, [result = captured_](bool succeeded, const std::string&) { *result = succeeded; });
+      return true;
+    }
+    case ScriptCommand::Kind::Dump: {
+      std::string reason;
+      return writeSceneDump(command.text, reason) || fail(command, reason);
+    }
+    case ScriptCommand::Kind::Kill:
+      // As a crash ends it: nothing is flushed, closed or torn down.
+      kill(getpid(), SIGKILL);
+      _exit(137);
+  }
+  return true;
+}
+
+bool ScriptRunner::tapNamed(const ScriptCommand& command) {
+  engine::Director* director = engine::Director::getInstance();
+  // The overlay is drawn over the scene, so a node of the name there is the one on top.
+  const engine::Node* roots[] = {director->getNotificationNode(), director->getRunningScene()};
+  for (const engine::Node* root : roots) {
+    if (!root) continue;
+    if (const engine::Node* node = topmostNamed(root, command.text)) {
+      engine::Rect box = engine::worldBox(node);
+      engine::Vec2 centre(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+      input_.tap(director->getOpenGLView()->toFramePixel(centre));
+      return true;
+    }
+  }
+  std::string names;
+  for (const engine::Node* root : roots) {
+    if (root) addShownNames(root, names);
+  }
+  return fail(command, "no shown node is named \"" + command.text +
+                           "\"; the shown names are: " + (names.empty() ? "(none)" : names));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/Script.h"
+
+class WindowInput;
+
+// Plays a script's commands against the running game through the same input paths as the window (taps and
+// keys reach the device overlay first). The app loop calls run() before each frame with the time since the
+// last call: a wait holds the script until that much time has passed, a screenshot until the next frame has
+// been drawn and saved.
+class ScriptRunner {
+ public:
+  enum class State { Running, Finished, Failed };
+
+  ScriptRunner(std::vector<ScriptCommand> commands, WindowInput& input);
+
+  State run(double elapsed);
+  // "line N: reason" once run() gave Failed.
+  const std::string& error() const { return error_; }
+
+ private:
+  // False, with error_ set, when the command cannot be done.
+  bool execute(const ScriptCommand& command);
+  bool tapNamed(const ScriptCommand& command);
+  bool fail(const ScriptCommand& command, const std::string& reason);
+
+  std::vector<ScriptCommand> commands_;
+  WindowInput& input_;
+  std::size_t next_ = 0;
+  double waitLeft_ = 0.0;
+  // The screenshot of this line waits for its frame; the renderer's callback fills in the result.
+  std::optional<int> captureLine_;
+  std::shared_ptr<std::optional<bool>> captured_;
+  std::string captureFile_;
+  std::string error_;
+};

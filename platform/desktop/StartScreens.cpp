@@ -1,0 +1,45 @@
+#include "platform/desktop/StartScreens.h"
+
+#include "engine/scene/Scene.h"
+#include "frame/SplashSheets.h"
+#include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/GalleryScene.h"
+#include "scenes/GameScene.h"
+#include "scenes/HomeScene.h"
+#include "scenes/RecordScene.h"
+
+namespace {
+
+engine::RefPtr<engine::Scene> gallery(const DesktopOptions& options) {
+  std::vector<std::string> frameFiles;
+  for (const SplashSheet& sheet : kSplashSheets) frameFiles.push_back(sheet.frames);
+  return GalleryScene::scene(frameFiles, options.galleryPage - 1);
+}
+
+}  // namespace
+
+// One line per screen, added with the screen: {"name", factory}. A name not here is refused with this list.
+const std::vector<StartScreen>& startScreens() {
+  static const std::vector<StartScreen> kScreens = {
+      // The game as a player meets it: the splash, then the home screen.
+      {"splash", nullptr},
+      {"gallery", gallery},
+      {"record", [](const DesktopOptions&) { return RecordScene::scene(); }},
+      {"game", [](const DesktopOptions&) { return GameScene::scene(); }},
+      {"home", [](const DesktopOptions&) { return HomeScene::scene(); }},
+  };
+  return kScreens;
+}
+
+const StartScreen* findStartScreen(const std::string& name) {
+  for (const StartScreen& screen : startScreens()) {
+    if (name == screen.name) return &screen;
+  }
+  return nullptr;
+}
+
+std::string startScreenNames() {
+  std::string names;
+  for (const StartScreen& screen : startScreens()) names += (names.empty() ? "" : ", ") + std::string(screen.name);
+  return names;
+}

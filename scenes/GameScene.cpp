@@ -1,0 +1,447 @@
+#include "scenes/GameScene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ads/AdsManager.h"
+#include "bridge/CommonFunction.h"
+#include "engine/base/Clock.h"
+#include "engine/director/Director.h"
+#include "engine/director/ScreenCapture.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/platform/StoreTransaction.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "frame/Game.h"
+#include "rules/FoodInfo.h"
+#include "rules/Player.h"
+#include "rules/RecordManager.h"
+#include "scenes/BlockLayer.h"
+#include "scenes/GameSceneSounds.h"
+#include "scenes/HomeScene.h"
+#include "scenes/RecordScene.h"
+#include "scenes/TuruPowerLayer.h"
+#include "services/AudioManager.h"
+#include "services/DataManager.h"
+#include "services/LocaleManager.h"
+#include "services/TemplateText.h"
+
+namespace {
+constexpr const char* kTaruPowerKey = "ANOTHER_FOOD_LEFT";
+constexpr const char* kDieCountKey = "KEY_DIE_COUNT";
+constexpr const char* kMovieCountKey = "MOVIE_COUNT_KEY";
+constexpr const char* kVideoReadinessKey = "videoReadiness";
+constexpr const char* kShareScreenshot = "screenshot.png";
+constexpr const char* kVideoRewardText = "タルパワーを1.5倍入手！";
+constexpr const char* kShareRewardText = "タルパワーが10増加！";
+// The video offer at death: never on the first kVideoOfferWait deaths after the last offer, then on the
+// 4th or 5th with a chance of one in three each, and always on the 6th when a video is ready.
+constexpr int kVideoOfferWait = 1;
+constexpr int kVideoOfferFirst = 3;
+constexpr int kVideoOfferSpread = 3;
+constexpr int kVideoOfferLast = 5;
+constexpr int kVideoNotReadyCount = 2;
+constexpr int kWebViewAdTop = 0;
+constexpr int kWebViewAdPhoneOnly = 1;
+constexpr int kWebViewAdCorner = 2;
+constexpr int kBanner = 0;
+
+DataManager& data() { return *DataManager::getInstance(); }
+}  // namespace
+
+GameScene::GameScene()
+    : run(*Game::getInstance()->getFoodManager(), *Game::getInstance()->getPlayer(),
+          *Game::getInstance()->getCollectionManager()) {}
+
+GameScene::~GameScene() = default;
+
+engine::RefPtr<engine::Scene> GameScene::scene() {
+  auto scene = engine::Scene::create();
+  scene->addChild(create());
+  return scene;
+}
+
+engine::RefPtr<GameScene> GameScene::create() { return engine::createNode<GameScene>(); }
+
+bool GameScene::init() {
+  if (!Layer::init()) return false;
+  Game* game = Game::getInstance();
+  player = game->getPlayer();
+  foodManager = game->getFoodManager();
+  recordManager = game->getRecordManager();
+  layout = GameSceneLayout::forScreen(Game::isTallScreenSize(), CommonFunction::getInstance()->isTablet());
+
+  run.start();
+  isBusy = false;
+  rank = 0;
+  creditedTaruPower = 0;
+  isVideoReady = AdsManager::getInstance()->isVideoReady();
+  if (game->isCheatMode() && player->anotherFoodCount < kCheatThreshold) player->anotherFoodCount += kCheatBonus;
+
+  buildScreen();
+  hideAllContent();
+  updateFoodLabel();
+  startDay();
+
+  scheduleUpdate();
+  schedule([this](float) { isVideoReady = AdsManager::getInstance()->isVideoReady(); }, kVideoCheckSeconds,
+           kVideoReadinessKey);
+  return true;
+}
+
+void GameScene::onEnterTransitionDidFinish() {
+  Layer::onEnterTransitionDidFinish();
+  AudioManager* audio = AudioManager::getInstance();
+  if (audio->getAudio()) audio->playBgm(kMusic);
+  AdsManager* ads = AdsManager::getInstance();
+  ads->showBanner(kBanner);
+  ads->showWebViewAds(this, kWebViewAdTop);
+  if (!CommonFunction::getInstance()->isTablet()) ads->showWebViewAds(this, kWebViewAdPhoneOnly);
+  ads->showWebViewAds(this, kWebViewAdCorner);
+  Game* game = Game::getInstance();
+  game->setGameCenterListener(this);
+  game->setSocialShareListener(this);
+  ads->setAdsVideoListener(this);
+}
+
+void GameScene::onExitTransitionDidStart() {
+  Layer::onExitTransitionDidStart();
+  AudioManager::getInstance()->stopAll();
+  AdsManager* ads = AdsManager::getInstance();
+  ads->hideBanner(kBanner);
+  for (int id : {kWebViewAdTop, kWebViewAdPhoneOnly, kWebViewAdCorner}) ads->hideWebViewAds(id);
+  reviewDialog = nullptr;
+  Game* game = Game::getInstance();
+  game->setGameCenterListener(nullptr);
+  game->setSocialShareListener(nullptr);
+  ads->setAdsVideoListener(nullptr);
+}
+
+void GameScene::update(float dt) { AdsManager::getInstance()->update(dt, this); }
+
+void GameScene::playSound(const char* sound) { AudioManager::getInstance()->playSfx(sound); }
+
+void GameScene::storeTaruPowerCount() { data().saveData(kTaruPowerKey, player->getAnotherFoodCount(), true); }
+
+void GameScene::startDay() {
+  if (run.isNothingFoundDay()) {
+    // A nothing-found day can starve the player: its death is stored as one.
+    engine::StoreTransaction transaction;
+    playNoFoodTransitionAnimation();
+    return;
+  }
+  updateFoodCountLabel();
+  playTransitionAnimation();
+}
+
+void GameScene::eatBtnCallback() {
+  playSound(kEatSound);
+  if (isBusy) return;
+  hideAllContent();
+  engine::StoreTransaction transaction;
+  if (run.eat()) {
+    playSound(kSurvivedEatingSound);
+    playEatResultAnimation(true);
+  } else {
+    die();
+  }
+}
+
+void GameScene::notEatBtnCallback() {
+  playSound(kLeaveSound);
+  if (isBusy) return;
+  hideAllContent();
+  engine::StoreTransaction transaction;
+  if (run.leave()) {
+    playSound(kSurvivedHungrySound);
+    playEatResultAnimation(false);
+  } else {
+    die();
+  }
+}
+
+void GameScene::nextDayBtnCallback() {
+  playSound(kGameButtonSound);
+  hideAllContent();
+  run.nextDay();
+  updateFoodLabel();
+  startDay();
+}
+
+void GameScene::showDaysAnimationEnd() {
+  isBusy = false;
+  eatMenu->setEnabled(true);
+  setTaruPowerButtonAvailable(player->getAnotherFoodCount() >= Player::kTaruPowerCost);
+}
+
+void GameScene::eatSuccessAnimationEnd() {
+  isBusy = false;
+  nextDayMenu->setEnabled(true);
+}
+
+void GameScene::eatFailAnimationEnd() {
+  isBusy = false;
+  retryMenu->setEnabled(true);
+  shareMenu->setEnabled(true);
+  deathButtonsEnabled = true;
+}
+
+void GameScene::setTaruPowerButtonAvailable(bool available) {
+  turuPowerMenu->setVisible(available);
+  turuPowerMenu->setEnabled(available);
+  turuPowerNone->setVisible(!available);
+}
+
+void GameScene::die() {
+  AudioManager::getInstance()->stopAll();
+  playSound(kDeathSound);
+  Game::getInstance()->showInterstitial();
+  updateFoodLabel();
+  playEatDieAnimation();
+}
+
+bool GameScene::storeDeath() {
+  std::tm now = engine::Clock::localNow();
+  char date[48];
+  std::snprintf(date, sizeof date, "%i/%i/%i  %02i:%02i", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
+                now.tm_hour, now.tm_min);
+  recordManager->addRecord(run.deathReason, run.deathDescription, date, run.day, run.deathPicture);
+
+  Game* game = Game::getInstance();
+  int dieCount = game->getDieCount() + 1;
+  bool reviewDue = dieCount % kReviewEvery == 0;
+  if (reviewDue) dieCount = 0;
+  game->setDieCount(dieCount);
+  data().saveData(kDieCountKey, dieCount, true);
+  if (reviewDue && reviewDialog && !reviewDialog->getParent()) addChild(reviewDialog, kReviewDialogZ);
+
+  bool offer = decideVideoOffer();
+  game->submitScore(Game::kLeaderboardName, run.day);
+  return offer;
+}
+
+bool GameScene::decideVideoOffer() {
+  int count = data().loadData(kMovieCountKey, 0, true);
+  if (count <= kVideoOfferWait) {
+    data().saveData(kMovieCountKey, count + 1, true);
+    return false;
+  }
+  long draw = lrand48();
+  if (!isVideoReady) {
+    data().saveData(kMovieCountKey, kVideoNotReadyCount, true);
+    return false;
+  }
+  if (count == kVideoOfferFirst + draw % kVideoOfferSpread || count == kVideoOfferLast) {
+    data().saveData(kMovieCountKey, 0, true);
+    return true;
+  }
+  data().saveData(kMovieCountKey, count + 1, true);
+  return false;
+}
+
+void GameScene::turuPowerBtnCallback() {
+  playSound(kTaruPowerSound);
+  storeTaruPowerCount();
+  turuPowerCount->setString(std::to_string(player->getAnotherFoodCount()));
+  turuPowerLayer->show();
+  setTaruPowerButtonAvailable(player->getAnotherFoodCount() >= Player::kTaruPowerCost);
+}
+
+void GameScene::turuSameFoodBtnCallback(int reduction) {
+  playSound(kTaruPowerSound);
+  FoodInfo* food = run.currentFood;
+  food->currentRisk = std::max(food->currentRisk - reduction, 0);
+  updateFoodLabel();
+  playTransitionAnimation();
+}
+
+void GameScene::turuLeftFoodBtnCallback() {
+  playSound(kTaruPowerSound);
+  storeTaruPowerCount();
+  run.currentFood = run.leftFood;
+  turuPowerCount->setString(std::to_string(player->getAnotherFoodCount()));
+  updateFoodLabel();
+  playTransitionAnimation();
+}
+
+void GameScene::turuRightFoodBtnCallback() {
+  playSound(kTaruPowerSound);
+  storeTaruPowerCount();
+  run.currentFood = run.rightFood;
+  turuPowerCount->setString(std::to_string(player->getAnotherFoodCount()));
+  updateFoodLabel();
+  playTransitionAnimation();
+}
+
+void GameScene::turuAnotherFoodBtnCallback() { playSound(kTaruPowerSound); }
+
+void GameScene::turuCancelBtnCallback() {
+  playSound(kLeaveSound);
+  turuPowerCount->setString(std::to_string(player->getAnotherFoodCount()));
+  storeTaruPowerCount();
+  setTaruPowerButtonAvailable(true);
+}
+
+void GameScene::randomFood() { run.drawAlternatives(); }
+
+FoodInfo* GameScene::getFood(int which) const { return which == 1 ? run.leftFood : run.rightFood; }
+
+void GameScene::updateFoodCountLabel() {
+  storeTaruPowerCount();
+  const std::string count = std::to_string(player->getAnotherFoodCount());
+  turuPowerCount->setString(count);
+  remainingCount->setString(count);
+  earnedAmount->setString(std::to_string(creditedTaruPower));
+}
+
+void GameScene::retryBtnCallback() {
+  playSound(kGameButtonSound);
+  engine::Director::getInstance()->replaceScene(GameScene::scene(), engine::TransitionFade::create(kSceneFadeSeconds));
+}
+
+void GameScene::recordBtnCallback() {
+  playSound(kGameButtonSound);
+  engine::Director::getInstance()->replaceScene(RecordScene::scene(), engine::TransitionFade::create(kSceneFadeSeconds));
+}
+
+void GameScene::homeBtnCallback() {
+  playSound(kGameButtonSound);
+  engine::Director::getInstance()->replaceScene(HomeScene::scene(), engine::TransitionFade::create(kSceneFadeSeconds));
+}
+
+void GameScene::mySoundBtnCallback() {
+  AudioManager* audio = AudioManager::getInstance();
+  if (audio->getAudio()) {
+    audio->stopBgm();
+    soundItem->setNormalPicture("btn_header_sound_off.png", engine::TextureKind::SpriteFrame);
+    soundItem->setSelectedPicture("btn_header_sound_off.png", engine::TextureKind::SpriteFrame);
+    audio->setAudio(false);
+  } else {
+    soundItem->setNormalPicture("btn_header_sound_on.png", engine::TextureKind::SpriteFrame);
+    soundItem->setSelectedPicture("btn_header_sound_on.png", engine::TextureKind::SpriteFrame);
+    audio->setAudio(true);
+    playSound(kGameButtonSound);
+    audio->playBgm(kMusic);
+  }
+}
+
+void GameScene::twitterBtnCallback() {
+  playSound(kGameButtonSound);
+  rewardLine->setString(kShareRewardText);
+  // The capture answers when the frame ends; the screen is kept until then.
+  engine::RefPtr<GameScene> self(this);
+  engine::captureScreen(
+      [self](bool succeeded, const std::string& path) {
+        if (succeeded) self->startShare(path);
+      },
+      kShareScreenshot);
+}
+
+void GameScene::startShare(const std::string& imagePath) {
+  const FoodInfo* food = run.currentFood;
+  std::string text = fillTemplate(LocalizedString("SHARE_RESULT", ""),
+                                  {static_cast<long long>(run.day), food ? food->name : std::string()});
+  CommonFunction* device = CommonFunction::getInstance();
+  device->setGameShareInfo(LocalizedString("TEXT_APP_NAME", ""), text, LocalizedString("URL_SHARE_ANDROID", ""),
+                           imagePath);
+  shareStarted = true;
+  device->showGameShare();
+}
+
+void GameScene::onSocialShareSuccess() {
+  if (!shareStarted || shareRewarded) return;
+  shareRewarded = true;
+  showRewardDialog();
+  shareMenu->setEnabled(false);
+  shareMenu->setVisible(false);
+  player->anotherFoodCount += kShareReward;
+  creditedTaruPower += kShareReward;
+  updateFoodCountLabel();
+}
+
+void GameScene::movieBtnCallback() {
+  playSound(kGameButtonSound);
+  rewardLine->setString(kVideoRewardText);
+  watchDialog->setVisible(true);
+  watchMenu->setEnabled(true);
+  watchMenu->setVisible(true);
+}
+
+void GameScene::watchBtnCallback() {
+  playSound(kGameButtonSound);
+  AudioManager::getInstance()->stopBgm();
+  watchDialog->setVisible(false);
+  watchMenu->setEnabled(false);
+  videoWatched = true;
+  AdsManager::getInstance()->showVideo();
+}
+
+void GameScene::watchCancelBtnCallback() {
+  playSound(kLeaveSound);
+  watchDialog->setVisible(false);
+  watchMenu->setEnabled(false);
+}
+
+void GameScene::onAdsVideoReady() { isVideoReady = true; }
+
+void GameScene::onAdsVideoReward() {
+  if (!videoWatched || videoRewarded) return;
+  videoRewarded = true;
+  videoBonus = static_cast<int>(run.earnedTaruPower * kVideoMultiplier);
+  const int gain = videoBonus - run.earnedTaruPower;
+  player->anotherFoodCount += gain;
+  creditedTaruPower += gain;
+  videoSign->setVisible(false);
+  videoMenu->setVisible(false);
+  videoMenu->setEnabled(false);
+  showRewardDialog();
+  updateFoodCountLabel();
+}
+
+void GameScene::onAdsVideoClosed() {
+  isVideoReady = false;
+  isVideoReady = AdsManager::getInstance()->isVideoReady();
+}
+
+void GameScene::showRewardDialog() {
+  rewardDialog->setVisible(true);
+  rewardMenu->setEnabled(true);
+  rewardMenu->setVisible(true);
+}
+
+void GameScene::rewardOkBtnCallback() {
+  playSound(kGameButtonSound);
+  rewardDialog->setVisible(false);
+  rewardMenu->setEnabled(false);
+  rewardMenu->setVisible(false);
+}
+
+void GameScene::reviewDialogReviewBtnCallback() {
+  playSound(kGameButtonSound);
+  Game::getInstance()->review();
+  if (reviewDialog) reviewDialog->removeFromParent(false);
+}
+
+void GameScene::reviewDialogCancelBtnCallback() {
+  playSound(kGameButtonSound);
+  if (reviewDialog) reviewDialog->removeFromParent(false);
+}
+
+void GameScene::onGameCenterRankRetrieved(const std::string&, int newRank) {
+  rank = newRank;
+  if (!deathButtonsEnabled) return;
+  ranking->setString("全国ランキング：" + Game::getDecimalString(rank) + "位");
+  ranking->setVisible(true);
+}
+
+void GameScene::dumpDay(rapidjson::Value& game, rapidjson::Document::AllocatorType& allocator) const {
+  game.AddMember("day", run.day, allocator);
+  if (const FoodInfo* food = run.currentFood) {
+    game.AddMember("name", rapidjson::Value(food->name.c_str(), allocator), allocator);
+    game.AddMember("currentRisk", food->currentRisk, allocator);
+  }
+}

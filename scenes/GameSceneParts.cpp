@@ -1,0 +1,45 @@
+#include "scenes/GameSceneParts.h"
+
+#include "engine/director/Director.h"
+#include "engine/scene/Sprite.h"
+#include "frame/Game.h"
+
+namespace {
+void stretchOverScreen(engine::Node& node) {
+  engine::Size screen = engine::Director::getInstance()->getVisibleSize();
+  const engine::Size& size = node.getContentSize();
+  if (size.width > 0 && size.height > 0) node.setScale(screen.width / size.width, screen.height / size.height);
+}
+}  // namespace
+
+engine::RefPtr<engine::MenuItemImage> makeGameButton(const std::string& name, const std::string& off,
+                                                     const std::string& on, const engine::Vec2& position,
+                                                     std::function<void()> action) {
+  auto button = engine::MenuItemImage::create(off, on, engine::TextureKind::SpriteFrame,
+                                              [action = std::move(action)](engine::MenuItem*) { action(); });
+  button->setName(name);
+  button->setPosition(position);
+  return button;
+}
+
+engine::RefPtr<engine::Menu> makeGameMenu(std::vector<engine::RefPtr<engine::MenuItem>> items) {
+  auto menu = engine::Menu::create(std::move(items));
+  menu->setPosition(engine::Vec2());
+  return menu;
+}
+
+engine::RefPtr<engine::Sprite> makeBackdrop(int opacity) {
+  auto backdrop = engine::Sprite::createWithSpriteFrameName("black.png");
+  stretchOverScreen(*backdrop);
+  backdrop->setPosition(Game::SCREEN_CENTER);
+  backdrop->setOpacity(static_cast<std::uint8_t>(opacity));
+  return backdrop;
+}
+
+engine::RefPtr<engine::Menu> makeTapSwallower() {
+  auto item = engine::MenuItemImage::create("none.png", "none.png", engine::TextureKind::SpriteFrame, nullptr);
+  item->setAnchorPoint(engine::Vec2());
+  item->setPosition(engine::Director::getInstance()->getVisibleOrigin());
+  stretchOverScreen(*item);
+  return makeGameMenu({item});
+}

@@ -1,0 +1,312 @@
+// What the game screen shows of a day and how it moves: the labels of the day's state and the four timed
+// sequences (day transition, result, nothing found, death). An element that "shows at t" turns transparent
+// at once and fully visible t seconds later with no fade; one that "fades in at t over d" stays transparent
+// until t and then fades in for d seconds. All times count from the start of the sequence.
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Fade.h"
+#include "engine/action/Move.h"
+#include "engine/action/Sequence.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "frame/Game.h"
+#include "rules/FoodInfo.h"
+#include "rules/FoodManager.h"
+#include "rules/Player.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameSceneColors.h"
+#include "scenes/GameSceneSounds.h"
+
+namespace {
+constexpr float kFoodNameMaxWidth = 300;
+constexpr float kFoodFadeSeconds = 0.5f;
+constexpr float kNameShowsAt = 1.0f;
+constexpr float kVitalsShowAt = 1.5f;
+constexpr float kCommentShowsAt = 2.0f;
+constexpr float kButtonsShowAt = 2.5f;
+constexpr float kResultShowsAt = 0.5f;
+constexpr float kChangeShowsAt = 1.0f;
+constexpr float kNextDayShowsAt = 1.5f;
+constexpr float kDeathHeadlineShowsAt = 0.5f;
+constexpr float kCharacterSlideSeconds = 1.0f;
+constexpr float kCauseFadesInAt = 1.0f;
+constexpr float kDeathButtonsFadeInAt = 1.5f;
+constexpr float kDeathFadeSeconds = 0.5f;
+constexpr float kSignBobHeight = 25;
+constexpr float kSignBobSeconds = 0.2f;
+constexpr float kSignLastBobSeconds = 0.25f;
+constexpr int kSignBobs = 6;
+// The warning shows when not eating today would starve.
+constexpr int kEmptyStomachStarvingStamina = 80;
+constexpr int kStarvingStamina = 40;
+// The picture of the wanderer by the stomach, and the two variants of the drawn ones.
+constexpr int kStarvingStomach = 30;
+constexpr int kHungryStomach = 60;
+constexpr int kFullStomach = 100;
+constexpr int kPictureVariants = 2;
+constexpr const char* kNothingFoundHeadline = "何もみつけられなかった";
+
+using ActionList = std::vector<std::unique_ptr<engine::Action>>;
+
+void runAfter(engine::Node* node, float delay, std::unique_ptr<engine::Action> action, std::function<void()> then) {
+  ActionList steps;
+  steps.push_back(engine::DelayTime::create(delay));
+  steps.push_back(std::move(action));
+  if (then) steps.push_back(engine::CallFunc::create(std::move(then)));
+  node->runAction(std::make_unique<engine::Sequence>(std::move(steps)));
+}
+
+void showAt(engine::Node* node, float t, std::function<void()> then = nullptr) {
+  node->setOpacity(0);
+  runAfter(node, t, engine::FadeTo::create(0, 255), std::move(then));
+}
+
+void fadeInAt(engine::Node* node, float t, float duration, std::function<void()> then = nullptr) {
+  node->setOpacity(0);
+  runAfter(node, t, engine::FadeIn::create(duration), std::move(then));
+}
+
+void setTransparent(std::initializer_list<engine::Node*> nodes) {
+  for (engine::Node* node : nodes) node->setOpacity(0);
+}
+
+void setTextColour(engine::Label* label, const engine::Color3B& color) {
+  label->setTextColor(engine::Color4B(color, 255));
+}
+
+std::string format(const char* pattern, int value) {
+  char text[32];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+// A change of a vital: "+5", "-40". The catalogue has foods that take from a vital, shown with their sign.
+std::string signedChange(int value) { return value < 0 ? format("-%i", -value) : format("+%i", value); }
+
+std::string characterPicture(int stomach) {
+  if (stomach > kHungryStomach && stomach <= kFullStomach) return "human_1.png";
+  int variant = static_cast<int>(lrand48() % kPictureVariants) + 1;
+  int kind = stomach <= kStarvingStomach ? 4 : stomach <= kHungryStomach ? 3 : 2;
+  char name[32];
+  std::snprintf(name, sizeof name, "human_%d_%d.png", kind, variant);
+  return name;
+}
+
+std::string foodPictureName(const FoodInfo& food) {
+  char name[32];
+  std::snprintf(name, sizeof name, "food%02d_%03d.png", food.arrayNumber, food.Id);
+  return name;
+}
+}  // namespace
+
+engine::Color3B GameScene::getStringColor(int value) {
+  if (value <= 50) return kRed;
+  if (value <= 100) return kBlack;
+  return kVitalGreen;
+}
+
+engine::Label* GameScene::chosenNameLabel() const {
+  return foodNameLarge->getContentSize().width > kFoodNameMaxWidth ? foodNameSmall : foodNameLarge;
+}
+
+void GameScene::setNameLabelsOpacity(int chosen) {
+  engine::Label* shown = chosenNameLabel();
+  foodNameLarge->setOpacity(shown == foodNameLarge ? static_cast<std::uint8_t>(chosen) : 0);
+  foodNameSmall->setOpacity(shown == foodNameSmall ? static_cast<std::uint8_t>(chosen) : 0);
+}
+
+void GameScene::updateFoodLabel() {
+  dayNumber->setString(format("%i", run.day));
+  if (const FoodInfo* food = run.currentFood) {
+    foodPicture->setSpriteFrame(foodPictureName(*food));
+    foodNameLarge->setString(food->name);
+    foodNameSmall->setString(food->name);
+    riskValue->setString(format("%i%%", food->currentRisk));
+    comment->setString(foodManager->getRandomRiskText(food->currentRisk));
+  }
+  stomachValue->setString(format("%i", player->stomach));
+  setTextColour(stomachValue, getStringColor(player->stomach));
+  staminaValue->setString(format("%i", player->stamina));
+  setTextColour(staminaValue, getStringColor(player->stamina));
+  setTextColour(stomachCaption, player->isDead ? kWhite : getStringColor(player->stomach));
+  setTextColour(staminaCaption, player->isDead ? kWhite : getStringColor(player->stamina));
+  warning->setString(foodManager->gameText);
+  dayLine->setString(foodManager->getRandomEatDoneString(0));
+}
+
+void GameScene::hideAllContent() {
+  setTransparent({foodPicture, foodNameLarge, foodNameSmall, riskCaption, riskValue, stomachCaption, stomachValue,
+                  staminaCaption, staminaValue, stomachChange, staminaChange, comment, warning, dayLine,
+                  deathHeadline, headline, resultText, turuPowerCount, turuPowerNone});
+  for (engine::Menu* menu : {eatMenu, turuPowerMenu, nextDayMenu, retryMenu, videoMenu, shareMenu}) {
+    menu->setOpacity(0);
+    menu->setEnabled(false);
+  }
+}
+
+void GameScene::playTransitionAnimation() {
+  turuPowerCount->setString(format("%i", player->getAnotherFoodCount()));
+  isBusy = true;
+  paper->setSpriteFrame("bg_paper_normal.png");
+  character->setSpriteFrame(characterPicture(player->stomach));
+
+  fadeInAt(foodPicture, 0, kFoodFadeSeconds);
+  setNameLabelsOpacity(0);
+  engine::Label* name = chosenNameLabel();
+  showAt(name, kNameShowsAt);
+  showAt(riskCaption, kNameShowsAt);
+  showAt(riskValue, kNameShowsAt);
+  for (engine::Node* vital : {staminaCaption, staminaValue, stomachCaption, stomachValue}) {
+    showAt(vital, kVitalsShowAt);
+  }
+  showAt(comment, kCommentShowsAt);
+  bool wouldStarve = player->stomach == 0 ? player->stamina <= kEmptyStomachStarvingStamina
+                                          : player->stamina <= kStarvingStamina;
+  if (wouldStarve) {
+    showAt(warning, kCommentShowsAt);
+  } else {
+    warning->setOpacity(0);
+  }
+  for (engine::Label* label : {dayNumber, daySuffix, name, riskCaption, riskValue}) setTextColour(label, kBlack);
+  setTextColour(stomachCaption, getStringColor(player->stomach));
+  setTextColour(staminaCaption, getStringColor(player->stamina));
+
+  showAt(eatMenu, kButtonsShowAt, [this] { showDaysAnimationEnd(); });
+  bool available = player->getAnotherFoodCount() >= Player::kTaruPowerCost;
+  setTaruPowerButtonAvailable(available);
+  showAt(available ? static_cast<engine::Node*>(turuPowerMenu) : turuPowerNone, kButtonsShowAt);
+  turuPowerMenu->setEnabled(false);
+  showAt(turuPowerCount, kButtonsShowAt);
+}
+
+void GameScene::playEatResultAnimation(bool eaten) {
+  isBusy = true;
+  setTransparent({foodNameLarge, foodNameSmall, riskCaption, riskValue});
+  if (eaten) {
+    const FoodInfo& food = *run.currentFood;
+    setTextColour(stomachChange, kGainGreen);
+    setTextColour(staminaChange, kGainGreen);
+    stomachChange->setString(signedChange(food.stomach));
+    staminaChange->setString(signedChange(food.stamina));
+    resultText->setString(foodManager->getRandomEatDoneString(FoodManager::getType(food.eatTxt)));
+    headline->setString("食べた");
+  } else {
+    setTextColour(stomachChange, kRed);
+    setTextColour(staminaChange, kRed);
+    stomachChange->setString(signedChange(-Player::kNotEatingDrain));
+    staminaChange->setString(
+        signedChange(run.stomachWasEmpty ? -Player::kNotEatingEmptyStomachDrain : -Player::kNotEatingDrain));
+    resultText->setString(foodManager->getStatusText(player->stomach));
+    headline->setString("食べなかった");
+  }
+  resultText->setPositionX(Game::SCREEN_CENTER.x);
+  foodPicture->setOpacity(255);
+  setTransparent({stomachCaption, stomachValue, staminaCaption, staminaValue});
+
+  for (engine::Label* label : {headline, resultText, stomachCaption, stomachValue, staminaCaption, staminaValue}) {
+    showAt(label, kResultShowsAt);
+  }
+  // The values keep the morning's numbers until the stomach's change shows.
+  showAt(stomachChange, kChangeShowsAt, [this] { updateFoodLabel(); });
+  showAt(staminaChange, kChangeShowsAt);
+  showAt(nextDayMenu, kNextDayShowsAt, [this] { eatSuccessAnimationEnd(); });
+}
+
+void GameScene::playNoFoodTransitionAnimation() {
+  isBusy = true;
+  hideAllContent();
+  const std::string drain = signedChange(-Player::kNothingFoundDrain);
+  stomachChange->setString(drain);
+  staminaChange->setString(drain);
+  setTextColour(stomachChange, kRed);
+  setTextColour(staminaChange, kRed);
+  if (!run.findNothing()) {
+    hideAllContent();
+    die();
+    return;
+  }
+  playSound(kSurvivedHungrySound);
+  // The day plays as a day of not eating, with its own headline and drains.
+  playEatResultAnimation(false);
+  resultText->setString(foodManager->getStatusText(player->stomach));
+  headline->setString(kNothingFoundHeadline);
+  resultText->setPositionX(Game::SCREEN_CENTER.x);
+  stomachChange->setString(drain);
+  staminaChange->setString(drain);
+  foodPicture->setOpacity(255);
+  turuPowerMenu->setEnabled(false);
+}
+
+void GameScene::showDeathLook() {
+  background->setSpriteFrame("bg_die.png");
+  paper->setSpriteFrame("bg_paper_dead.png");
+  eatMenu->setEnabled(false);
+  turuPowerMenu->setEnabled(false);
+
+  setTextColour(dayNumber, kWhite);
+  setTextColour(daySuffix, kWhite);
+  foodPicture->setOpacity(255);
+  setNameLabelsOpacity(0);
+  setTextColour(chosenNameLabel(), kWhite);
+  for (engine::Label* caption : {riskCaption, riskValue, staminaCaption, stomachCaption}) {
+    caption->setOpacity(0);
+    setTextColour(caption, kWhite);
+  }
+  staminaValue->setString(format("%i", player->stamina));
+  setTextColour(staminaValue, getStringColor(player->stamina));
+  staminaValue->setOpacity(0);
+  stomachValue->setString(format("%i", player->stomach));
+  setTextColour(stomachValue, getStringColor(player->stomach));
+  stomachValue->setOpacity(0);
+  remainingCount->setOpacity(255);
+  setTextColour(comment, kWhite);
+}
+
+void GameScene::playEatDieAnimation() {
+  creditedTaruPower = run.earnedTaruPower;
+  updateFoodCountLabel();
+  isBusy = true;
+  showDeathLook();
+  comment->setString("死因:" + (player->isStarved ? std::string(SurvivalRun::kStarvedReason) : run.deathDescription));
+
+  char deathPicture[32];
+  std::snprintf(deathPicture, sizeof deathPicture, "death_%02d.png", run.deathPicture == 0 ? 1 : run.deathPicture);
+  character->setSpriteFrame(deathPicture);
+  const float restX = Game::SCREEN_CENTER.x;
+  character->setPositionX(Game::SCREEN_SIZE.width + restX);
+  character->runAction(engine::MoveTo::create(kCharacterSlideSeconds, {restX, character->getPositionY()}));
+  showAt(deathHeadline, kDeathHeadlineShowsAt);
+  fadeInAt(comment, kCauseFadesInAt, kDeathFadeSeconds);
+  videoSign->setOpacity(0);
+  videoMenu->setOpacity(0);
+  videoMenu->setEnabled(false);
+
+  bool offer = storeDeath();
+  if (offer) showVideoOffer();
+  fadeInAt(retryMenu, kDeathButtonsFadeInAt, kDeathFadeSeconds, [this] { eatFailAnimationEnd(); });
+  fadeInAt(shareMenu, kDeathButtonsFadeInAt, kDeathFadeSeconds);
+}
+
+void GameScene::showVideoOffer() {
+  ActionList steps;
+  steps.push_back(engine::DelayTime::create(kDeathButtonsFadeInAt));
+  steps.push_back(engine::FadeIn::create(kDeathFadeSeconds));
+  for (int bob = 0; bob < kSignBobs; ++bob) {
+    float up = bob % 2 == 0 ? kSignBobHeight : -kSignBobHeight;
+    steps.push_back(engine::MoveBy::create(kSignBobSeconds, {0, up}));
+  }
+  steps.push_back(engine::MoveBy::create(kSignLastBobSeconds, {0, kSignBobHeight}));
+  videoSign->setOpacity(0);
+  videoSign->runAction(std::make_unique<engine::Sequence>(std::move(steps)));
+  fadeInAt(videoMenu, kDeathButtonsFadeInAt, kDeathFadeSeconds);
+  videoMenu->setEnabled(true);
+}

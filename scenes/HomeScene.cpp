@@ -1,0 +1,276 @@
+#include "scenes/HomeScene.h"
+
+#include "ads/AdsManager.h"
+#include "ads/Gravity.h"
+#include "ads/MoreAppScene.h"
+#include "bridge/CommonFunction.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/director/TransitionMoveInFromBottom.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "frame/Game.h"
+#include "frame/GameFont.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameSceneParts.h"
+#include "scenes/RecordScene.h"
+#include "services/AudioManager.h"
+#include "services/LocaleManager.h"
+#include "services/Settings.h"
+#include "services/TemplateText.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kLine = "どれだけさまよえば気が済むのだろうか…\n何かを食べなければ死んでしまう！";
+constexpr float kLineSize = 26.0f;
+constexpr float kLineHeight = 34.0f;
+
+constexpr const char* kSoundOn = "btn_header_sound_on.png";
+constexpr const char* kSoundOff = "btn_header_sound_off.png";
+
+// The sibling games: the app name asked about, the URL that starts it, its store package.
+struct SiblingGame {
+  const char* app;
+  const char* url;
+  const char* package;
+};
+constexpr SiblingGame kSiblingGames[] = {
+    {"mirelo1", "mirelo1://", "com.lorvane.mirelo"},
+    {"mirelo2", "mirelo2://", "com.lorvane.mirelo2"},
+    {"mirelo3", "mirelo3://", "com.lorvane.mirelo3"},
+};
+
+engine::RefPtr<engine::Sprite> picture(const char* frame, const Vec2& anchor, const Vec2& position) {
+  auto sprite = engine::Sprite::createWithSpriteFrameName(frame);
+  sprite->setAnchorPoint(anchor);
+  sprite->setPosition(position);
+  return sprite;
+}
+
+void playClick() { AudioManager::getInstance()->playSfx(HomeScene::kClickSound); }
+
+}  // namespace
+
+engine::RefPtr<engine::Scene> HomeScene::scene() {
+  engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+  scene->addChild(engine::createNode<HomeScene>());
+  return scene;
+}
+
+bool HomeScene::init() {
+  if (!Layer::init()) return false;
+  const Vec2 centre = Game::SCREEN_CENTER;
+  const float top = Game::SCREEN_SIZE.height;
+  addChild(picture("bg_home.png", Vec2(0.5f, 1.0f), Vec2(centre.x, top)), 0);
+  addChild(picture("paper_home.png", Vec2(0.5f, 1.0f), Vec2(centre.x, top - 120)), 1);
+  addChild(picture("humanbg.png", Vec2(0.5f, 1.0f), Vec2(centre.x, top + 10)), 1);
+  auto line = engine::Label::createWithTTF(kLine, kGameFont, kLineSize, engine::Size(), engine::TextHAlignment::CENTER);
+  line->setLineHeight(kLineHeight);
+  line->setTextColor(engine::Color4B(255, 255, 255, 255));
+  line->setPosition(centre.x, centre.y + 240);
+  line->setName("line");
+  addChild(line, 20);
+  addChild(picture("title.png", Vec2(0.5f, 0.5f), Vec2(centre.x, centre.y + 120)), 2);
+  addMenu();
+  scheduleUpdate();
+  return true;
+}
+
+void HomeScene::addMenu() {
+  const Vec2 centre = Game::SCREEN_CENTER;
+  const float top = Game::SCREEN_SIZE.height;
+  auto item = [this](const char* name, const char* normal, const char* pressed, const Vec2& position,
+                     void (HomeScene::*callback)(engine::MenuItem*)) {
+    auto button =
+        engine::MenuItemImage::create(normal, pressed, engine::TextureKind::SpriteFrame,
+                                      [this, callback](engine::MenuItem* sender) { (this->*callback)(sender); });
+    button->setName(name);
+    button->setPosition(position);
+    return button;
+  };
+  auto home = item("home", "btn_header_home.png", "btn_header_home.png", Vec2(centre.x - 314, top),
+                   &HomeScene::homeBtnCallback);
+  home->setAnchorPoint(Vec2(0.0f, 1.0f));
+  auto sound = item("sound", AudioManager::getInstance()->getAudio() ? kSoundOn : kSoundOff, kSoundOn,
+                    Vec2(centre.x + 314, top), &HomeScene::soundBtnCallback);
+  sound->setAnchorPoint(Vec2(1.0f, 1.0f));
+  soundButton_ = sound.get();
+  addChild(makeGameMenu({
+               home,
+               sound,
+               item("start", "btn_start_off.png", "btn_start_on.png", Vec2(centre.x + 105, centre.y - 70),
+                    &HomeScene::startBtnCallback),
+               item("pr", "btn_PR_eat_all.png", "btn_PR_eat_all.png", Vec2(centre.x - 195, centre.y - 100),
+                    &HomeScene::prBtnCallback),
+               item("record", "btn_record.png", "btn_record.png", Vec2(centre.x - 220, centre.y - 310),
+                    &HomeScene::recordBtnCallback),
+               item("share", "btn_share.png", "btn_share.png", Vec2(centre.x - 75, centre.y - 310),
+                    &HomeScene::shareBtnCallback),
+               item("facebook", "btn_fb.png", "btn_fb.png", Vec2(centre.x + 75, centre.y - 310),
+                    &HomeScene::facebookBtnCallback),
+               item("moreApps", "btn_app.png", "btn_app.png", Vec2(centre.x + 220, centre.y - 310),
+                    &HomeScene::moreAppsBtnCallback),
+           }),
+           2);
+}
+
+void HomeScene::update(float dt) { AdsManager::getInstance()->update(dt, this); }
+
+void HomeScene::onKeyReleased(engine::KeyCode) { CommonFunction::getInstance()->showAIDDialog(); }
+
+void HomeScene::onEnterTransitionDidFinish() {
+  Layer::onEnterTransitionDidFinish();
+  if (AudioManager::getInstance()->getAudio()) AudioManager::getInstance()->playBgm(kMusic);
+  AdsManager* ads = AdsManager::getInstance();
+  ads->hideWebViewAds(true);
+  ads->showWebViewIcon(this, Gravity::Bottom);
+  showWebViewAds();
+  ads->showDialogAds(true);
+}
+
+void HomeScene::showWebViewAds() {
+  AdsManager* ads = AdsManager::getInstance();
+  ads->showWebViewAds(this, 0);
+  ads->showWebViewAds(this, 2);
+  ads->hideWebViewAds(1);
+}
+
+void HomeScene::onExitTransitionDidStart() {
+  Layer::onExitTransitionDidStart();
+  AudioManager::getInstance()->stopBgm();
+  AdsManager* ads = AdsManager::getInstance();
+  ads->hideWebViewIcon();
+  ads->hideWebViewAds(true);
+  ads->hideBanner(true);
+  ads->showDialogAds(false);
+}
+
+void HomeScene::fadeTo(engine::RefPtr<engine::Scene> next) {
+  engine::Director::getInstance()->replaceScene(std::move(next), engine::TransitionFade::create(kSceneFadeSeconds));
+}
+
+void HomeScene::startBtnCallback(engine::MenuItem*) {
+  AudioManager::getInstance()->playSfx(kStartSound);
+  fadeTo(GameScene::scene());
+}
+
+void HomeScene::recordBtnCallback(engine::MenuItem*) {
+  playClick();
+  fadeTo(RecordScene::scene());
+}
+
+void HomeScene::homeBtnCallback(engine::MenuItem*) {
+  playClick();
+  fadeTo(HomeScene::scene());
+}
+
+void HomeScene::moreAppsBtnCallback(engine::MenuItem*) {
+  playClick();
+  engine::Director::getInstance()->pushScene(MoreAppScene::scene(),
+                                             engine::TransitionMoveInFromBottom::create(kSceneFadeSeconds));
+}
+
+// The template comes from the localisation file, so it goes through the safe formatter: its one slot takes
+// the url, any other "%" sequence is printed as it stands.
+void HomeScene::shareBtnCallback(engine::MenuItem*) {
+  playClick();
+  std::string url = LocalizedString("URL_SHARE_ANDROID", "");
+  std::string title = LocalizedString("TEXT_APP_NAME", "");
+  std::string text = fillTemplate(LocalizedString("SHARE_HOME", ""), {url});
+  CommonFunction* device = CommonFunction::getInstance();
+  device->setGameShareInfo(title, text, url, kSharePicture);
+  device->showGameShare();
+}
+
+void HomeScene::facebookBtnCallback(engine::MenuItem*) {
+  playClick();
+  bool japanese = engine::Application::getCurrentLanguage() == engine::kLanguageJapanese;
+  engine::Application::openURL(
+      Settings::getInstance()->getString(japanese ? kFacebookPageJaSetting : kFacebookPageSetting));
+}
+
+void HomeScene::soundBtnCallback(engine::MenuItem*) {
+  AudioManager* audio = AudioManager::getInstance();
+  if (audio->getAudio()) {
+    audio->stopBgm();
+    soundButton_->setNormalPicture(kSoundOff, engine::TextureKind::SpriteFrame);
+    soundButton_->setSelectedPicture(kSoundOff, engine::TextureKind::SpriteFrame);
+    audio->setAudio(false);
+    return;
+  }
+  soundButton_->setNormalPicture(kSoundOn, engine::TextureKind::SpriteFrame);
+  soundButton_->setSelectedPicture(kSoundOn, engine::TextureKind::SpriteFrame);
+  audio->setAudio(true);
+  playClick();
+  audio->playBgm(kMusic);
+}
+
+void HomeScene::prBtnCallback(engine::MenuItem*) {
+  playClick();
+  // Built once: a second press shows the same pop-up again rather than stacking another over it.
+  if (!popup_) buildPopup();
+  popup_->setVisible(true);
+  popupMenu_->setEnabled(true);
+  // The web-view ads lie over every node of the screen and take taps: out of the way while the pop-up is up.
+  // Taken off for good, so a page that finishes loading meanwhile does not bring one back over it.
+  AdsManager::getInstance()->hideWebViewAds(true);
+}
+
+void HomeScene::buildPopup() {
+  const Vec2 centre = Game::SCREEN_CENTER;
+  auto container = engine::Node::create();
+  container->setName("prPopup");
+  container->setAnchorPoint(Vec2());
+  container->setPosition(Vec2());
+  popup_ = addChild(container, kPopupZ);
+  // The full-screen item that does nothing keeps every touch from the home menu under the pop-up.
+  popup_->addChild(makeTapSwallower(), 0);
+  popup_->addChild(picture("PR_bg.png", Vec2(0.5f, 0.5f), centre), 1);
+  popup_->addChild(makeBackdrop(kPopupBackdropOpacity), 0);
+  auto button = [](const char* name, const char* normal, const char* pressed, const Vec2& position,
+                   std::function<void(engine::MenuItem*)> callback) {
+    auto item = engine::MenuItemImage::create(normal, pressed, engine::TextureKind::SpriteFrame, std::move(callback));
+    item->setName(name);
+    item->setPosition(position);
+    return item;
+  };
+  popupMenu_ =
+      popup_->addChild(makeGameMenu({
+                           button("prCancel", "btn_yame_off.png", "btn_yame_on.png", Vec2(centre.x, centre.y - 320),
+                                  [this](engine::MenuItem* sender) { cancelPrBtnCallback(sender); }),
+                           button("prGame1", "btn_PR_eat_1.png", "btn_PR_eat_1.png", Vec2(centre.x, centre.y - 210),
+                                  &HomeScene::Mirelo1BtnCallback),
+                           button("prGame2", "btn_PR_eat_2.png", "btn_PR_eat_2.png", Vec2(centre.x, centre.y - 50),
+                                  &HomeScene::Mirelo2BtnCallback),
+                           button("prGame3", "btn_PR_eat_3.png", "btn_PR_eat_3.png", Vec2(centre.x, centre.y + 110),
+                                  &HomeScene::Mirelo3BtnCallback),
+                       }),
+                       1);
+}
+
+bool HomeScene::isPopupShown() const { return popup_ && popup_->isVisible(); }
+
+void HomeScene::cancelPrBtnCallback(engine::MenuItem*) {
+  popup_->setVisible(false);
+  popupMenu_->setEnabled(false);
+  showWebViewAds();
+}
+
+void HomeScene::Mirelo1BtnCallback(engine::MenuItem*) { openSiblingGame(1); }
+void HomeScene::Mirelo2BtnCallback(engine::MenuItem*) { openSiblingGame(2); }
+void HomeScene::Mirelo3BtnCallback(engine::MenuItem*) { openSiblingGame(3); }
+
+void HomeScene::openSiblingGame(int n) {
+  const SiblingGame& game = kSiblingGames[n - 1];
+  if (CommonFunction::getInstance()->isAppInstalled(game.app)) {
+    engine::Application::openURL(game.url);
+    return;
+  }
+  engine::Application::openURL(Settings::getInstance()->getString(kStoreAppPageSetting) + game.package);
+}

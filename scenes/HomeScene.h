@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "engine/director/KeyCode.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Menu;
+class MenuItem;
+class MenuItemImage;
+class Node;
+class Scene;
+}  // namespace engine
+
+// The title screen: the title artwork and the wanderer's line, the buttons to start a run, open the record
+// screen, share the game, visit the maker's Facebook page and the more-apps screen, the cross-promotion pop-up
+// of three sibling games, a home button that reloads the screen and the sound switch. While it is shown it
+// plays its music, the icon strip and two web-view ads. Every button has a node name for scripts
+// (docs/script.md).
+class HomeScene : public engine::Layer {
+ public:
+  static constexpr const char* kMusic = "sounds/080-t_battle.mp3";
+  static constexpr const char* kClickSound = "sounds/S391-022.mp3";
+  static constexpr const char* kStartSound = "sounds/S321-1014.mp3";
+  static constexpr float kSceneFadeSeconds = 0.3f;
+  static constexpr int kPopupZ = 50;
+  // The pop-up's dimming backdrop, of 255.
+  static constexpr int kPopupBackdropOpacity = 200;
+  // The share picture the device side attaches.
+  static constexpr const char* kSharePicture = "share.png";
+  // The settings of the maker's Facebook pages and of the store page a sibling game not installed opens.
+  static constexpr const char* kFacebookPageJaSetting = "facebook_page_ja";
+  static constexpr const char* kFacebookPageSetting = "facebook_page_en";
+  static constexpr const char* kStoreAppPageSetting = "store_app_page";
+
+  static engine::RefPtr<engine::Scene> scene();
+
+  bool init() override;
+  void onEnterTransitionDidFinish() override;
+  void onExitTransitionDidStart() override;
+  void update(float dt) override;
+  // Would show the AID network's exit dialog; never reached, as the screen leaves key events off (the back key
+  // does nothing here).
+  void onKeyReleased(engine::KeyCode key) override;
+
+  void startBtnCallback(engine::MenuItem* sender);
+  void recordBtnCallback(engine::MenuItem* sender);
+  void shareBtnCallback(engine::MenuItem* sender);
+  void facebookBtnCallback(engine::MenuItem* sender);
+  void moreAppsBtnCallback(engine::MenuItem* sender);
+  void prBtnCallback(engine::MenuItem* sender);
+  void homeBtnCallback(engine::MenuItem* sender);
+  void soundBtnCallback(engine::MenuItem* sender);
+  void cancelPrBtnCallback(engine::MenuItem* sender);
+  static void Mirelo1BtnCallback(engine::MenuItem* sender);
+  static void Mirelo2BtnCallback(engine::MenuItem* sender);
+  static void Mirelo3BtnCallback(engine::MenuItem* sender);
+
+  bool isPopupShown() const;
+
+ private:
+  void addMenu();
+  void buildPopup();
+  // The web-view ads this screen shows: 0 and 2 on it, 1 taken off.
+  void showWebViewAds();
+  // Starts sibling game n (1 to 3) when installed, else opens its store page.
+  static void openSiblingGame(int n);
+  static void fadeTo(engine::RefPtr<engine::Scene> next);
+
+  engine::MenuItemImage* soundButton_ = nullptr;
+  engine::Node* popup_ = nullptr;
+  engine::Menu* popupMenu_ = nullptr;
+};

@@ -1,0 +1,219 @@
+#include "scenes/TuruPowerLayer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+#include "engine/platform/StoreTransaction.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "frame/Game.h"
+#include "rules/FoodInfo.h"
+#include "rules/Player.h"
+#include "scenes/GameLabel.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameSceneColors.h"
+#include "scenes/GameSceneParts.h"
+#include "scenes/GameSceneSounds.h"
+#include "services/AudioManager.h"
+
+namespace {
+constexpr int kTextZ = 20;
+constexpr int kMenuZ = 1;
+const engine::Vec2 kBottomCentre(0.5f, 0.0f);
+
+std::string silhouetteName(const char* format, const FoodInfo* food) {
+  char name[96];
+  std::snprintf(name, sizeof name, format, food ? food->arrayNumber : 0, food ? food->Id : 0);
+  return name;
+}
+
+void setShown(engine::Node* node, bool shown) { node->setVisible(shown); }
+
+void setAllShown(std::initializer_list<engine::Node*> nodes, bool shown) {
+  for (engine::Node* node : nodes) node->setVisible(shown);
+}
+
+void setMenuShown(engine::Menu* menu, bool shown) {
+  menu->setEnabled(shown);
+  menu->setVisible(shown);
+}
+}  // namespace
+
+TuruPowerLayer::TuruPowerLayer(engine::Node* rootNode, GameScene* gameLayer)
+    : player(Game::getInstance()->getPlayer()), rootNode(rootNode), gameLayer(gameLayer) {
+  build();
+}
+
+void TuruPowerLayer::build() {
+  const float cx = Game::SCREEN_CENTER.x;
+  const float cy = Game::SCREEN_CENTER.y;
+  auto text = [&](const char* content, float size, const engine::Color3B& color, float x, float y) {
+    return rootNode->addChild(makeGameLabel(content, size, color, kBottomCentre, {x, y}), kTextZ);
+  };
+
+  rootNode->addChild(makeBackdrop(200), 0);
+  rootNode->addChild(makeTapSwallower(), 0);
+  panel = rootNode->addChild(engine::Sprite::createWithSpriteFrameName("turupower/turupwr_bg.png"), 0);
+  panel->setPosition(cx, cy + 80);
+  secondPanel = rootNode->addChild(engine::Sprite::createWithSpriteFrameName("turupower/turupwr_bg2.png"), 0);
+  secondPanel->setPosition(cx, cy + 80);
+  secondPanel->setVisible(false);
+
+  choiceMenu = rootNode->addChild(
+      makeGameMenu({makeGameButton("taruLowerRisk", "turupower/turupwr_eff1_off.png", "turupower/turupwr_eff1_on.png",
+                                   {cx, cy + 65}, [this] { sameFoodBtnCallback(); }),
+                    makeGameButton("taruOtherFood", "turupower/turupwr_eff2_off.png", "turupower/turupwr_eff2_on.png",
+                                   {cx, cy - 25}, [this] { otherFoodBtnCallback(); }),
+                    makeGameButton("taruCancel", "turupower/btn_cancel_off.png", "turupower/btn_cancel_on.png",
+                                   {cx, cy - 110}, [this] { cancelBtnCallback(); })}),
+      kMenuZ);
+  auto* countPlate =
+      choiceMenu->addChild(engine::Sprite::createWithSpriteFrameName("turupower/turupwr_bg_point.png"), kTextZ);
+  countPlate->setPosition(cx + 165, cy + 220);
+  countText = choiceMenu->addChild(makeGameLabel("0", 30, kBlack, engine::Vec2(), {cx + 140, cy + 205}), kTextZ);
+  countText->setName("taruCount");
+
+  greetingText = text("「なんか用？」", 28, kBlack, cx, cy + 175);
+  offerText = text("タルパワーを      使って、タルパに手伝ってもらう", 20, kBlack, cx, cy + 120);
+  costText = text("10", 20, kRed, cx - 83, cy + 120);
+
+  auto left = makeGameButton("taruLeft", "", "", {cx - 100, cy}, [this] { eatLeftBtnCallback(); });
+  auto right = makeGameButton("taruRight", "", "", {cx + 100, cy}, [this] { eatRightBtnCallback(); });
+  leftChoiceItem = left.get();
+  rightChoiceItem = right.get();
+  silhouetteMenu = rootNode->addChild(makeGameMenu({left, right}), kMenuZ);
+  setMenuShown(silhouetteMenu, false);
+
+  okMenu = rootNode->addChild(makeGameMenu({makeGameButton("taruOk", "turupower/btn_ok_off.png",
+                                                           "turupower/btn_ok_on.png", {cx, cy - 150},
+                                                           [this] { okBtnCallback(); })}),
+                              kMenuZ);
+  setMenuShown(okMenu, false);
+
+  sameFoodText = text("        「よく見たら\nこれ食べられそうじゃない？\n  大丈夫、いけるいける」", 28, kBlack, cx,
+                      cy + 50);
+  riskLoweredText = text("危険度が                          低下", 28, kBlack, cx, cy - 30);
+  reductionText = text("999%", 62, kRed, cx + 20, cy - 33);
+  reductionText->setName("taruReduction");
+  otherFoodText = text("「んー、何かありそうだろね\nどっちかに行ってみれば？」", 26, kBlack, cx + 75, cy + 95);
+  choosePromptText = text("タルパが見つけてくれた。どちらか選ぼう。", 22, kBlack, cx, cy - 95);
+  setAllShown({sameFoodText, riskLoweredText, reductionText, otherFoodText, choosePromptText}, false);
+}
+
+void TuruPowerLayer::show() {
+  choiceMode = kNothingChosen;
+  countText->setString(std::to_string(player->getAnotherFoodCount()));
+  setShown(countText, true);
+  setAllShown({panel, greetingText, offerText, costText}, true);
+  setAllShown({secondPanel, sameFoodText, riskLoweredText, reductionText, otherFoodText, choosePromptText}, false);
+  setMenuShown(choiceMenu, true);
+  setMenuShown(silhouetteMenu, false);
+  setMenuShown(okMenu, false);
+  rootNode->setVisible(true);
+}
+
+void TuruPowerLayer::hide() {
+  rootNode->setVisible(false);
+  setMenuShown(choiceMenu, false);
+  setMenuShown(silhouetteMenu, false);
+}
+
+void TuruPowerLayer::leaveGreeting() {
+  setShown(greetingText, false);
+  setShown(offerText, false);
+  setShown(costText, false);
+  setMenuShown(choiceMenu, false);
+  setShown(panel, false);
+  setShown(secondPanel, true);
+  setShown(countText, false);
+}
+
+void TuruPowerLayer::sameFoodBtnCallback() {
+  AudioManager::getInstance()->playSfx(kGameButtonSound);
+  engine::StoreTransaction transaction;
+  player->useAnotherFoodCount();
+  gameLayer->updateFoodCountLabel();
+  riskReduction = static_cast<int>(lrand48() % kReductionSteps) * kReductionStep + kReductionStep;
+  reductionText->setString(std::to_string(riskReduction) + "%");
+
+  choiceMode = kLowerRisk;
+  leaveGreeting();
+  setShown(riskLoweredText, true);
+  setShown(sameFoodText, true);
+  setShown(reductionText, true);
+  setShown(choosePromptText, false);
+  setShown(otherFoodText, false);
+  setMenuShown(silhouetteMenu, false);
+  setMenuShown(okMenu, true);
+}
+
+void TuruPowerLayer::otherFoodBtnCallback() {
+  AudioManager::getInstance()->playSfx(kGameButtonSound);
+  engine::StoreTransaction transaction;
+  player->useAnotherFoodCount();
+  gameLayer->updateFoodCountLabel();
+
+  choiceMode = kAnotherFood;
+  leaveGreeting();
+  setMenuShown(silhouetteMenu, true);
+  setShown(choosePromptText, true);
+  setShown(otherFoodText, true);
+  setChoice();
+}
+
+void TuruPowerLayer::cancelBtnCallback() {
+  gameLayer->turuCancelBtnCallback();
+  rootNode->setVisible(false);
+  setMenuShown(choiceMenu, false);
+}
+
+void TuruPowerLayer::okBtnCallback() {
+  if (choiceMode == kLowerRisk) {
+    gameLayer->turuSameFoodBtnCallback(riskReduction);
+  } else if (choiceMode == kAnotherFood) {
+    gameLayer->turuAnotherFoodBtnCallback();
+  }
+  rootNode->setVisible(false);
+  setMenuShown(choiceMenu, false);
+  setMenuShown(okMenu, false);
+}
+
+void TuruPowerLayer::eatLeftBtnCallback() {
+  if (choiceMode == kLowerRisk) {
+    gameLayer->turuSameFoodBtnCallback(riskReduction);
+  } else if (choiceMode == kAnotherFood) {
+    gameLayer->turuLeftFoodBtnCallback();
+  }
+  closeAfterChoice();
+}
+
+void TuruPowerLayer::eatRightBtnCallback() {
+  if (choiceMode == kLowerRisk) {
+    gameLayer->turuSameFoodBtnCallback(riskReduction);
+  } else if (choiceMode == kAnotherFood) {
+    gameLayer->turuRightFoodBtnCallback();
+  }
+  closeAfterChoice();
+}
+
+void TuruPowerLayer::closeAfterChoice() {
+  gameLayer->randomFood();
+  rootNode->setVisible(false);
+  setMenuShown(choiceMenu, false);
+  setMenuShown(silhouetteMenu, false);
+}
+
+void TuruPowerLayer::setChoice() {
+  const FoodInfo* right = gameLayer->getFood(0);
+  const FoodInfo* left = gameLayer->getFood(1);
+  const char* normal = "turupower/sub_silhouette/food_turu%02d_%03d.png";
+  const char* pressed = "turupower/sub_silhouette_on/food_on_turu%02d_%03d.png";
+  rightChoiceItem->setNormalPicture(silhouetteName(normal, right), engine::TextureKind::SpriteFrame);
+  rightChoiceItem->setSelectedPicture(silhouetteName(pressed, right), engine::TextureKind::SpriteFrame);
+  leftChoiceItem->setNormalPicture(silhouetteName(normal, left), engine::TextureKind::SpriteFrame);
+  leftChoiceItem->setSelectedPicture(silhouetteName(pressed, left), engine::TextureKind::SpriteFrame);
+}

@@ -1,0 +1,148 @@
+#include "tests/kit/GameKit.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bridge/CommonFunction.h"
+#include "bridge/GameServices.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Application.h"
+#include "frame/Game.h"
+#include "platform/desktop/DesktopCommonFunction.h"
+#include "platform/desktop/DesktopGameServices.h"
+#include "platform/desktop/LinkOpener.h"
+#include "platform/desktop/ShareLog.h"
+#include "services/Settings.h"
+#include "tests/kit/MakerServerSettings.h"
+
+namespace kit {
+
+namespace {
+constexpr char kSettingsFile[] = "settings.json";
+
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The device side's records start with a timestamp and a space.
+std::vector<std::string> withoutTimestamps(std::vector<std::string> lines) {
+  for (std::string& line : lines) {
+    std::size_t space = line.find(' ');
+    if (space != std::string::npos) line.erase(0, space + 1);
+  }
+  return lines;
+}
+
+}  // namespace
+
+GameKit::GameKit(int language, long seed)
+    : GameKit([language, seed] {
+        Options options;
+        options.language = language;
+        options.seed = seed;
+        return options;
+      }()) {}
+
+GameKit::GameKit(Options options) : Kit(options.framePixels) {
+  engine::Application::setCurrentLanguage(options.language);
+  // The frame loop runs from launch, so replies and device events arrive before any scene.
+  engine::Director::getInstance()->startAnimation();
+  pointSettingsAt(options.makerServer.empty() ? "http://127.0.0.1:" + std::to_string(closedPort_.port())
+                                              : options.makerServer);
+  installDeviceSide(options);
+  if (options.startGame) Game::getInstance();
+  // The context seeds the generator with the (pinned) time when it starts; the test's seed comes after.
+  seed(options.seed);
+}
+
+GameKit::~GameKit() {
+  // The running screen leaves first: its exit still talks to the game (listeners, ads, sound), and a game
+  // asked for after destroyInstance() would start again and outlive the test.
+  engine::Director::getInstance()->reset();
+  Game::destroyInstance();
+  uninstallDeviceSide();
+  std::error_code ignored;
+  std::filesystem::remove(dataFolder().file(kSettingsFile), ignored);
+  Settings::getInstance()->reload();
+  engine::Application::useEnvironmentLanguage();
+}
+
+Game& GameKit::game() const { return *Game::getInstance(); }
+
+void GameKit::seed(long value) { srand48(value); }
+
+void GameKit::relaunch() {
+  Game::destroyInstance();
+  Game::getInstance();
+}
+
+void GameKit::pointSettingsAt(const std::string& baseUrl) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> overrides(buffer);
+  overrides.StartObject();
+  for (const std::string& key : makerServerSettingKeys()) {
+    overrides.Key(key.c_str());
+    overrides.String(baseUrl.c_str());
+  }
+  overrides.EndObject();
+  std::ofstream(dataFolder().file(kSettingsFile)) << buffer.GetString();
+  Settings::getInstance()->reload();
+}
+
+void GameKit::installDeviceSide(const Options& options) {
+  // Links are only recorded: no browser starts.
+  std::unique_ptr<DesktopCommonFunction> device =
+      options.makeDevice ? options.makeDevice(dataFolder().path())
+                         : std::make_unique<DesktopCommonFunction>(
+                               dataFolder().path(), false, [](const std::vector<std::string>&) { return false; });
+  device_ = device.get();
+  CommonFunction::setInstance(std::move(device));
+  engine::Application::setURLOpener([this](const std::string& url) { return device_->openLink(url); });
+  GameServices::setFactory([] { return std::make_unique<DesktopGameServices>(); });
+}
+
+void GameKit::uninstallDeviceSide() {
+  GameServices::setFactory({});
+  engine::Application::setURLOpener({});
+  device_ = nullptr;
+  CommonFunction::setInstance(nullptr);
+}
+
+std::vector<std::string> GameKit::adCalls() const {
+  return withoutTimestamps(readLines(dataFolder().file(DesktopCommonFunction::kAdRecordFile)));
+}
+
+bool GameKit::adCalled(const std::string& prefix) const {
+  for (const std::string& call : adCalls()) {
+    if (call.compare(0, prefix.size(), prefix) == 0) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> GameKit::shares() const { return readLines(dataFolder().file(ShareLog::kRecordFile)); }
+
+std::vector<std::string> GameKit::openedLinks() const {
+  return withoutTimestamps(readLines(dataFolder().file(LinkOpener::kRecordFile)));
+}
+
+std::string GameKit::notifications() const {
+  return readWhole(dataFolder().file(DesktopCommonFunction::kNotificationFile));
+}
+
+}  // namespace kit

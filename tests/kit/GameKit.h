@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Application.h"
+#include "tests/kit/ClosedPort.h"
+#include "tests/kit/Kit.h"
+
+class DesktopCommonFunction;
+class Game;
+
+namespace kit {
+
+// The real game booted for one test, over a kit::Kit (null renderer, temporary data folder, clock pinned
+// to Kit::kPinnedNow). On construction, in this order: the device language, the frame loop started (so
+// replies and device events arrive without a scene), every maker server address of the settings pointed
+// at `makerServer` (by default a closed loopback port, so nothing leaves the machine and every request is
+// refused), the desktop device side (DesktopCommonFunction, recording into the data folder) installed as
+// the bridge, the desktop game services (local leaderboard) as the game services, Game::getInstance(), so
+// the whole start-up runs, and last the generator seeded with srand48(seed) (the start-up seeds it with
+// the time). On destruction: Game::destroyInstance(), the bridge and game services uninstalled, the
+// settings and language reset, then the engine (Kit). A scene test needs nothing more:
+//
+//   kit::GameKit kit;                       // Japanese device, seed 1
+//   kit.run(GameScene::scene());
+//   kit.tap(kit.findByName("eat"));
+//   kit.advance(2.5);
+//   EXPECT_TRUE(kit.adCalled("showImobile"));
+//
+//   kit::GameKit english(kit::GameKit::English, 7);   // English device, seed 7
+//   kit::MakerServer server;
+//   kit::GameKit::Options options;
+//   options.makerServer = server.baseUrl();
+//   kit::GameKit online(options);
+class GameKit : public Kit {
+ public:
+  static constexpr int Japanese = engine::kLanguageJapanese;
+  static constexpr int English = engine::kLanguageEnglish;
+
+  struct Options {
+    int language = Japanese;
+    long seed = 1;
+    // Scheme, host and port every maker address of the settings is moved to; empty: a closed port.
+    std::string makerServer;
+    // The view's frame; with the fixed-width design resolution, 640 × 1138 gives a tall visible area.
+    engine::Size framePixels{Kit::kDesignWidth, Kit::kDesignHeight};
+    // A device side of the test's own (a subclass that notes more) in place of the plain desktop one.
+    std::function<std::unique_ptr<DesktopCommonFunction>(const std::string& dataFolder)> makeDevice;
+    // False leaves the game unstarted: the test calls Game::getInstance() itself (start-up tests).
+    bool startGame = true;
+  };
+
+  GameKit() : GameKit(Options{}) {}
+  explicit GameKit(int language, long seed = 1);
+  explicit GameKit(Options options);
+  ~GameKit();
+
+  Game& game() const;
+  DesktopCommonFunction& device() const { return *device_; }
+
+  // Seeds the game's generator again.
+  void seed(long value);
+  // Ends the game context and starts it again over the same data folder, as the next launch of the app
+  // would (the device side's records carry on).
+  void relaunch();
+
+  // The device side's records, read back from the data folder.
+  // Every ad call in order, "name(argument, ...)", as DesktopCommonFunction writes ads.log.
+  std::vector<std::string> adCalls() const;
+  // Whether some ad call starts with `prefix` ("initAdmob", "showImobile(1180001").
+  bool adCalled(const std::string& prefix) const;
+  // shares.jsonl, one JSON object a line.
+  std::vector<std::string> shares() const;
+  // links.log, one opened address a line.
+  std::vector<std::string> openedLinks() const;
+  // notifications.json as it stands.
+  std::string notifications() const;
+
+ private:
+  void pointSettingsAt(const std::string& baseUrl);
+  void installDeviceSide(const Options& options);
+  void uninstallDeviceSide();
+
+  ClosedPort closedPort_;
+  DesktopCommonFunction* device_ = nullptr;
+};
+
+}  // namespace kit

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+#include <jni.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/bridge/JavaTestSide.h"
+#include "tests/kit/TempFolder.h"
+
+namespace {
+
+// What the process writes to stderr while `run` runs: the library's log has no sink here.
+template <typename Run>
+std::string stderrOf(const kit::TempFolder& folder, Run run) {
+  const std::string path = folder.file("stderr.txt");
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  FILE* capture = std::fopen(path.c_str(), "w");
+  dup2(fileno(capture), STDERR_FILENO);
+  run();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::fclose(capture);
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(JniOnLoadTest, LoadingTheLibraryRunsTheNativeEntry) {
+  JNIEnv* env = JavaTestSide::get().env();
+  jclass java = env->FindClass("com/lorvane/gameengine/CommonFunction");
+  ASSERT_NE(java, nullptr);
+  jmethodID load = env->GetStaticMethodID(java, "loadLibrary", "(Ljava/lang/String;)V");
+  ASSERT_NE(load, nullptr);
+  jstring path = env->NewStringUTF(MIRELO4_ANDROID_LIBRARY);
+
+  kit::TempFolder folder;
+  const std::string logged = stderrOf(folder, [&] { env->CallStaticVoidMethod(java, load, path); });
+
+  // A JNI_OnLoad that failed or gave a version the VM does not know throws UnsatisfiedLinkError.
+  if (env->ExceptionCheck()) {
+    env->ExceptionDescribe();
+    env->ExceptionClear();
+    FAIL() << "System.load(" << MIRELO4_ANDROID_LIBRARY << ") threw";
+  }
+  EXPECT_NE(logged.find("main: native entry"), std::string::npos) << "stderr was: " << logged;
+  env->DeleteLocalRef(path);
+  env->DeleteLocalRef(java);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/FileUtils.h"
+#include "tests/kit/CaseName.h"
+#include "tests/kit/MakerServer.h"
+#include "tests/kit/ScriptRun.h"
+#include "tests/kit/TempFolder.h"
+
+namespace {
+
+const rapidjson::Value* nodeNamed(const rapidjson::Document& dump, const std::string& name) {
+  for (const auto& node : dump["nodes"].GetArray()) {
+    if (name == node["name"].GetString()) return &node;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(ScriptedRunTest, TheGalleryIsPagedByNameAndByPointAndDumped) {
+  kit::ScriptRun run;
+  run.start = "gallery";
+  kit::ScriptRun::Result result = run.play(
+      "# the first page, then two pages on: once by name, once at the button's place\n"
+      "dump first.json\n"
+      "tap next\n"
+      "wait 0.5\n"
+      "tap 480 55\n"
+      "dump third.json\n"
+      "screenshot third.png\n");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+
+  rapidjson::Document first = run.dump("first.json");
+  rapidjson::Document third = run.dump("third.json");
+  EXPECT_STREQ(third["scene"].GetString(), "GalleryScene");
+  const rapidjson::Value* page = nodeNamed(first, "page");
+  ASSERT_NE(page, nullptr);
+  std::string firstPage = (*page)["text"].GetString();
+  EXPECT_EQ(firstPage.rfind("Page 1 / ", 0), 0u) << firstPage;
+  EXPECT_EQ(std::string((*nodeNamed(third, "page"))["text"].GetString()).rfind("Page 3 / ", 0), 0u);
+  const rapidjson::Value* next = nodeNamed(third, "next");
+  ASSERT_NE(next, nullptr);
+  EXPECT_STREQ((*next)["kind"].GetString(), "MenuItemSprite");
+  EXPECT_TRUE((*next)["enabled"].GetBool());
+  ASSERT_TRUE(third["game"].IsObject()) << "the game context runs under every screen";
+  EXPECT_EQ(third["game"]["mode"].GetInt(), 4) << "release";
+  EXPECT_EQ(third["game"]["player"]["stamina"].GetInt(), 100);
+  EXPECT_EQ(third["game"]["records"].Size(), 0u);
+  EXPECT_GT(third["game"]["collection"].Size(), 0u);
+  EXPECT_GT(std::filesystem::file_size(run.workFolder().file("third.png")), 0u);
+}
+
+TEST(ScriptedRunTest, ABadLineStopsTheRunWithItsNumberAndExitTwo) {
+  kit::ScriptRun run;
+  run.start = "gallery";
+  kit::ScriptRun::Result result = run.play("wait 0.1\ntap nowhere\ndump never.json\n");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.output.find("line 2: no shown node is named \"nowhere\""), std::string::npos) << result.output;
+  EXPECT_FALSE(std::filesystem::exists(run.workFolder().file("never.json")));
+
+  result = run.play("wait 1\nfly away\n");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.output.find("line 2: unknown command \"fly\""), std::string::npos) << result.output;
+}
+
+TEST(ScriptedRunTest, KillEndsTheProcessAtOnceAsACrashWould) {
+  kit::ScriptRun run;
+  kit::ScriptRun::Result result = run.play("kill\ndump never.json\n");
+  EXPECT_EQ(result.signal, SIGKILL) << result.output;
+  EXPECT_FALSE(std::filesystem::exists(run.workFolder().file("never.json")));
+}
+
+struct BrokenData {
+  const char* what;
+  // The data file's text; null for no file at all.
+  const char* content;
+  const char* message;
+};
+
+class ScriptedRunWithoutCatalogue : public testing::TestWithParam<BrokenData> {};
+
+TEST_P(ScriptedRunWithoutCatalogue, StopsBeforeTheGameWithAMessageNamingTheFile) {
+  kit::TempFolder assets;
+  std::filesystem::copy_file(kit::sourceDir() + "/assets/settings.json", assets.file("settings.json"));
+  std::filesystem::create_directories(assets.file("fonts"));
+  std::filesystem::copy_file(kit::sourceDir() + "/assets/fonts/aliases.txt", assets.file("fonts/aliases.txt"));
+  if (GetParam().content) kit::writeFile(assets.file("data/sample.xml"), GetParam().content);
+  kit::ScriptRun run;
+  run.arguments = {"--assets", assets.path()};
+  kit::ScriptRun::Result result = run.play("dump never.json\n");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.output.find(GetParam().message), std::string::npos) << result.output;
+  EXPECT_FALSE(std::filesystem::exists(run.workFolder().file("never.json")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptedRunWithoutCatalogue,
+    testing::Values(BrokenData{"missing", nullptr, "the food data file data/sample.xml is not in the assets folder"},
+                    BrokenData{"not XML", "<data><FoodArray1>", "cannot be read as a food catalogue"},
+                    BrokenData{"no foods", "<data></data>", "cannot be read as a food catalogue"}),
+    kit::CaseName());
+
+TEST(ScriptedRunTest, TheHomeScreenOpensWithEveryButtonNamedAndEnabled) {
+  kit::ScriptRun run;
+  run.start = "home";
+  kit::ScriptRun::Result result = run.play("wait 1\ndump home.json\ntap pr\ndump popup.json\n");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  rapidjson::Document home = run.dump("home.json");
+  EXPECT_STREQ(home["scene"].GetString(), "HomeScene");
+  for (const char* name : {"home", "sound", "start", "pr", "record", "share", "facebook", "moreApps"}) {
+    const rapidjson::Value* button = nodeNamed(home, name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE((*button)["enabled"].GetBool()) << name;
+  }
+  EXPECT_EQ(nodeNamed(home, "prCancel"), nullptr) << "no pop-up before the PR button";
+  rapidjson::Document popup = run.dump("popup.json");
+  for (const char* name : {"prCancel", "prGame1", "prGame2", "prGame3"}) EXPECT_NE(nodeNamed(popup, name), nullptr);
+}
+
+TEST(ScriptedRunTest, TheAppStartsThroughTheSplashIntoTheHomeScreen) {
+  kit::ScriptRun run;
+  kit::ScriptRun::Result result = run.play("dump splash.json\nwait 4\ndump home.json\n");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_STREQ(run.dump("splash.json")["scene"].GetString(), "SplashScene");
+  EXPECT_STREQ(run.dump("home.json")["scene"].GetString(), "HomeScene");
+}
+
+// Left at 22:13 UTC (kit::ScriptRun::kNow): the daily reminder is due at 20:00 the next day, 1307 minutes on.
+TEST(ScriptedRunTest, LeavingSchedulesTheThreeRemindersAndComingBackCancelsThem) {
+  kit::ScriptRun run;
+  run.start = "home";
+  ASSERT_EQ(run.play("wait 1\nbackground\nwait 60\n").exitCode, 0);
+  rapidjson::Document schedule;
+  schedule.Parse(engine::FileUtils::readFile(run.dataFolder().file("notifications.json")).value_or("").c_str());
+  ASSERT_TRUE(schedule.IsArray());
+  ASSERT_EQ(schedule.Size(), 3u);
+  const struct {
+    const char* id;
+    int delayMinutes;
+    bool repeat;
+  } expected[] = {{"DAY_3", 4320, false}, {"DAY_5", 7200, false}, {"DAILY_2000", 1307, true}};
+  for (rapidjson::SizeType i = 0; i < 3; ++i) {
+    EXPECT_STREQ(schedule[i]["id"].GetString(), expected[i].id);
+    EXPECT_EQ(schedule[i]["delayMinutes"].GetInt(), expected[i].delayMinutes) << expected[i].id;
+    EXPECT_EQ(schedule[i]["repeat"].GetBool(), expected[i].repeat) << expected[i].id;
+    EXPECT_EQ(schedule[i]["scheduledAt"].GetInt64(), kit::ScriptRun::kNow + 1) << "the clock ran on from --now";
+  }
+
+  ASSERT_EQ(run.play("wait 1\nbackground\nwait 1\nforeground\nwait 1\n").exitCode, 0);
+  schedule.Parse(engine::FileUtils::readFile(run.dataFolder().file("notifications.json")).value_or("").c_str());
+  ASSERT_TRUE(schedule.IsArray());
+  EXPECT_EQ(schedule.Size(), 0u);
+}
+
+// The first launch of an installation asks for no promotion; the second does, once the splash has gone.
+TEST(ScriptedRunTest, TheSecondLaunchShowsTheCrossPromotionFromTheMakerServer) {
+  kit::MakerServer server;
+  kit::ScriptRun run;
+  run.makerServer = server.baseUrl();
+  const std::string script = "wait 6\ndump home.json\n";
+  ASSERT_EQ(run.play(script).exitCode, 0);
+  EXPECT_EQ(nodeNamed(run.dump("home.json"), "crossPromotion.close"), nullptr);
+  kit::ScriptRun::Result second = run.play(script);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  rapidjson::Document home = run.dump("home.json");
+  EXPECT_STREQ(home["scene"].GetString(), "HomeScene");
+  EXPECT_NE(nodeNamed(home, "crossPromotion.close"), nullptr);
+  EXPECT_NE(nodeNamed(home, "crossPromotion.app"), nullptr);
+}

@@ -1,0 +1,386 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ads/AdsManager.h"
+#include "engine/base/Clock.h"
+#include "engine/director/Director.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/Scene.h"
+#include "frame/Game.h"
+#include "rules/Collection.h"
+#include "rules/CollectionManager.h"
+#include "rules/FoodInfo.h"
+#include "rules/Player.h"
+#include "rules/Record.h"
+#include "rules/RecordManager.h"
+#include "scenes/GameScene.h"
+#include "scenes/HomeScene.h"
+#include "scenes/RecordScene.h"
+#include "services/AudioManager.h"
+#include "services/Settings.h"
+#include "tests/kit/CaseName.h"
+#include "tests/kit/Readback.h"
+#include "tests/scenes/GameSceneFixture.h"
+
+namespace {
+
+constexpr const char* kTaruPowerKey = "ANOTHER_FOOD_LEFT";
+constexpr const char* kDieCountKey = "KEY_DIE_COUNT";
+constexpr const char* kMovieCountKey = "MOVIE_COUNT_KEY";
+constexpr int kStartingTaruPower = 20;
+
+// Draws nothing, like the null renderer, but every screen capture succeeds, so a share can start.
+class CapturingRenderer : public engine::NullRenderer {
+ public:
+  void captureFrame(const std::string& path, CaptureCallback done) override {
+    pending_.emplace_back(path, std::move(done));
+  }
+  void endFrame() override {
+    NullRenderer::endFrame();
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& [path, done] : pending) done(true, path);
+  }
+
+ private:
+  std::vector<std::pair<std::string, CaptureCallback>> pending_;
+};
+
+class GameSceneDeathTest : public testing::Test {
+ protected:
+  GameSceneDeathTest() {
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 7;
+    local.tm_hour = 9;
+    local.tm_min = 5;
+    local.tm_isdst = -1;
+    engine::Clock::setNow(std::mktime(&local));
+  }
+
+  Record newestRecord() const { return f.kit.game().getRecordManager()->getCanReadRecord().front(); }
+  Collection& collectionOf(const FoodInfo& food) const {
+    return *f.kit.game().getCollectionManager()->getCollection(food.arrayNumber - 1, food.Id - 1);
+  }
+  // Opens a run and dies of its first food.
+  FoodInfo& dieOfTheFirstFood() {
+    f.open();
+    f.finishTransition();
+    FoodInfo& food = f.food();
+    f.eat(100);
+    return food;
+  }
+  // Leaves the seeded run's foods until the wanderer starves on day 3.
+  void starve() {
+    f.open();
+    for (int day = 1; day < 3; ++day) {
+      f.finishTransition();
+      f.leave();
+      f.tapNamed("nextDay");
+    }
+    f.finishTransition();
+    f.leave();
+  }
+  // The rewarded video counts as not loaded: one is showing.
+  void noVideoReady() {
+    AdsManager::getInstance()->showVideo();
+    AdsManager::onAdsVideoClosed();
+    ASSERT_FALSE(f.screen().getIsVideoReady());
+  }
+
+  GameSceneFixture f;
+};
+
+TEST_F(GameSceneDeathTest, ADeathByFoodIsWrittenWithItsCauseAndCounted) {
+  f.open();
+  f.finishTransition();
+  FoodInfo& food = f.food();
+  const std::string name = food.name;
+  f.food().currentRisk = 100;
+  f.clearSounds();
+  f.tapNamed("eat");
+  EXPECT_EQ(f.soundsPlayed(), (std::vector<std::string>{"sounds/S321-1014.mp3", "sounds/S331-022.mp3"}));
+  EXPECT_TRUE(f.player().isDead);
+  EXPECT_TRUE(f.screen().getIsBusy());
+
+  Record record = newestRecord();
+  EXPECT_EQ(record.reason, name);
+  EXPECT_EQ(record.description, food.deathCause);
+  EXPECT_EQ(record.date, "2026/3/7  09:05");
+  EXPECT_EQ(record.days, 1);
+  EXPECT_EQ(record.deathIndex, food.deathImage);
+  Collection& collection = collectionOf(food);
+  EXPECT_TRUE(collection.isUnlock());
+  EXPECT_TRUE(collection.isNew());
+  EXPECT_EQ(collection.getEat(), 1);
+  EXPECT_EQ(collection.getDeath(), 1);
+  EXPECT_TRUE(collection.isUnlockDeathCause(food.getDeadCauseIndex()));
+  EXPECT_EQ(f.storedInt(kDieCountKey, -1), 1);
+  EXPECT_EQ(f.storedInt(kMovieCountKey, -1), 1);
+  EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), kStartingTaruPower);
+
+  EXPECT_EQ(f.text("comment"), "死因:" + food.deathCause);
+  char picture[32];
+  std::snprintf(picture, sizeof picture, "death_%02d.png", food.deathImage == 0 ? 1 : food.deathImage);
+  EXPECT_EQ(f.picture("character"), picture);
+  EXPECT_EQ(f.picture("background"), "bg_die.png");
+  EXPECT_EQ(f.picture("paper"), "bg_paper_dead.png");
+  EXPECT_GT(f.named("character")->getPositionX(), Game::SCREEN_SIZE.width);
+
+  f.kit.advance(1.9);
+  EXPECT_EQ(f.named("character")->getPositionX(), Game::SCREEN_CENTER.x);
+  EXPECT_TRUE(f.shownAndOpaque("deathHeadline"));
+  EXPECT_FALSE(f.enabled("retry"));
+  f.kit.advance(0.1);
+  EXPECT_TRUE(f.enabled("retry"));
+  EXPECT_TRUE(f.enabled("record"));
+  EXPECT_TRUE(f.enabled("share"));
+  EXPECT_FALSE(f.screen().getIsBusy());
+}
+
+TEST_F(GameSceneDeathTest, StarvationIsWrittenWithTheDefaultPicture) {
+  f.open();
+  for (int day = 1; day < 3; ++day) {
+    f.finishTransition();
+    f.leave();
+    f.tapNamed("nextDay");
+  }
+  f.finishTransition();
+  // As if this food had killed earlier since launch: its entry still holds that death's picture.
+  f.food().deathImage = 6;
+  f.leave();
+  ASSERT_TRUE(f.player().isStarved);
+
+  Record record = newestRecord();
+  EXPECT_EQ(record.reason, "餓死した");
+  EXPECT_EQ(record.description, " ");
+  EXPECT_EQ(record.days, 3);
+  EXPECT_EQ(record.deathIndex, 0);
+  EXPECT_EQ(f.picture("character"), "death_01.png");
+  EXPECT_EQ(f.text("comment"), "死因:餓死した");
+  EXPECT_EQ(collectionOf(f.food()).getDeath(), 0);
+}
+
+// Foods worth 5, 0 and 10 taru power, then starvation: 15 credited; the video makes it 22, a share 32.
+TEST_F(GameSceneDeathTest, TheVideoAndTheShareRaiseWhatTheRunEarned) {
+  f.storeInt(kMovieCountKey, 5);
+  engine::Director::getInstance()->setRenderer(std::make_unique<CapturingRenderer>());
+  f.open();
+  for (int points : {5, 0, 10}) {
+    f.finishTransition();
+    f.food().turupowerpoint = points;
+    f.eat(0);
+    f.tapNamed("nextDay");
+  }
+  f.finishTransition();
+  f.player().stamina = 1;
+  f.leave();
+  ASSERT_TRUE(f.player().isStarved);
+  EXPECT_EQ(f.text("earnedAmount"), "15");
+  EXPECT_EQ(f.text("remainingCount"), "35");
+  EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), 35);
+  ASSERT_TRUE(f.enabled("video"));
+
+  f.tapNamed("video");
+  EXPECT_TRUE(kit::isShown(f.named("watch")));
+  f.tapNamed("watch");
+  EXPECT_FALSE(kit::isShown(f.named("watchDialog")));
+  AdsManager::onAdsVideoReward();
+  EXPECT_EQ(f.screen().getVideoBonus(), 22);
+  EXPECT_EQ(f.text("earnedAmount"), "22");
+  EXPECT_EQ(f.player().getAnotherFoodCount(), 42);
+  EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), 42);
+  EXPECT_EQ(f.text("rewardLine"), "タルパワーを1.5倍入手！");
+  EXPECT_FALSE(kit::isShown(f.named("video")));
+  // A second reward for the same video pays nothing.
+  AdsManager::onAdsVideoReward();
+  EXPECT_EQ(f.player().getAnotherFoodCount(), 42);
+  f.tapNamed("rewardOk");
+  EXPECT_FALSE(kit::isShown(f.named("rewardDialog")));
+
+  f.tapNamed("share");
+  f.kit.advance(0.1);
+  ASSERT_FALSE(f.kit.shares().empty());
+  EXPECT_NE(f.kit.shares().back().find("4日目、最後に出会った食べ物は「" + f.food().name + "」だった"),
+            std::string::npos)
+      << f.kit.shares().back();
+  EXPECT_EQ(f.text("earnedAmount"), "32");
+  EXPECT_EQ(f.player().getAnotherFoodCount(), 52);
+  EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), 52);
+  EXPECT_EQ(f.text("rewardLine"), "タルパワーが10増加！");
+  EXPECT_FALSE(kit::isShown(f.named("share")));
+}
+
+TEST_F(GameSceneDeathTest, AFailedCaptureStartsNoShare) {
+  dieOfTheFirstFood();
+  f.kit.advance(2.0);
+  f.tapNamed("share");
+  f.kit.advance(0.1);
+  EXPECT_TRUE(f.kit.shares().empty());
+  EXPECT_EQ(f.player().getAnotherFoodCount(), kStartingTaruPower);
+}
+
+TEST_F(GameSceneDeathTest, ARewardNobodyAskedForPaysNothing) {
+  dieOfTheFirstFood();
+  AdsManager::onAdsVideoReward();
+  Game::getInstance()->onCommonCallback("GameShare", "1");
+  EXPECT_EQ(f.player().getAnotherFoodCount(), kStartingTaruPower);
+  EXPECT_EQ(f.screen().getCreditedTaruPower(), 0);
+}
+
+struct OfferCase {
+  const char* what;
+  int storedBefore;
+  bool videoReady;
+  bool offered;
+  int storedAfter;
+};
+
+class VideoOffer : public GameSceneDeathTest, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(VideoOffer, FollowsTheDeathsSinceTheLastOffer) {
+  f.storeInt(kMovieCountKey, GetParam().storedBefore);
+  f.open();
+  f.finishTransition();
+  if (!GetParam().videoReady) noVideoReady();
+  f.eat(100);
+  EXPECT_EQ(f.enabled("video"), GetParam().offered);
+  EXPECT_EQ(kit::shownOpacity(f.named("videoSign")), GetParam().offered ? 255 : 0);
+  EXPECT_EQ(f.storedInt(kMovieCountKey, -1), GetParam().storedAfter);
+}
+
+// With seed 1 the draw at this death makes the fourth death after an offer the lucky one.
+INSTANTIATE_TEST_SUITE_P(Cases, VideoOffer,
+                         testing::Values(OfferCase{"first death after an offer", 0, true, false, 1},
+                                         OfferCase{"second", 1, true, false, 2},
+                                         OfferCase{"third never offers", 2, true, false, 3},
+                                         OfferCase{"fourth with the lucky draw", 3, true, true, 0},
+                                         OfferCase{"fifth with the unlucky draw", 4, true, false, 5},
+                                         OfferCase{"sixth always offers", 5, true, true, 0},
+                                         OfferCase{"sixth without a video resets to 2", 5, false, false, 2},
+                                         OfferCase{"no video ready", 3, false, false, 2}),
+                         kit::CaseName());
+
+TEST_F(GameSceneDeathTest, TheSignBobsAndEndsAboveItsPlace) {
+  f.storeInt(kMovieCountKey, 5);
+  f.open();
+  f.finishTransition();
+  const float rest = f.named("videoSign")->getPositionY();
+  f.eat(100);
+  f.kit.advance(1.5);
+  EXPECT_FLOAT_EQ(f.named("videoSign")->getPositionY(), rest + 25);
+}
+
+TEST_F(GameSceneDeathTest, EveryFifthDeathAsksForAReviewAndBlocksTheScreen) {
+  f.kit.game().setDieCount(4);
+  dieOfTheFirstFood();
+  EXPECT_EQ(f.storedInt(kDieCountKey, -1), 0);
+  EXPECT_EQ(f.kit.game().getDieCount(), 0);
+  ASSERT_TRUE(kit::isShown(f.named("reviewDialog")));
+  f.kit.advance(2.0);
+  ASSERT_TRUE(f.enabled("retry"));
+
+  GameScene* screen = &f.screen();
+  // Retry sits under the dialog's own no button; the others under nothing of it.
+  for (const char* name : {"record", "share", "home", "sound"}) {
+    f.clearSounds();
+    f.tapNamed(name);
+    f.kit.advance(0.5);
+    EXPECT_TRUE(f.soundsPlayed().empty()) << name << " heard the tap";
+    EXPECT_EQ(&f.screen(), screen) << name;
+  }
+  f.tapNamed("reviewYes");
+  EXPECT_EQ(f.kit.find([](const engine::Node& node) { return node.getName() == "reviewDialog"; }), nullptr);
+  ASSERT_FALSE(f.kit.openedLinks().empty());
+  Settings* settings = Settings::getInstance();
+  EXPECT_EQ(f.kit.openedLinks().back(), settings->getString("store_review_page") + settings->getString("store_id"));
+}
+
+TEST_F(GameSceneDeathTest, TheReviewDialogsNoJustClosesIt) {
+  f.kit.game().setDieCount(9);
+  dieOfTheFirstFood();
+  f.tapNamed("reviewNo");
+  EXPECT_EQ(f.kit.find([](const engine::Node& node) { return node.getName() == "reviewDialog"; }), nullptr);
+  EXPECT_TRUE(f.kit.openedLinks().empty());
+}
+
+TEST_F(GameSceneDeathTest, TheFourthDeathAsksForNoReview) {
+  f.kit.game().setDieCount(3);
+  dieOfTheFirstFood();
+  EXPECT_EQ(f.storedInt(kDieCountKey, -1), 4);
+  EXPECT_EQ(f.kit.find([](const engine::Node& node) { return node.getName() == "reviewDialog"; }), nullptr);
+}
+
+TEST_F(GameSceneDeathTest, ARankBeforeTheButtonsIsKeptButNotShown) {
+  f.open();
+  f.finishTransition();
+  f.food().currentRisk = 100;
+  f.tapNamed("eat");
+  f.kit.advance(0.5);
+  // The local leaderboard has answered the submitted score by now.
+  EXPECT_EQ(f.screen().getRank(), 1);
+  Game::getInstance()->onCommonCallback("GameCenter_Rank", "1234");
+  EXPECT_EQ(f.screen().getRank(), 1234);
+  EXPECT_FALSE(kit::isShown(f.named("ranking")));
+
+  f.kit.advance(1.5);
+  Game::getInstance()->onCommonCallback("GameCenter_Rank", "1234567");
+  EXPECT_TRUE(kit::isShown(f.named("ranking")));
+  EXPECT_EQ(f.text("ranking"), "全国ランキング：1,234,567位");
+}
+
+struct ExitCase {
+  const char* what;
+  const char* button;
+  bool (*arrived)(engine::Scene&);
+};
+
+template <class Screen>
+bool holds(engine::Scene& scene) {
+  for (const auto& child : scene.getChildren()) {
+    if (dynamic_cast<Screen*>(child.get())) return true;
+  }
+  return false;
+}
+
+class DeathScreenExit : public GameSceneDeathTest, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(DeathScreenExit, LeadsWhereTheButtonSays) {
+  dieOfTheFirstFood();
+  f.kit.advance(2.0);
+  GameScene* before = &f.screen();
+  f.tapNamed(GetParam().button);
+  f.kit.advance(0.5);
+  engine::Scene* scene = f.kit.scene();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(GetParam().arrived(*scene));
+  if (holds<GameScene>(*scene)) {
+    EXPECT_NE(&f.screen(), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeathScreenExit,
+                         testing::Values(ExitCase{"retry starts a new run", "retry", holds<GameScene>},
+                                         ExitCase{"record opens the record screen", "record", holds<RecordScene>},
+                                         ExitCase{"home opens the home screen", "home", holds<HomeScene>}),
+                         kit::CaseName());
+
+TEST_F(GameSceneDeathTest, TheSoundSwitchTurnsAudioOffAndOn) {
+  f.open();
+  f.clearSounds();
+  f.tapNamed("sound");
+  EXPECT_FALSE(AudioManager::getInstance()->getAudio());
+  EXPECT_EQ(f.picture("sound"), "btn_header_sound_off.png");
+  f.tapNamed("sound");
+  EXPECT_TRUE(AudioManager::getInstance()->getAudio());
+  EXPECT_EQ(f.picture("sound"), "btn_header_sound_on.png");
+  EXPECT_EQ(f.soundsPlayed(), std::vector<std::string>{"sounds/S391-022.mp3"});
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "tests/scenes/RecordSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/base/Clock.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "platform/desktop/AdCards.h"
+#include "platform/desktop/DesktopCommonFunction.h"
+#include "platform/desktop/DeviceOverlay.h"
+#include "scenes/RecordScene.h"
+#include "services/DataManager.h"
+#include "tests/kit/Readback.h"
+#include "tests/scenes/SplashSheetsLoaded.h"
+
+namespace {
+
+void walk(const engine::Node* node, const std::function<void(const engine::Node&)>& visit) {
+  visit(*node);
+  for (const auto& child : node->getChildren()) walk(child.get(), visit);
+}
+
+}  // namespace
+
+RecordSceneFixture::RecordSceneFixture() { loadSplashSheets(); }
+
+RecordScene& RecordSceneFixture::open() {
+  kit.run(RecordScene::scene());
+  return screen();
+}
+
+RecordScene& RecordSceneFixture::screen() const {
+  for (const auto& child : kit.scene()->getChildren()) {
+    if (auto* record = dynamic_cast<RecordScene*>(child.get())) return *record;
+  }
+  ADD_FAILURE() << "the running scene holds no record screen";
+  std::abort();
+}
+
+void RecordSceneFixture::setLocalTime(int month, int day, int hour, int minute) {
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_isdst = -1;
+  engine::Clock::setNow(std::mktime(&local));
+}
+
+engine::Node* RecordSceneFixture::named(const std::string& name) const {
+  engine::Node* node = kit.findByName(name);
+  EXPECT_NE(node, nullptr) << "no node named " << name << " in\n" << kit::dumpTree(kit.scene());
+  return node;
+}
+
+void RecordSceneFixture::tapNamed(const std::string& name) {
+  engine::Node* node = named(name);
+  ASSERT_TRUE(kit::isShown(node)) << name << " is not shown";
+  kit.tap(node);
+  kit.step();
+}
+
+std::vector<std::string> RecordSceneFixture::texts(const engine::Node* root) {
+  std::vector<std::string> found;
+  walk(root, [&](const engine::Node& node) {
+    if (auto* label = dynamic_cast<const engine::Label*>(&node)) found.push_back(label->getString());
+  });
+  return found;
+}
+
+std::vector<int> RecordSceneFixture::shownDays(const engine::Node* root) {
+  std::vector<int> days;
+  walk(root, [&](const engine::Node& node) {
+    auto* picture = dynamic_cast<const engine::Sprite*>(&node);
+    if (!picture || picture->getPictureName().rfind("rec_death_", 0) != 0) return;
+    days.push_back(std::stoi(static_cast<const engine::Label*>(picture->getChildren()[0].get())->getString()));
+  });
+  return days;
+}
+
+void RecordSceneFixture::closeVideoCard() {
+  DeviceOverlay* overlay = kit.device().overlay();
+  const engine::Node* close = nullptr;
+  walk(overlay, [&](const engine::Node& node) {
+    if (node.getName() == AdCards::kVideoClose) close = &node;
+  });
+  ASSERT_NE(close, nullptr) << "no video card on the device side";
+  engine::Rect box = kit::worldBox(close);
+  engine::Vec2 centre(box.getMidX(), box.getMidY());
+  overlay->touchBegan(centre);
+  overlay->touchEnded(centre);
+  kit.step();
+}
+
+int RecordSceneFixture::storedInt(const std::string& key, int defaultValue) const {
+  return DataManager::getInstance()->loadData(key, defaultValue, true);
+}

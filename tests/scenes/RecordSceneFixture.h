@@ -1,0 +1,37 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "tests/kit/GameKit.h"
+
+namespace engine {
+class Node;
+}
+class RecordScene;
+
+// The record screen over the real game, with the splash's sheets loaded and the local clock settable.
+class RecordSceneFixture {
+ public:
+  RecordSceneFixture();
+
+  // Opens a new record screen (on the record tab) and plays one frame.
+  RecordScene& open();
+  RecordScene& screen() const;
+
+  // Pins the local clock to this minute of 2026 (month 1 to 12).
+  static void setLocalTime(int month, int day, int hour, int minute);
+
+  void tapNamed(const std::string& name);
+  engine::Node* named(const std::string& name) const;
+  // The texts of the labels under `root`, depth first in draw order, hidden ones included.
+  static std::vector<std::string> texts(const engine::Node* root);
+  // The days shown by each run picture under `root`, top to bottom.
+  static std::vector<int> shownDays(const engine::Node* root);
+  // Taps the device side's close button on the rewarded video's card.
+  void closeVideoCard();
+  int storedInt(const std::string& key, int defaultValue) const;
+
+  kit::GameKit kit;
+};

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/kit/TempFolder.h"
+#include "tests/tools/RunTool.h"
+#include "tools/sim/SimPlot.h"
+
+namespace {
+
+// The elements of one kind anywhere under an element, in document order.
+void collect(const tinyxml2::XMLElement* element, const std::string& name,
+             std::vector<const tinyxml2::XMLElement*>& found) {
+  for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    if (name == child->Name()) found.push_back(child);
+    collect(child, name, found);
+  }
+}
+
+std::vector<const tinyxml2::XMLElement*> all(const tinyxml2::XMLElement* element, const std::string& name,
+                                             const char* ofClass = nullptr) {
+  std::vector<const tinyxml2::XMLElement*> found;
+  collect(element, name, found);
+  if (!ofClass) return found;
+  std::vector<const tinyxml2::XMLElement*> kept;
+  for (const tinyxml2::XMLElement* e : found) {
+    const char* value = e->Attribute("class");
+    if (value && std::string(value) == ofClass) kept.push_back(e);
+  }
+  return kept;
+}
+
+TEST(SimPlot, DrawsABarPerFilledBinAndAMedianLinePerStrategy) {
+  const std::string svg =
+      daysHistogramSvg({{"a&b", {1, 1, 2, 30}, 1}, {"never-eat", {3, 3}, 3}}, "Days <survived>");
+  tinyxml2::XMLDocument document;
+  ASSERT_EQ(document.Parse(svg.c_str()), tinyxml2::XML_SUCCESS) << svg;
+  const tinyxml2::XMLElement* root = document.RootElement();
+  ASSERT_STREQ(root->Name(), "svg");
+
+  const auto rows = all(root, "g", "strategy");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(all(rows[0], "rect", "bar").size(), 3u) << "days 1, 2 and 30 in bins of one day";
+  EXPECT_EQ(all(rows[1], "rect", "bar").size(), 1u);
+  EXPECT_STREQ(all(rows[0], "text").front()->GetText(), "a&b");
+  // Thirty-one one-day bins over the 750 points between the margins; the median's line at the middle of day 1.
+  const auto medians = all(rows[0], "line", "median");
+  ASSERT_EQ(medians.size(), 1u);
+  EXPECT_STREQ(medians[0]->Attribute("x1"), "156.3");
+  EXPECT_STREQ(all(rows[1], "text").back()->GetText(), "median 3");
+  EXPECT_STREQ(all(root, "text").front()->GetText(), "Days <survived>");
+}
+
+TEST(SimPlot, TheSimulatorWritesOneRowPerComparedStrategy) {
+  kit::TempFolder folder;
+  const std::string file = folder.file("balance.svg");
+  const tools_test::ToolRun run = tools_test::runTool("mirelo4-sim", {"--runs", "50", "--plot", file});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  tinyxml2::XMLDocument document;
+  ASSERT_EQ(document.LoadFile(file.c_str()), tinyxml2::XML_SUCCESS);
+  const auto rows = all(document.RootElement(), "g", "strategy");
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_STREQ(all(rows[0], "text").front()->GetText(), "always-eat");
+  EXPECT_STREQ(all(rows[4], "text").front()->GetText(), "never-eat");
+}
+
+TEST(SimPlot, AnUnwritablePlotFileFailsSayingSo) {
+  const tools_test::ToolRun run =
+      tools_test::runTool("mirelo4-sim", {"--runs", "5", "--plot", "/nonexistent-folder/balance.svg"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find("cannot write the plot to /nonexistent-folder/balance.svg"), std::string::npos)
+      << run.output;
+}
+}  // namespace

@@ -1,0 +1,76 @@
+#include "tools/maker-server/AdRoutes.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/maker-server/FaultSwitch.h"
+#include "tools/maker-server/HtmlPage.h"
+#include "tools/maker-server/QueryParams.h"
+
+namespace maker {
+
+namespace {
+constexpr long long kNendWeight = 30;
+constexpr long long kImobileWeight = 70;
+constexpr long long kLargestWeight = 1000000;
+constexpr long long kNativeIntervalMinutes = 3;
+constexpr long long kLongestIntervalMinutes = 24 * 60;
+constexpr char kOutsideSite[] = "https://sponsor.example.org/offer";
+constexpr char kMakerPage[] = "/ad/house/page.php";
+constexpr char kHtml[] = "text/html; charset=utf-8";
+
+// "?only=" leaves the other member out, so a client's defaults for a missing member can be tried.
+std::string ratioReply(const httplib::Request& request) {
+  const auto member = [&request](const std::string& name, long long fallback) {
+    return "\"" + name + "\": " + std::to_string(numberParam(request, name, fallback, -kLargestWeight, kLargestWeight));
+  };
+  const std::string only = textParam(request, "only", "");
+  if (only == "nend") return "{" + member("nend", kNendWeight) + "}";
+  if (only == "imobile") return "{" + member("imobile", kImobileWeight) + "}";
+  return "{" + member("nend", kNendWeight) + ", " + member("imobile", kImobileWeight) + "}";
+}
+
+std::string adPage(const httplib::Request& request, const std::string& title) {
+  std::vector<Link> links{{kOutsideSite, "Sponsor"}, {kMakerPage, "More from us"}};
+  if (textParam(request, "first", "") == "maker") std::swap(links[0], links[1]);
+  return htmlPage(title, links);
+}
+
+void page(httplib::Server& server, const char* path, const std::string& title) {
+  server.Get(path, [title](const httplib::Request& request, httplib::Response& response) {
+    if (answerFault(request, response)) return;
+    response.set_content(adPage(request, title), kHtml);
+  });
+}
+}  // namespace
+
+void addAdRoutes(httplib::Server& server) {
+  server.Get("/ad/android/mirelo4/interstitial_rate.php",
+             [](const httplib::Request& request, httplib::Response& response) {
+               if (answerFault(request, response)) return;
+               response.set_content(ratioReply(request), "application/json");
+             });
+  server.Get("/ad/android/mirelo4/native_reload.php", [](const httplib::Request& request, httplib::Response& response) {
+    if (answerFault(request, response)) return;
+    const long long minutes = numberParam(request, "minutes", kNativeIntervalMinutes, 0, kLongestIntervalMinutes);
+    response.set_content("{\"adfuriInterval\": " + std::to_string(minutes) + "}", "application/json");
+  });
+  page(server, "/ad/ios/mirelo4/ad1_android.php", "House ad 1");
+  page(server, "/ad/ios/mirelo4/ad2_android.php", "House ad 2");
+  page(server, "/ad/ios/mirelo4/ad3_android.php", "House ad 3");
+  page(server, "/ad/android/house_top/", "Icon strip");
+  server.Get("/app/apps2.php", [](const httplib::Request& request, httplib::Response& response) {
+    if (answerFault(request, response)) return;
+    response.set_content(
+        htmlPage("More apps", {{"https://play.example.com/store/apps/details?id=com.lorvane.tarusoup", "Taru Soup"},
+                               {"https://play.example.com/store/apps/details?id=com.lorvane.nightpath", "Night Path"},
+                               {kMakerPage, "All our games"}}),
+        kHtml);
+  });
+  server.Get(kMakerPage, [](const httplib::Request& request, httplib::Response& response) {
+    if (answerFault(request, response)) return;
+    response.set_content(htmlPage("From the makers of mirelo4", {{kOutsideSite, "Sponsor"}}), kHtml);
+  });
+}
+
+}  // namespace maker

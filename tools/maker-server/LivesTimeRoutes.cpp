@@ -1,0 +1,81 @@
+#include "tools/maker-server/LivesTimeRoutes.h"
+
+#include <atomic>
+#include <ctime>
+#include <mutex>
+#include <string>
+
+#include "engine/base/Base64.h"
+#include "engine/platform/FileUtils.h"
+#include "services/Settings.h"
+#include "tools/maker-server/FaultSwitch.h"
+#include "tools/maker-server/QueryParams.h"
+
+namespace maker {
+
+namespace {
+constexpr char kLivesTimePath[] = "/brackenfold/getCurrentTime.php";
+// A shift of at most about 68 years either way keeps the reply within what the game reads.
+constexpr long long kLargestShift = 2147483647LL;
+
+std::atomic<long long> clockShift{0};
+// Requests are served on several threads.
+std::mutex replyMutex;
+std::string replyKind = "time";
+
+bool isReplyKind(const std::string& kind) {
+  return kind == "time" || kind == "no-time" || kind == "wrong-type" || kind == "not-object";
+}
+
+bool authorized(const httplib::Request& request) {
+  Settings* settings = Settings::getInstance();
+  const std::string expected = "Basic " + engine::base64Encode(settings->getString("lives_server_user") + ":" +
+                                                               settings->getString("lives_server_password"));
+  return request.get_header_value("Authorization") == expected;
+}
+
+std::string replyBody(const std::string& kind, long long now) {
+  if (kind == "no-time") return "{\"time\":\"" + std::to_string(now) + "\"}";
+  if (kind == "wrong-type") return "{\"timeInString\":" + std::to_string(now) + "}";
+  if (kind == "not-object") return "[\"" + std::to_string(now) + "\"]";
+  return "{\"timeInString\":\"" + std::to_string(now) + "\"}";
+}
+}  // namespace
+
+void addLivesTimeRoutes(httplib::Server& server) {
+  engine::FileUtils::getInstance()->setAssetsRoot(MIRELO4_SOURCE_ASSETS);
+  server.Post(kLivesTimePath, [](const httplib::Request& request, httplib::Response& response) {
+    if (answerFault(request, response)) return;
+    if (!authorized(request)) {
+      response.status = 401;
+      response.set_header("WWW-Authenticate", "Basic realm=\"brackenfold\"");
+      response.set_content("unauthorized", "text/plain");
+      return;
+    }
+    std::string kind;
+    {
+      std::lock_guard<std::mutex> lock(replyMutex);
+      kind = replyKind;
+    }
+    response.set_content(replyBody(kind, static_cast<long long>(std::time(nullptr)) + clockShift.load()),
+                         "application/json");
+  });
+  const auto controlHandler = [](const httplib::Request& request, httplib::Response& response) {
+    const std::string kind = textParam(request, "reply", "time");
+    if (!isReplyKind(kind)) {
+      response.status = 400;
+      response.set_content("needs ?shift=SECONDS&reply=time|no-time|wrong-type|not-object", "text/plain");
+      return;
+    }
+    clockShift = numberParam(request, "shift", 0, -kLargestShift, kLargestShift);
+    {
+      std::lock_guard<std::mutex> lock(replyMutex);
+      replyKind = kind;
+    }
+    response.set_content("ok", "text/plain");
+  };
+  server.Get("/test/lives", controlHandler);
+  server.Post("/test/lives", controlHandler);
+}
+
+}  // namespace maker

@@ -1,0 +1,71 @@
+#include "tools/maker-server/PromotionRoutes.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tools/maker-server/FaultSwitch.h"
+#include "tools/maker-server/QueryParams.h"
+
+namespace maker {
+
+namespace {
+constexpr char kStorePage[] = "https://play.example.com/store/apps/details?id=com.lorvane.sibling";
+constexpr char kAllApps[] = "123";
+
+std::string assetsFolder() {
+  const char* chosen = std::getenv("MIRELO4_MAKER_ASSETS");
+  return chosen ? chosen : MIRELO4_SOURCE_ASSETS;
+}
+
+std::string promotedApps(const httplib::Request& request, const std::string& base) {
+  const std::string apps = textParam(request, "apps", kAllApps);
+  const bool brokenPictures = textParam(request, "img", "") == "broken";
+  const bool withLinks = textParam(request, "url", "") != "none";
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> json(buffer);
+  json.StartObject();
+  for (const char n : std::string(kAllApps)) {
+    if (apps.find(n) == std::string::npos) continue;
+    json.Key(("App" + std::string(1, n)).c_str());
+    json.StartObject();
+    json.Key("img");
+    json.String(
+        (brokenPictures ? base + "/test/text?body=no+picture" : base + "/ad/top/picture/app" + n + ".png").c_str());
+    if (withLinks) {
+      json.Key("URL");
+      json.String((kStorePage + std::string(1, n)).c_str());
+    }
+    json.EndObject();
+  }
+  json.EndObject();
+  return buffer.GetString();
+}
+}  // namespace
+
+void addPromotionRoutes(httplib::Server& server, const std::string& scheme) {
+  server.Get("/ad/top/banner.php", [scheme](const httplib::Request& request, httplib::Response& response) {
+    if (answerFault(request, response)) return;
+    const std::string base = scheme + "://" + request.get_header_value("Host");
+    response.set_content(promotedApps(request, base), "application/json");
+  });
+  server.Get(R"(/ad/top/picture/app([123])\.png)", [](const httplib::Request& request, httplib::Response& response) {
+    if (answerFault(request, response)) return;
+    const std::string folder = assetsFolder() + "/maker/";
+    std::ifstream file(folder + "app" + request.matches[1].str() + ".png", std::ios::binary);
+    if (!file) {
+      response.status = 404;
+      response.set_content("no picture in " + folder + "; set MIRELO4_MAKER_ASSETS to the game's assets folder",
+                           "text/plain");
+      return;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    response.set_content(bytes.str(), "image/png");
+  });
+}
+
+}  // namespace maker
