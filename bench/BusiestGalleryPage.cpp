@@ -7,7 +7,9 @@
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "frame/SplashSheets.h"
 #include "platform/desktop/GalleryScene.h"
@@ -15,6 +17,8 @@
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kGalleryFramesPerPage = 15;
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
 
 std::vector<std::string> frameFiles() {
   std::vector<std::string> files;
@@ -60,4 +64,25 @@ double busiestGalleryPageSeconds() {
     slowest = std::max(slowest, medianFrameSeconds(kGalleryFramesPerPage));
   }
   return slowest;
+}
+
+void measureAgainstBusiestGalleryPage(benchmark::State& state, const std::function<void()>& open, float frameSeconds) {
+  engine::setLogMuted(true);
+  engine::Director* director = engine::Director::getInstance();
+  director->setRenderer(engine::SdlRenderer::createOffscreen(kWidth, kHeight));
+  if (!loadSplashSheets()) {
+    state.SkipWithError("the sheets in assets/artworks did not load; run the asset generator (tools/art)");
+    return;
+  }
+  double gallery = busiestGalleryPageSeconds();
+  open();
+  auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) director->step(frameSeconds);
+  double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                 static_cast<double>(state.iterations());
+  state.counters["busiest gallery page ms"] = gallery * 1000.0;
+  state.counters["vs busiest gallery page"] = frame / gallery;
+  director->reset();
+  forgetSplashSheets();
+  engine::setLogMuted(false);
 }

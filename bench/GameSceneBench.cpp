@@ -5,13 +5,11 @@
 // death screen to its buttons: goal at least 20,000 frames a second (the counter "frames/s").
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 
 #include "bench/BusiestGalleryPage.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "frame/Game.h"
 #include "rules/Player.h"
@@ -20,8 +18,6 @@
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 960;
 // The food picture fades in over the transition's first half second.
 constexpr int kFramesToMidFade = 15;
 constexpr double kDeathScreenSeconds = 2.0;
@@ -35,25 +31,14 @@ GameScene& runningGameScreen() {
 
 void BM_GameScreenMidFadeInSoftware(benchmark::State& state) {
   kit::GameKit kit;
-  engine::setLogMuted(true);
-  engine::Director::getInstance()->setRenderer(engine::SdlRenderer::createOffscreen(kWidth, kHeight));
-  if (!loadSplashSheets()) {
-    state.SkipWithError("the sheets in assets/artworks did not load; run the asset generator (tools/art)");
-    return;
-  }
-  double gallery = busiestGalleryPageSeconds();
-  kit.run(GameScene::scene());
-  for (int frame = 1; frame < kFramesToMidFade; ++frame) kit.step();
   // Frames of no time: the screen stays where the fade is half-way.
-  auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) engine::Director::getInstance()->step(0.0f);
-  double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                 static_cast<double>(state.iterations());
-  state.counters["busiest gallery page ms"] = gallery * 1000.0;
-  state.counters["vs busiest gallery page"] = frame / gallery;
-  engine::Director::getInstance()->reset();
-  forgetSplashSheets();
-  engine::setLogMuted(false);
+  measureAgainstBusiestGalleryPage(
+      state,
+      [&] {
+        kit.run(GameScene::scene());
+        for (int frame = 1; frame < kFramesToMidFade; ++frame) kit.step();
+      },
+      0.0f);
 }
 BENCHMARK(BM_GameScreenMidFadeInSoftware)->Unit(benchmark::kMillisecond)->Repetitions(3);
 

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "engine/director/Director.h"
 #include "engine/platform/StoreTransaction.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/Game.h"
@@ -26,10 +24,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr int kWidth = 640;
-constexpr int kHeight = 960;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 void unlockEveryFood() {
@@ -54,22 +48,7 @@ void openCollectionTab(kit::GameKit& kit) {
 
 void BM_CollectionTabFrameInSoftware(benchmark::State& state) {
   kit::GameKit kit;
-  engine::setLogMuted(true);
-  engine::Director::getInstance()->setRenderer(engine::SdlRenderer::createOffscreen(kWidth, kHeight));
-  if (!loadSplashSheets()) {
-    state.SkipWithError("the sheets in assets/artworks did not load; run the asset generator (tools/art)");
-    return;
-  }
-  double gallery = busiestGalleryPageSeconds();
-  openCollectionTab(kit);
-  Clock::time_point start = Clock::now();
-  for (auto _ : state) engine::Director::getInstance()->step(kFrameSeconds);
-  double frame = std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
-  state.counters["busiest gallery page ms"] = gallery * 1000.0;
-  state.counters["vs busiest gallery page"] = frame / gallery;
-  engine::Director::getInstance()->reset();
-  forgetSplashSheets();
-  engine::setLogMuted(false);
+  measureAgainstBusiestGalleryPage(state, [&] { openCollectionTab(kit); }, kFrameSeconds);
 }
 BENCHMARK(BM_CollectionTabFrameInSoftware)->Unit(benchmark::kMillisecond)->Repetitions(3);
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "bridge/CommonFunction.h"
+#include "bridge/GameServices.h"
 #include "engine/assets/FontCache.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/audio/SdlMixerAudioEngine.h"
@@ -24,6 +25,7 @@
 #include "frame/Game.h"
 #include "frame/GameFont.h"
 #include "platform/desktop/DesktopCommonFunction.h"
+#include "platform/desktop/DesktopGameServices.h"
 #include "platform/desktop/ErrorScene.h"
 #include "platform/desktop/FoodDataCheck.h"
 #include "platform/desktop/ProgramLauncher.h"
@@ -52,6 +54,7 @@ DesktopApp::~DesktopApp() {
   // launch). Then the context, which started last over the device side and the store.
   engine::Director::getInstance()->reset();
   if (Game::hasInstance()) Game::destroyInstance();
+  GameServices::setFactory({});
   engine::Application::setURLOpener({});
   CommonFunction::setInstance(nullptr);
   engine::SimpleAudioEngine::setInstance(nullptr);
@@ -146,6 +149,7 @@ void DesktopApp::installDeviceSide() {
   CommonFunction::setInstance(std::move(device));
   engine::Director::getInstance()->setNotificationNode(engine::RefPtr<engine::Node>(device_->overlay()));
   engine::Application::setURLOpener([device = device_](const std::string& url) { return device->openLink(url); });
+  GameServices::setFactory([] { return std::make_unique<DesktopGameServices>(); });
 }
 
 bool DesktopApp::launch(engine::ApplicationDelegate& delegate, int width, int height,

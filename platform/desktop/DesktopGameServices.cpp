@@ -3,6 +3,7 @@
 #include "bridge/CommonFunction.h"
 #include "bridge/LeaderboardServiceListener.h"
 #include "bridge/SocialLoginListener.h"
+#include "engine/base/FrameTiming.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "platform/desktop/LocalLeaderboard.h"
@@ -13,15 +14,18 @@ constexpr bool kBestOfEverySpan = true;
 }  // namespace
 
 DesktopGameServices::DesktopGameServices()
-    : frameHook_(engine::Director::getInstance()->addFrameHook([this](float) { deliverEvents(); })) {}
+    : frameHook_(engine::Director::getInstance()->addFrameHook([this](float dt) { deliverEvents(dt); })) {}
 
 DesktopGameServices::~DesktopGameServices() { engine::Director::getInstance()->removeFrameHook(frameHook_); }
 
-void DesktopGameServices::deliverEvents() {
-  // An event may ask for more; those wait for the next frame.
-  std::vector<std::function<void()>> events;
-  events.swap(pending_);
-  for (const auto& event : events) event();
+void DesktopGameServices::deliverEvents(float dt) {
+  clock_ += dt;
+  // An event may ask for more; those wait for a later frame.
+  std::vector<PendingEvent> due;
+  std::vector<PendingEvent> waiting;
+  for (PendingEvent& event : pending_) (engine::hasReached(clock_, event.due) ? due : waiting).push_back(std::move(event));
+  pending_.swap(waiting);
+  for (const PendingEvent& event : due) event.deliver();
 }
 
 void DesktopGameServices::logInSocial() {
@@ -73,7 +77,7 @@ void DesktopGameServices::submitScore(const std::string& name, int64_t score) {
       leaderboardListener_->onScoreSubmitted(name, score, kBestOfEverySpan, kBestOfEverySpan, rank == 1);
     }
     CommonFunction::getInstance()->notifyCommon(kRankEvent, std::to_string(rank));
-  });
+  }, kScoreAnswerSeconds);
 }
 
 void DesktopGameServices::showLeaderboard(const std::string& name) {

@@ -10,13 +10,16 @@
 // LocalLeaderboard in the key/value store. A submitted score is answered, as the phone's Java side does,
 // with the player's rank among the scores held through the common event "GameCenter_Rank", and the
 // service's own score event; the player-centred query answers with the player's best. Answers come on the
-// next frame, as the phone's would. Showing a leaderboard or the review prompt only writes a log line:
+// next frame, as the phone's would, except a score's, which takes as long as a leaderboard server
+// usually does (kScoreAnswerSeconds): the game screen shows a rank only once its death buttons are
+// on, so an answer on the next frame would never be seen. Showing a leaderboard or the review prompt only writes a log line:
 // the store's review page is opened as a link by the game itself.
 class DesktopGameServices : public GameServices {
  public:
   static constexpr const char* kRankEvent = "GameCenter_Rank";
   static constexpr int kConnected = 1;
   static constexpr int kDisconnected = 0;
+  static constexpr float kScoreAnswerSeconds = 2.5f;
 
   DesktopGameServices();
   ~DesktopGameServices() override;
@@ -49,13 +52,22 @@ class DesktopGameServices : public GameServices {
   static constexpr const char* kPlayerId = "desktop-player";
   static constexpr const char* kPlayerName = "Desktop Player";
 
-  void later(std::function<void()> event) { pending_.push_back(std::move(event)); }
-  void deliverEvents();
+  struct PendingEvent {
+    double due;
+    std::function<void()> deliver;
+  };
+
+  // Delivered on the first frame at least `seconds` of game time from now (the next frame for 0).
+  void later(std::function<void()> event, float seconds = 0.0f) {
+    pending_.push_back({clock_ + seconds, std::move(event)});
+  }
+  void deliverEvents(float dt);
 
   SocialLoginListener* socialListener_ = nullptr;
   LeaderboardServiceListener* leaderboardListener_ = nullptr;
   bool loggedInSocial_ = false;
   bool signedIn_ = false;
-  std::vector<std::function<void()>> pending_;
+  std::vector<PendingEvent> pending_;
+  double clock_ = 0.0;
   int frameHook_;
 };

@@ -138,6 +138,7 @@ TEST(GameEventsTest, LocalLeaderboardAnswersEachScoreWithItsRank) {
   for (int days : {5, 9, 7, 9, 1}) {
     kit.game().submitScore(Game::kLeaderboardName, days);
     kit.step();
+    kit.advance(DesktopGameServices::kScoreAnswerSeconds);
   }
   EXPECT_EQ(screen.heard, (std::vector<std::string>{
                               "submitted score_ranking 5 best",
@@ -158,7 +159,7 @@ TEST(GameEventsTest, LocalLeaderboardAnswersEachScoreWithItsRank) {
   kit.game().setGameCenterListener(&next);
   kit.step();
   kit.game().submitScore(Game::kLeaderboardName, 8);
-  kit.step();
+  kit.advance(DesktopGameServices::kScoreAnswerSeconds);
   EXPECT_EQ(next.heard.back(), "rank GameCenter_Rank 3");
 }
 

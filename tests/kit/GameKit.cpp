@@ -13,6 +13,7 @@
 #include "bridge/GameServices.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/KeyValueStore.h"
 #include "frame/Game.h"
 #include "platform/desktop/DesktopCommonFunction.h"
 #include "platform/desktop/DesktopGameServices.h"
@@ -66,6 +67,10 @@ GameKit::GameKit(Options options) : Kit(options.framePixels) {
   pointSettingsAt(options.makerServer.empty() ? "http://127.0.0.1:" + std::to_string(closedPort_.port())
                                               : options.makerServer);
   installDeviceSide(options);
+  if (!options.storePath.empty()) {
+    engine::KeyValueStore::closeShared();
+    engine::KeyValueStore::openShared(options.storePath);
+  }
   if (options.startGame) Game::getInstance();
   // The context seeds the generator with the (pinned) time when it starts; the test's seed comes after.
   seed(options.seed);

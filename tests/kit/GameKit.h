@@ -51,6 +51,9 @@ class GameKit : public Kit {
     std::function<std::unique_ptr<DesktopCommonFunction>(const std::string& dataFolder)> makeDevice;
     // False leaves the game unstarted: the test calls Game::getInstance() itself (start-up tests).
     bool startGame = true;
+    // The store file the game starts over, as a later launch of the app would (kill tests share one
+    // between processes); empty: a fresh store in the data folder.
+    std::string storePath;
   };
 
   GameKit() : GameKit(Options{}) {}

@@ -12,6 +12,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "frame/Game.h"
+#include "platform/desktop/DesktopGameServices.h"
 #include "rules/Collection.h"
 #include "rules/CollectionManager.h"
 #include "rules/FoodInfo.h"
@@ -323,8 +324,6 @@ TEST_F(GameSceneDeathTest, ARankBeforeTheButtonsIsKeptButNotShown) {
   f.food().currentRisk = 100;
   f.tapNamed("eat");
   f.kit.advance(0.5);
-  // The local leaderboard has answered the submitted score by now.
-  EXPECT_EQ(f.screen().getRank(), 1);
   Game::getInstance()->onCommonCallback("GameCenter_Rank", "1234");
   EXPECT_EQ(f.screen().getRank(), 1234);
   EXPECT_FALSE(kit::isShown(f.named("ranking")));
@@ -333,6 +332,14 @@ TEST_F(GameSceneDeathTest, ARankBeforeTheButtonsIsKeptButNotShown) {
   Game::getInstance()->onCommonCallback("GameCenter_Rank", "1234567");
   EXPECT_TRUE(kit::isShown(f.named("ranking")));
   EXPECT_EQ(f.text("ranking"), "全国ランキング：1,234,567位");
+}
+
+TEST_F(GameSceneDeathTest, TheDesktopLeaderboardsRankShowsOnTheDeathScreen) {
+  dieOfTheFirstFood();
+  EXPECT_FALSE(kit::isShown(f.named("ranking")));
+  f.kit.advance(DesktopGameServices::kScoreAnswerSeconds);
+  EXPECT_TRUE(kit::isShown(f.named("ranking")));
+  EXPECT_EQ(f.text("ranking"), "全国ランキング：1位");
 }
 
 struct ExitCase {

@@ -4,13 +4,12 @@
 // agree with each other.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,7 +17,6 @@
 
 #include "ads/AdsManager.h"
 #include "engine/director/Director.h"
-#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "frame/Game.h"
 #include "rules/Collection.h"
@@ -32,6 +30,7 @@
 #include "scenes/GameScene.h"
 #include "services/DataManager.h"
 #include "tests/kit/GameKit.h"
+#include "tests/kit/ReportingChild.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {
@@ -116,25 +115,18 @@ void keepVideosAway(GameScene& screen) {
   screen.onAdsVideoClosed();
 }
 
-void report(int fd, char what) {
-  if (write(fd, &what, 1) != 1) _exit(3);
-}
-
 // The child: the game over the shared store, a check of what it holds, then runs until it is killed.
 [[noreturn]] void playDeaths(const std::string& storePath, int reportFd) {
   kit::GameKit::Options options;
-  options.startGame = false;
+  options.storePath = storePath;
   kit::GameKit kit(options);
-  // The game starts over the store every child shares, as the next launch of the app would.
-  engine::KeyValueStore::closeShared();
-  engine::KeyValueStore::openShared(storePath);
-  Game& game = *Game::getInstance();
+  Game& game = kit.game();
   std::string problem = disagreement(game);
   if (!problem.empty()) {
     std::fprintf(stderr, "after a kill: %s\n", problem.c_str());
     _exit(2);
   }
-  report(reportFd, kChecked);
+  kit::ReportingChild::report(reportFd, kChecked);
 
   for (const Food& category : game.getFoodManager()->getAllFoods()) {
     for (FoodInfo* food : category.foods) food->turupowerpoint = kPointsPerFood;
@@ -150,7 +142,7 @@ void report(int fd, char what) {
         if (game.getPlayer()->isDead) break;
       } else if (starves(index)) {
         keepVideosAway(screen);
-        if (game.getPlayer()->stamina <= Player::kNotEatingEmptyStomachDrain) report(reportFd, kDeathComing);
+        if (game.getPlayer()->stamina <= Player::kNotEatingEmptyStomachDrain) kit::ReportingChild::report(reportFd, kDeathComing);
         screen.notEatBtnCallback();
         if (game.getPlayer()->isDead) break;
       } else {
@@ -158,7 +150,7 @@ void report(int fd, char what) {
         screen.getRun().currentFood->currentRisk = last ? 100 : 0;
         if (last) {
           keepVideosAway(screen);
-          report(reportFd, kDeathComing);
+          kit::ReportingChild::report(reportFd, kDeathComing);
         }
         screen.eatBtnCallback();
         ++meals;
@@ -178,8 +170,7 @@ void report(int fd, char what) {
 struct Lane {
   std::string storePath;
   int trialsLeft = 0;
-  pid_t child = -1;
-  int fd = -1;
+  std::unique_ptr<kit::ReportingChild> child;
   bool checked = false;
   int deathsToWait = 0;
   // Set once the last awaited death is coming: the kill follows at this moment.
@@ -203,28 +194,14 @@ TEST(GameSceneKill, ADeathIsStoredWholeOrNotAtAll) {
     lanes[i].trialsLeft = kTrials / kLanes;
   }
   auto start = [&](Lane& lane) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      playDeaths(lane.storePath, fds[1]);
-    }
-    close(fds[1]);
-    lane.child = child;
-    lane.fd = fds[0];
+    lane.child = std::make_unique<kit::ReportingChild>([&](int reportFd) { playDeaths(lane.storePath, reportFd); });
     lane.checked = false;
     lane.deathsToWait = deathsToWait(random);
     lane.killAt.reset();
   };
   // Ends the lane's child; false when it ended by itself, having found the stored state wrong.
   auto finish = [&](Lane& lane) {
-    kill(lane.child, SIGKILL);
-    close(lane.fd);
-    int status = 0;
-    waitpid(lane.child, &status, 0);
-    lane.child = -1;
+    lane.child.reset();
     return lane.checked;
   };
   for (Lane& lane : lanes) start(lane);
@@ -232,13 +209,13 @@ TEST(GameSceneKill, ADeathIsStoredWholeOrNotAtAll) {
   int running = kLanes;
   while (running > 0) {
     std::vector<pollfd> watched;
-    for (Lane& lane : lanes) watched.push_back({lane.child > 0 && !lane.killAt ? lane.fd : -1, POLLIN, 0});
+    for (Lane& lane : lanes) watched.push_back({lane.child && !lane.killAt ? lane.child->reportFd() : -1, POLLIN, 0});
     poll(watched.data(), watched.size(), 1);
     for (std::size_t i = 0; i < lanes.size(); ++i) {
       Lane& lane = lanes[i];
-      if (lane.child < 0) continue;
+      if (!lane.child) continue;
       char got = 0;
-      if (watched[i].revents != 0 && read(lane.fd, &got, 1) != 1) {
+      if (watched[i].revents != 0 && !lane.child->read(got)) {
         ASSERT_TRUE(finish(lane)) << "lane " << i << ": after a kill the stored state disagreed with itself (the "
                                   << "child's line above says how)";
         FAIL() << "lane " << i << ": the child stopped while playing";

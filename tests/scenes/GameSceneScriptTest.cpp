@@ -1,5 +1,5 @@
 // The game screen played on the built desktop app, headless, as CI runs it: from the start of a run to the death
-// screen by taps on the screen's buttons.
+// screen by taps on the screen's buttons, and the rank the desktop's leaderboard gives the run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +26,9 @@ TEST(GameSceneScript, ARunOfNotEatingEndsOnTheDeathScreen) {
       "tap dontEat\nwait 2\ntap nextDay\nwait 3\n"
       "tap dontEat\nwait 2\ntap nextDay\nwait 3\n"
       "tap dontEat\nwait 2.5\n"
-      "dump death.json\n");
+      "dump death.json\n"
+      "wait 2.5\n"
+      "dump ranked.json\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
 
   rapidjson::Document morning = run.dump("morning.json");
@@ -50,6 +52,12 @@ TEST(GameSceneScript, ARunOfNotEatingEndsOnTheDeathScreen) {
     EXPECT_TRUE((*node)["enabled"].GetBool()) << button;
     EXPECT_EQ((*node)["opacity"].GetInt(), 255) << button;
   }
+
+  // The desktop's leaderboard answers the score a moment later, as a server would, with the rank among its scores.
+  rapidjson::Document ranked = run.dump("ranked.json");
+  const rapidjson::Value* ranking = shownNode(ranked, "ranking");
+  ASSERT_NE(ranking, nullptr);
+  EXPECT_STREQ((*ranking)["text"].GetString(), "全国ランキング：1位");
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // moment leaves both or neither. Each child switches one food off and on again and again until it is killed
 // at a random moment; the next child checks that the stored count and switch agree.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,7 +10,6 @@
 #include <string>
 #include <thread>
 
-#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/StoreTransaction.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -24,6 +21,7 @@
 #include "scenes/RecordScene.h"
 #include "services/DataManager.h"
 #include "tests/kit/GameKit.h"
+#include "tests/kit/ReportingChild.h"
 #include "tests/kit/TempFolder.h"
 #include "tests/scenes/SplashSheetsLoaded.h"
 
@@ -36,18 +34,12 @@ constexpr int kPrice = FoodCard::kPriceClassOne;
 constexpr char kChecked = 'c';
 constexpr char kSwitching = 's';
 
-void report(int fd, char what) {
-  if (write(fd, &what, 1) != 1) _exit(3);
-}
-
 // The child: the game over the shared store, a check of what it holds, then switching until it is killed.
 [[noreturn]] void switchUntilKilled(const std::string& storePath, int reportFd) {
   kit::GameKit::Options options;
-  options.startGame = false;
+  options.storePath = storePath;
   kit::GameKit kit(options);
-  engine::KeyValueStore::closeShared();
-  engine::KeyValueStore::openShared(storePath);
-  Game& game = *Game::getInstance();
+  Game& game = kit.game();
   Player& player = *game.getPlayer();
   Collection& food = *game.getCollectionManager()->getCollection(0, 0);
   if (!food.isUnlock()) {
@@ -63,7 +55,7 @@ void report(int fd, char what) {
                  food.toggledNoEat() ? "off" : "on");
     _exit(2);
   }
-  report(reportFd, kChecked);
+  kit::ReportingChild::report(reportFd, kChecked);
 
   loadSplashSheets();
   kit.run(RecordScene::scene());
@@ -71,7 +63,7 @@ void report(int fd, char what) {
   screen.deathBtnCallback();
   screen.foodBtnCallback(static_cast<engine::Button*>(kit.findByName("record.food.0.0")), 0, 0);
   auto& card = static_cast<FoodCard&>(*kit.findByName("record.card.back")->getParent());
-  report(reportFd, kSwitching);
+  kit::ReportingChild::report(reportFd, kSwitching);
   for (;;) {
     if (food.toggledNoEat()) {
       card.toggleEatBtnCallback();
@@ -84,9 +76,9 @@ void report(int fd, char what) {
 }
 
 // Reads one report; '\0' when the child ended instead.
-char readReport(int fd) {
+char readReport(kit::ReportingChild& child) {
   char got = 0;
-  return read(fd, &got, 1) == 1 ? got : '\0';
+  return child.read(got) ? got : '\0';
 }
 
 }  // namespace
@@ -98,22 +90,11 @@ TEST(RecordSwitchKill, TheTaruPowerPaidAndTheSwitchAreStoredTogether) {
   std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
   // The last child only checks.
   for (int trial = 0; trial <= kTrials; ++trial) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      switchUntilKilled(store, fds[1]);
-    }
-    close(fds[1]);
-    char checked = readReport(fds[0]);
-    bool switching = trial < kTrials && checked == kChecked && readReport(fds[0]) == kSwitching;
+    kit::ReportingChild child([&](int reportFd) { switchUntilKilled(store, reportFd); });
+    char checked = readReport(child);
+    bool switching = trial < kTrials && checked == kChecked && readReport(child) == kSwitching;
     if (switching) std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-    kill(child, SIGKILL);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    child.kill();
     ASSERT_EQ(checked, kChecked) << "trial " << trial << ": after a kill the stored taru power and switch disagree "
                                  << "(the child's line above says how)";
     if (trial < kTrials) {

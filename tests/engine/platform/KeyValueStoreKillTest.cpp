@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,6 +8,7 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/StoreTransaction.h"
+#include "tests/kit/ReportingChild.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {
@@ -51,25 +50,13 @@ TEST(KeyValueStoreKill, ATransactionSurvivesSigkillWholeOrNotAtAll) {
   int next = 0;
 
   for (int trial = 0; trial < 200; ++trial) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      saveTogetherForever(path, fds[1], next);
-    }
-    close(fds[1]);
+    kit::ReportingChild child([&](int reportFd) { saveTogetherForever(path, reportFd, next); });
     // One whole transaction first, however slow the machine, then a kill at a random moment of the next ones.
     int confirmed = next - 1, index;
-    if (read(fds[0], &index, sizeof index) == sizeof index) confirmed = index;
+    if (child.read(index)) confirmed = index;
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    while (read(fds[0], &index, sizeof index) == sizeof index) confirmed = index;
-    close(fds[0]);
+    ASSERT_TRUE(child.kill());
+    while (child.read(index)) confirmed = index;
 
     engine::KeyValueStore store(path);
     int saved = store.getIntegerForKey("PART_0", -1);
@@ -92,24 +79,12 @@ TEST(KeyValueStoreKill, EveryReturnedSaveSurvivesSigkill) {
   int next = 0;
 
   for (int round = 0; round < 24; ++round) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      saveForever(path, fds[1], next);
-    }
-    close(fds[1]);
+    kit::ReportingChild child([&](int reportFd) { saveForever(path, reportFd, next); });
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 30000)(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(child.kill());
 
     int confirmed = next - 1, index;
-    while (read(fds[0], &index, sizeof index) == sizeof index) confirmed = index;
-    close(fds[0]);
+    while (child.read(index)) confirmed = index;
 
     engine::KeyValueStore store(path);
     for (int i = 0; i <= confirmed; ++i) {

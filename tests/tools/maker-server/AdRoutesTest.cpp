@@ -5,35 +5,14 @@
 #include "engine/net/HttpClient.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/MakerServer.h"
+#include "tests/tools/maker-server/MakerServerFixture.h"
 
 namespace {
 
 using engine::HttpRequest;
 using engine::HttpResponse;
 
-class AdRoutesTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { server = new kit::MakerServer(); }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-  }
-
-  HttpResponse fetch(const std::string& pathAndQuery) {
-    HttpResponse reply(HttpRequest(), 0, "", HttpResponse::Failure::Other, "no reply within the polls allowed");
-    HttpRequest request(HttpRequest::Type::Get, server->url(pathAndQuery));
-    request.setCallback([&reply](engine::HttpClient*, const HttpResponse& response) { reply = response; });
-    client.send(request, scope);
-    kit::pollUntilIdle(client);
-    return reply;
-  }
-
-  static kit::MakerServer* server;
-  engine::HttpClient client;
-  engine::HttpRequestScope scope;
-};
-
-kit::MakerServer* AdRoutesTest::server = nullptr;
+using AdRoutesTest = MakerServerFixture;
 
 TEST_F(AdRoutesTest, EveryAdAndPromotionRouteAnswersAndFailsWhenTold) {
   for (const char* path : {"/ad/android/mirelo4/interstitial_rate.php", "/ad/android/mirelo4/native_reload.php",

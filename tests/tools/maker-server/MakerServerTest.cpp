@@ -9,6 +9,7 @@
 #include "tests/kit/ClosedPort.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/MakerServer.h"
+#include "tests/tools/maker-server/MakerServerFixture.h"
 #include "tests/tools/RunTool.h"
 
 namespace {
@@ -16,30 +17,7 @@ namespace {
 using engine::HttpRequest;
 using engine::HttpResponse;
 
-class MakerServerTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { server = new kit::MakerServer(); }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-  }
-
-  // The reply to one request, after polling the client as a frame loop would.
-  HttpResponse fetch(const std::string& pathAndQuery, HttpRequest::Type type = HttpRequest::Type::Get) {
-    HttpResponse reply(HttpRequest(), 0, "", HttpResponse::Failure::Other, "no reply within the polls allowed");
-    HttpRequest request(type, server->url(pathAndQuery));
-    request.setCallback([&reply](engine::HttpClient*, const HttpResponse& response) { reply = response; });
-    client.send(request, scope);
-    kit::pollUntilIdle(client);
-    return reply;
-  }
-
-  static kit::MakerServer* server;
-  engine::HttpClient client;
-  engine::HttpRequestScope scope;
-};
-
-kit::MakerServer* MakerServerTest::server = nullptr;
+using MakerServerTest = MakerServerFixture;
 
 TEST_F(MakerServerTest, ServerTimeEndsInTheTimeOfDayAndFitsASigned32BitInteger) {
   const std::pair<const char*, const char*> cases[] = {
