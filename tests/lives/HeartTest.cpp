@@ -203,7 +203,7 @@ class HeartServerTest : public HeartTest {
     server = nullptr;
   }
   void SetUp() override {
-    setenv("MIRELO4_SETTING_LIVES_SERVER_URL", server->url("/brackenfold/").c_str(), 1);
+    setenv("MIRELO4_SETTING_LIVES_SERVER_URL", server->baseUrl().c_str(), 1);
     HeartTest::SetUp();
     control("/test/lives?shift=0&reply=time");
     control("/test/fail?path=/brackenfold/getCurrentTime.php&kind=none");
