@@ -48,7 +48,8 @@ void openCollectionTab(kit::GameKit& kit) {
 
 void BM_CollectionTabFrameInSoftware(benchmark::State& state) {
   kit::GameKit kit;
-  measureAgainstBusiestGalleryPage(state, [&] { openCollectionTab(kit); }, kFrameSeconds);
+  measureAgainstBusiestGalleryPage(
+      state, [&] { openCollectionTab(kit); }, kFrameSeconds);
 }
 BENCHMARK(BM_CollectionTabFrameInSoftware)->Unit(benchmark::kMillisecond)->Repetitions(3);
 

@@ -46,11 +46,6 @@ constexpr const char* kTaruPowerKey = "ANOTHER_FOOD_LEFT";
 const engine::Color3B kBlack = engine::Color3B::BLACK;
 const engine::Color3B kRed = engine::Color3B::RED;
 
-void showMenu(engine::Menu* menu, bool shown) {
-  menu->setVisible(shown);
-  menu->setEnabled(shown);
-}
-
 void playSound(const char* sound) { AudioManager::getInstance()->playSfx(sound); }
 
 }  // namespace

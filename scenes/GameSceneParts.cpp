@@ -43,3 +43,8 @@ engine::RefPtr<engine::Menu> makeTapSwallower() {
   stretchOverScreen(*item);
   return makeGameMenu({item});
 }
+
+void showMenu(engine::Menu* menu, bool shown) {
+  menu->setVisible(shown);
+  menu->setEnabled(shown);
+}

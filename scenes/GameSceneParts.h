@@ -25,3 +25,5 @@ engine::RefPtr<engine::Menu> makeGameMenu(std::vector<engine::RefPtr<engine::Men
 engine::RefPtr<engine::Sprite> makeBackdrop(int opacity);
 // A menu with one transparent full-screen item that does nothing: it takes every tap that reaches it.
 engine::RefPtr<engine::Menu> makeTapSwallower();
+// Shows a menu and lets it take taps, or hides it and stops them.
+void showMenu(engine::Menu* menu, bool shown);

@@ -8,14 +8,11 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
-#include "engine/platform/StoreTransaction.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HBox.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemImage.h"
 #include "engine/ui/VBox.h"
 #include "frame/Game.h"
 #include "rules/CollectionManager.h"
@@ -29,23 +26,19 @@
 #include "scenes/HomeScene.h"
 #include "scenes/MovieTimer.h"
 #include "scenes/PlacedNodes.h"
+#include "scenes/RecordSceneParts.h"
 #include "scenes/RecordSounds.h"
 #include "scenes/RunPicture.h"
 #include "scenes/ScrollArrows.h"
 #include "services/AudioManager.h"
-#include "services/DataManager.h"
 
 namespace {
 
-constexpr const char* kTaruPowerKey = "ANOTHER_FOOD_LEFT";
-constexpr const char* kMovieTimerKey = "MOVIE_TIMER_KEY";
-constexpr const char* kMovieTimerDayKey = "MOVIE_TIMER_DAY_KEY";
 constexpr int kRankingWebViewAd = 0;
 constexpr int kHiddenWebViewAds[] = {1, 2};
 
 constexpr int kTabZ = 2;
 constexpr int kTabButtonZ = 20;
-constexpr int kOverScreenZ = 50;
 constexpr float kRunLabelWidth = 520.0f;
 constexpr float kTallRankRowHeight = 105.0f;
 constexpr float kRankRowHeight = 85.0f;
@@ -53,27 +46,10 @@ constexpr float kTitleFontSize = 48.0f;
 constexpr float kRankNumberFontSize = 60.0f;
 constexpr float kRankTextFontSize = 36.0f;
 constexpr float kHeaderCountFontSize = 30.0f;
-constexpr float kDialogFontSize = 28.0f;
-constexpr float kRewardFontSize = 40.0f;
-constexpr int kShadeOpacity = 200;
 constexpr int kNewMarkTag = 100;
 constexpr float kNoShowMarkScale = 0.4f;
 
 const engine::Color3B kBlack = engine::Color3B::BLACK;
-
-void playSound(const char* sound) { AudioManager::getInstance()->playSfx(sound); }
-
-engine::RefPtr<engine::Button> makeButton(const std::string& name, const std::string& normal,
-                                          const std::string& pressed, const std::string& disabled,
-                                          const engine::Vec2& anchor, const engine::Vec2& position,
-                                          std::function<void()> callback) {
-  auto button = engine::Button::create(normal, pressed, disabled, engine::TextureKind::SpriteFrame);
-  button->setName(name);
-  button->setAnchorPoint(anchor);
-  button->setPosition(position);
-  button->setClickEventListener([callback = std::move(callback)](engine::Widget*) { callback(); });
-  return button;
-}
 
 // A layer placed by its bottom-left corner.
 engine::RefPtr<engine::Layer> makeLayer(const engine::Size& size, const engine::Vec2& position) {
@@ -81,11 +57,6 @@ engine::RefPtr<engine::Layer> makeLayer(const engine::Size& size, const engine::
   layer->setContentSize(size);
   layer->setPosition(position);
   return layer;
-}
-
-void showMenu(engine::Menu* menu, bool shown) {
-  menu->setVisible(shown);
-  menu->setEnabled(shown);
 }
 
 // A vertical scroll view that bounces and shows no bar, reporting to the screen.
@@ -120,6 +91,20 @@ engine::RefPtr<engine::HBox> makeRow(const engine::Size& size) {
 }
 
 }  // namespace
+
+engine::RefPtr<engine::Button> makeRecordButton(const std::string& name, const std::string& normal,
+                                                const std::string& pressed, const std::string& disabled,
+                                                const engine::Vec2& anchor, const engine::Vec2& position,
+                                                std::function<void()> callback) {
+  auto button = engine::Button::create(normal, pressed, disabled, engine::TextureKind::SpriteFrame);
+  button->setName(name);
+  button->setAnchorPoint(anchor);
+  button->setPosition(position);
+  button->setClickEventListener([callback = std::move(callback)](engine::Widget*) { callback(); });
+  return button;
+}
+
+void playRecordSound(const char* sound) { AudioManager::getInstance()->playSfx(sound); }
 
 engine::RefPtr<engine::Scene> RecordScene::scene() {
   auto scene = engine::Scene::create();
@@ -172,24 +157,24 @@ void RecordScene::createFrame() {
   addChild(makePicture("bg_home.png", {c.x, top}, {0.5f, 1.0f}), 0);
   paper_ = addChild(makePicture("bg_paper_record.png", {c.x, top - 180}, {0.5f, 1.0f}), 1);
 
-  addChild(makeButton("record.home", "btn_header_home.png", "btn_header_home.png", "", {0, 1}, {c.x - 314, top},
-                      [this] { homeBtnCallback(); }),
+  addChild(makeRecordButton("record.home", "btn_header_home.png", "btn_header_home.png", "", {0, 1}, {c.x - 314, top},
+                            [this] { homeBtnCallback(); }),
            1);
-  soundButton_ =
-      addChild(makeButton("record.sound", "", "", "", {1, 1}, {c.x + 314, top}, [this] { soundBtnCallback(); }), 1);
+  soundButton_ = addChild(
+      makeRecordButton("record.sound", "", "", "", {1, 1}, {c.x + 314, top}, [this] { soundBtnCallback(); }), 1);
   showSoundButton(AudioManager::getInstance()->getAudio());
 
   recordTabButton_ =
-      addChild(makeButton("record.tab.record", "btn_record_off.png", "btn_record_on.png", "btn_record_record.png",
-                          {0.5f, 0.5f}, {c.x - 200, top - 145}, [this] { recordBtnCallback(); }),
+      addChild(makeRecordButton("record.tab.record", "btn_record_off.png", "btn_record_on.png", "btn_record_record.png",
+                                {0.5f, 0.5f}, {c.x - 200, top - 145}, [this] { recordBtnCallback(); }),
                kTabButtonZ);
   collectionTabButton_ =
-      addChild(makeButton("record.tab.collection", "btn_dead_off.png", "btn_dead_on.png", "btn_dead.png", {0.5f, 0.5f},
-                          {c.x - 37, top - 145}, [this] { deathBtnCallback(); }),
+      addChild(makeRecordButton("record.tab.collection", "btn_dead_off.png", "btn_dead_on.png", "btn_dead.png",
+                                {0.5f, 0.5f}, {c.x - 37, top - 145}, [this] { deathBtnCallback(); }),
                kTabButtonZ);
   rankingTabButton_ =
-      addChild(makeButton("record.tab.ranking", "btn_ranking_off.png", "btn_ranking_on.png", "btn_ranking.png",
-                          {0.5f, 0.5f}, {c.x + 170, top - 145}, [this] { rankingBtnCallback(); }),
+      addChild(makeRecordButton("record.tab.ranking", "btn_ranking_off.png", "btn_ranking_on.png", "btn_ranking.png",
+                                {0.5f, 0.5f}, {c.x + 170, top - 145}, [this] { rankingBtnCallback(); }),
                kTabButtonZ);
 }
 
@@ -246,8 +231,9 @@ void RecordScene::createRankingTab(engine::Sprite* paper) {
   }
   rankingLayer_->addChild(rows);
 
-  rankingLayer_->addChild(makeButton("record.onlineRanking", "btn_online_ranking_off.png", "btn_online_ranking_on.png",
-                                     "", {0.5f, 0}, {paperSize.width / 2, 10}, [this] { allRankingBtnCallback(); }));
+  rankingLayer_->addChild(makeRecordButton("record.onlineRanking", "btn_online_ranking_off.png",
+                                           "btn_online_ranking_on.png", "", {0.5f, 0}, {paperSize.width / 2, 10},
+                                           [this] { allRankingBtnCallback(); }));
 }
 
 void RecordScene::createDeathTab(engine::Sprite* paper) {
@@ -344,56 +330,6 @@ void RecordScene::createGrid(engine::Node& layer, float height) {
   scroll_arrows::add(layer, height - 110, innerHeight > height);
 }
 
-void RecordScene::createVideoButtonLayer() {
-  auto* sign = videoButtonLayer_->addChild(
-      makePicture("turupwr_sign_clct.png", rankingTabButton_->getPosition() + engine::Vec2(40, -50), {0.5f, 1.0f}));
-  videoButtonLayer_->addChild(makeButton("record.video", "btn_video_ad_record.png", "btn_video_ad_record.png", "",
-                                         {0.5f, 1.0f}, sign->getPosition() - engine::Vec2(0, 55),
-                                         [this] { movieBtnCallback(); }));
-}
-
-void RecordScene::createVideoDialog() {
-  engine::Vec2 c = Game::SCREEN_CENTER;
-  auto dialog = makeContainer();
-  dialog->setName("record.videoDialog");
-  auto blocker =
-      makeButton("record.videoDialog.blocker", "none.png", "", "", {0, 0}, {0, 0}, [this] { nullBtnCallback(); });
-  blocker->setScale(Game::SCREEN_SIZE.width, Game::SCREEN_SIZE.height);
-  dialog->addChild(blocker, 0);
-  dialog->addChild(makePicture("turupwr_bg.png", c), 1);
-  dialog->addChild(makeBackdrop(kShadeOpacity), 0);
-  dialog->addChild(
-      makeGameLabel("           「動画を見ると、\nウチを呼び出す『タルパワー』\n   ってのが増えるらしいよ。」",
-                    kDialogFontSize, kBlack, {0.5f, 0.5f}, {c.x, c.y + 30}),
-      20);
-  auto menu =
-      makeGameMenu({makeGameButton("record.videoDialog.cancel", "btn_yame_off.png", "btn_yame_on.png", {c.x, c.y - 180},
-                                   [this] { watchCancelBtnCallback(); }),
-                    makeGameButton("record.videoDialog.watch", "turupower/btn_watch_off.png",
-                                   "turupower/btn_watch_on.png", {c.x, c.y - 80}, [this] { watchBtnCallback(); })});
-  videoDialogMenu_ = dialog->addChild(menu, 1);
-  videoDialog_ = addChild(dialog, kOverScreenZ);
-}
-
-void RecordScene::createRewardDialog() {
-  engine::Vec2 c = Game::SCREEN_CENTER;
-  auto dialog = makeContainer();
-  dialog->setName("record.rewardDialog");
-  auto menu = makeGameMenu({makeGameButton("record.rewardDialog.ok", "btn_ok_off_record.png", "btn_ok_on_record.png",
-                                           {c.x, c.y - 170}, [this] { rewardOkBtnCallback(); })});
-  rewardDialogMenu_ = dialog->addChild(menu, 50);
-  dialog->addChild(makeTapSwallower(), 0);
-  dialog->addChild(makePicture("turupower/turupwr_bg.png", c), 1);
-  dialog->addChild(makeBackdrop(kShadeOpacity), 0);
-  dialog->addChild(makeGameLabel("「『タルパワー』が増えたよ。\nちゃんと死ぬ前に使うんだよ？」", kDialogFontSize,
-                                 kBlack, {0.5f, 0.5f}, {c.x, c.y + 20}),
-                   10);
-  dialog->addChild(makeGameLabel("タルパワーが20増加！", kRewardFontSize, kBlack, {0.5f, 0.5f}, {c.x, c.y - 80}), 10);
-  rewardDialog_ = addChild(dialog, kOverScreenZ);
-  rewardDialog_->setVisible(false);
-  showMenu(rewardDialogMenu_, false);
-}
-
 void RecordScene::onEnterTransitionDidFinish() {
   engine::Layer::onEnterTransitionDidFinish();
   AudioManager::getInstance()->playBgm(kRecordMusic);
@@ -415,7 +351,7 @@ void RecordScene::onExitTransitionDidStart() {
 void RecordScene::update(float dt) { AdsManager::getInstance()->update(dt, this); }
 
 void RecordScene::showTab(engine::Button* current) {
-  playSound(kButtonSound);
+  playRecordSound(kButtonSound);
   for (engine::Button* tab : {recordTabButton_, collectionTabButton_, rankingTabButton_})
     tab->setEnabled(tab != current);
 }
@@ -456,7 +392,7 @@ void RecordScene::deathBtnCallback() {
 }
 
 void RecordScene::homeBtnCallback() {
-  playSound(kButtonSound);
+  playRecordSound(kButtonSound);
   engine::Director::getInstance()->replaceScene(HomeScene::scene(), engine::TransitionFade::create(kHomeFadeSeconds));
 }
 
@@ -475,7 +411,7 @@ void RecordScene::soundBtnCallback() {
 }
 
 void RecordScene::allRankingBtnCallback() {
-  playSound(kButtonSound);
+  playRecordSound(kButtonSound);
   Game::getInstance()->showLeaderboard(Game::kLeaderboardName, false);
 }
 
@@ -489,7 +425,7 @@ void RecordScene::loadFoodCount() {
 }
 
 void RecordScene::foodBtnCallback(engine::Button* button, int categoryIndex, int foodIndex) {
-  playSound(kButtonSound);
+  playRecordSound(kButtonSound);
   std::vector<Food> categories = Game::getInstance()->getFoodManager()->getAllFoods();
   const FoodInfo& food = *categories[categoryIndex].foods[foodIndex];
   Collection* collection = Game::getInstance()->getCollectionManager()->getCollection(categoryIndex, foodIndex);
@@ -506,7 +442,7 @@ void RecordScene::foodBtnCallback(engine::Button* button, int categoryIndex, int
 }
 
 void RecordScene::foodCloseBtnCallback() {
-  playSound(kButtonSound);
+  playRecordSound(kButtonSound);
   loadFoodCount();
   foodCard_->setVisible(false);
   collectionLayer_->setVisible(true);
@@ -515,83 +451,6 @@ void RecordScene::foodCloseBtnCallback() {
   collectionTabShown = true;
   videoButtonLayer_->setVisible(videoButtonShown);
   foodCard_->hideSwitchOffOk();
-}
-
-void RecordScene::checkAdsVideo(float) { videoReady = AdsManager::getInstance()->isVideoReady(); }
-
-void RecordScene::checkAdsTimer(float) {
-  std::tm now = engine::Clock::localNow();
-  MovieTimer timer{player->movieTimer, player->movieTimerDay};
-  if (timer.hasExpired(MovieTimer::dayOf(now))) {
-    player->movieTimer = 0;
-    player->movieTimerDay = 0;
-    storeMovieTimer();
-    timer = {};
-  }
-  videoButtonShown = videoReady && timer.allows(MovieTimer::minuteOf(now)) && collectionTabShown && !foodCardOpen;
-  videoButtonLayer_->setVisible(videoButtonShown);
-}
-
-void RecordScene::storeMovieTimer() {
-  engine::StoreTransaction transaction;
-  DataManager::getInstance()->saveData(kMovieTimerKey, player->movieTimer, true);
-  DataManager::getInstance()->saveData(kMovieTimerDayKey, player->movieTimerDay, true);
-}
-
-void RecordScene::movieBtnCallback() {
-  playSound(kButtonSound);
-  // Built on the first offer and shown again after: one dialog, however often the button is tapped.
-  if (!videoDialog_) createVideoDialog();
-  videoDialog_->setVisible(true);
-  showMenu(videoDialogMenu_, true);
-}
-
-void RecordScene::watchCancelBtnCallback() {
-  playSound(kCancelSound);
-  videoDialog_->setVisible(false);
-  showMenu(videoDialogMenu_, false);
-}
-
-void RecordScene::watchBtnCallback() {
-  playSound(kButtonSound);
-  AudioManager::getInstance()->stopBgm();
-  std::tm now = engine::Clock::localNow();
-  MovieTimer timer = MovieTimer::afterWatch(MovieTimer::minuteOf(now), MovieTimer::dayOf(now));
-  player->movieTimer = timer.minute;
-  player->movieTimerDay = timer.day;
-  storeMovieTimer();
-  showMenu(videoDialogMenu_, false);
-  videoDialog_->setVisible(false);
-  videoButtonShown = false;
-  videoButtonLayer_->setVisible(false);
-  AdsManager::getInstance()->showVideo();
-}
-
-void RecordScene::rewardOkBtnCallback() {
-  playSound(kButtonSound);
-  loadFoodCount();
-  rewardDialog_->setVisible(false);
-  showMenu(rewardDialogMenu_, false);
-}
-
-void RecordScene::onAdsVideoReady() { videoReady = true; }
-
-void RecordScene::onAdsVideoStarted() {}
-
-void RecordScene::onAdsVideoReward() {
-  {
-    engine::StoreTransaction transaction;
-    player->anotherFoodCount += kVideoReward;
-    DataManager::getInstance()->saveData(kTaruPowerKey, player->anotherFoodCount, true);
-  }
-  if (videoDialogMenu_) showMenu(videoDialogMenu_, false);
-  rewardDialog_->setVisible(true);
-  showMenu(rewardDialogMenu_, true);
-}
-
-void RecordScene::onAdsVideoClosed() {
-  videoReady = false;
-  checkAdsVideo(0);
 }
 
 void RecordScene::onGameCenterConnectionStatusChanged(int) {}

@@ -23,7 +23,8 @@ void DesktopGameServices::deliverEvents(float dt) {
   // An event may ask for more; those wait for a later frame.
   std::vector<PendingEvent> due;
   std::vector<PendingEvent> waiting;
-  for (PendingEvent& event : pending_) (engine::hasReached(clock_, event.due) ? due : waiting).push_back(std::move(event));
+  for (PendingEvent& event : pending_)
+    (engine::hasReached(clock_, event.due) ? due : waiting).push_back(std::move(event));
   pending_.swap(waiting);
   for (const PendingEvent& event : due) event.deliver();
 }
@@ -72,12 +73,14 @@ std::string DesktopGameServices::getPlayerAccountField(const std::string& field)
 
 void DesktopGameServices::submitScore(const std::string& name, int64_t score) {
   const int rank = LocalLeaderboard::submit(name, score);
-  later([this, name, score, rank] {
-    if (leaderboardListener_) {
-      leaderboardListener_->onScoreSubmitted(name, score, kBestOfEverySpan, kBestOfEverySpan, rank == 1);
-    }
-    CommonFunction::getInstance()->notifyCommon(kRankEvent, std::to_string(rank));
-  }, kScoreAnswerSeconds);
+  later(
+      [this, name, score, rank] {
+        if (leaderboardListener_) {
+          leaderboardListener_->onScoreSubmitted(name, score, kBestOfEverySpan, kBestOfEverySpan, rank == 1);
+        }
+        CommonFunction::getInstance()->notifyCommon(kRankEvent, std::to_string(rank));
+      },
+      kScoreAnswerSeconds);
 }
 
 void DesktopGameServices::showLeaderboard(const std::string& name) {

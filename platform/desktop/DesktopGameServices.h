@@ -12,8 +12,8 @@
 // service's own score event; the player-centred query answers with the player's best. Answers come on the
 // next frame, as the phone's would, except a score's, which takes as long as a leaderboard server
 // usually does (kScoreAnswerSeconds): the game screen shows a rank only once its death buttons are
-// on, so an answer on the next frame would never be seen. Showing a leaderboard or the review prompt only writes a log line:
-// the store's review page is opened as a link by the game itself.
+// on, so an answer on the next frame would never be seen. Showing a leaderboard or the review prompt only writes a log
+// line: the store's review page is opened as a link by the game itself.
 class DesktopGameServices : public GameServices {
  public:
   static constexpr const char* kRankEvent = "GameCenter_Rank";

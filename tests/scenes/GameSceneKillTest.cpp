@@ -142,7 +142,8 @@ void keepVideosAway(GameScene& screen) {
         if (game.getPlayer()->isDead) break;
       } else if (starves(index)) {
         keepVideosAway(screen);
-        if (game.getPlayer()->stamina <= Player::kNotEatingEmptyStomachDrain) kit::ReportingChild::report(reportFd, kDeathComing);
+        if (game.getPlayer()->stamina <= Player::kNotEatingEmptyStomachDrain)
+          kit::ReportingChild::report(reportFd, kDeathComing);
         screen.notEatBtnCallback();
         if (game.getPlayer()->isDead) break;
       } else {

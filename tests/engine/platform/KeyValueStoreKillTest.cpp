@@ -64,8 +64,10 @@ TEST(KeyValueStoreKill, ATransactionSurvivesSigkillWholeOrNotAtAll) {
     ASSERT_GE(saved, confirmed) << "trial " << trial;
     ASSERT_LE(saved, confirmed + 1) << "trial " << trial;
     for (int key = 0; key < kKeysPerSave; ++key) {
-      ASSERT_EQ(store.getIntegerForKey("PART_" + std::to_string(key), -1), saved) << "trial " << trial << " key " << key;
-      ASSERT_EQ(store.getStringForKey("PAD_" + std::to_string(key), "").size(), saved < 0 ? 0u : size_t(100 + saved % 300));
+      ASSERT_EQ(store.getIntegerForKey("PART_" + std::to_string(key), -1), saved)
+          << "trial " << trial << " key " << key;
+      ASSERT_EQ(store.getStringForKey("PAD_" + std::to_string(key), "").size(),
+                saved < 0 ? 0u : size_t(100 + saved % 300));
     }
     next = saved + 1;
   }

@@ -9,8 +9,8 @@
 #include "tests/kit/ClosedPort.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/MakerServer.h"
-#include "tests/tools/maker-server/MakerServerFixture.h"
 #include "tests/tools/RunTool.h"
+#include "tests/tools/maker-server/MakerServerFixture.h"
 
 namespace {
 
