@@ -40,32 +40,39 @@ std::string storedText(int value) {
 
 void fail(benchmark::State& state, const std::string& why) { state.SkipWithError(why.c_str()); }
 
+// The game's store in a fresh folder, through DataManager, holding that many filler keys; closed at the end.
+class BenchStore {
+ public:
+  explicit BenchStore(int fillers) {
+    engine::FileUtils::getInstance()->setAssetsRoot(kit::sourceDir() + "/assets");
+    Settings::getInstance()->reload();
+    engine::KeyValueStore::openShared(folder_.file("store.sqlite"));
+    DataManager::destroyInstance();
+    for (int i = 0; i < fillers; ++i) data()->saveData(fillerKey(i), i, true);
+  }
+  ~BenchStore() {
+    DataManager::destroyInstance();
+    engine::KeyValueStore::closeShared();
+  }
+  DataManager* data() { return DataManager::getInstance(); }
+
+ private:
+  kit::TempFolder folder_;
+};
+
 void OurStore(benchmark::State& state) {
-  kit::TempFolder folder;
-  engine::FileUtils::getInstance()->setAssetsRoot(kit::sourceDir() + "/assets");
-  Settings::getInstance()->reload();
-  engine::KeyValueStore::openShared(folder.file("store.sqlite"));
-  DataManager::destroyInstance();
-  DataManager* data = DataManager::getInstance();
-  for (int i = 0; i < state.range(0); ++i) data->saveData(fillerKey(i), i, true);
+  BenchStore store(int(state.range(0)));
+  DataManager* data = store.data();
 
   int value = 0;
   for (auto _ : state) data->saveData(kSavedKey, ++value, true);
   if (data->loadData(kSavedKey, 0, true) != value) fail(state, "the last save did not reach the store");
-
-  DataManager::destroyInstance();
-  engine::KeyValueStore::closeShared();
 }
 
 // range(0) is 1 for the saves in one transaction, 0 for each committed alone.
 void OneAction(benchmark::State& state) {
-  kit::TempFolder folder;
-  engine::FileUtils::getInstance()->setAssetsRoot(kit::sourceDir() + "/assets");
-  Settings::getInstance()->reload();
-  engine::KeyValueStore::openShared(folder.file("store.sqlite"));
-  DataManager::destroyInstance();
-  DataManager* data = DataManager::getInstance();
-  for (int i = 0; i < 1000; ++i) data->saveData(fillerKey(i), i, true);
+  BenchStore store(1000);
+  DataManager* data = store.data();
 
   int value = 0;
   for (auto _ : state) {
@@ -75,9 +82,6 @@ void OneAction(benchmark::State& state) {
     for (int i = 0; i < kActionSaves; ++i) data->saveData(fillerKey(i), value, true);
   }
   if (data->loadData(fillerKey(0), 0, true) != value) fail(state, "the last action did not reach the store");
-
-  DataManager::destroyInstance();
-  engine::KeyValueStore::closeShared();
 }
 
 void BareSqliteUpsert(benchmark::State& state) {

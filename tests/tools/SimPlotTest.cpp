@@ -35,7 +35,7 @@ std::vector<const tinyxml2::XMLElement*> all(const tinyxml2::XMLElement* element
 
 TEST(SimPlot, DrawsABarPerFilledBinAndAMedianLinePerStrategy) {
   const std::string svg =
-      daysHistogramSvg({{"a&b", {1, 1, 2, 30}, 1}, {"never-eat", {3, 3}, 3}}, "Days <survived>");
+      daysHistogramSvg({{"a&b", {{1, 2}, {2, 1}, {30, 1}}, 1}, {"never-eat", {{3, 2}}, 3}}, "Days <survived>");
   tinyxml2::XMLDocument document;
   ASSERT_EQ(document.Parse(svg.c_str()), tinyxml2::XML_SUCCESS) << svg;
   const tinyxml2::XMLElement* root = document.RootElement();
@@ -46,6 +46,7 @@ TEST(SimPlot, DrawsABarPerFilledBinAndAMedianLinePerStrategy) {
   EXPECT_EQ(all(rows[0], "rect", "bar").size(), 3u) << "days 1, 2 and 30 in bins of one day";
   EXPECT_EQ(all(rows[1], "rect", "bar").size(), 1u);
   EXPECT_STREQ(all(rows[0], "text").front()->GetText(), "a&b");
+  EXPECT_STREQ(all(rows[0], "text")[1]->GetText(), "4 runs");
   // Thirty-one one-day bins over the 750 points between the margins; the median's line at the middle of day 1.
   const auto medians = all(rows[0], "line", "median");
   ASSERT_EQ(medians.size(), 1u);

@@ -20,11 +20,20 @@ std::string escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -57,24 +66,25 @@ struct Axis {
 };
 
 std::string row(const PlotSeries& series, const Axis& axis, int top) {
-  std::vector<int> counts(static_cast<size_t>(axis.bins), 0);
-  for (int day : series.days) {
+  std::vector<long long> counts(static_cast<size_t>(axis.bins), 0);
+  long long runs = 0;
+  for (const auto& [day, count] : series.runsByDays) {
     const int bin = std::clamp(day / axis.binWidth, 0, axis.bins - 1);
-    ++counts[static_cast<size_t>(bin)];
+    counts[static_cast<size_t>(bin)] += count;
+    runs += count;
   }
-  const int tallest = std::max(1, *std::max_element(counts.begin(), counts.end()));
+  const long long tallest = std::max(1LL, *std::max_element(counts.begin(), counts.end()));
   const int bottom = top + kRowHeight;
 
   std::string svg = "<g class=\"strategy\">\n";
   svg += "<text x=\"" + std::to_string(kLeft - 10) + "\" y=\"" + std::to_string(top + kRowHeight / 2) +
          "\" text-anchor=\"end\" font-size=\"15\">" + escaped(series.strategy) + "</text>\n";
   svg += "<text x=\"" + std::to_string(kLeft - 10) + "\" y=\"" + std::to_string(top + kRowHeight / 2 + 18) +
-         "\" text-anchor=\"end\" font-size=\"11\" fill=\"#666\">" + std::to_string(series.days.size()) +
-         " runs</text>\n";
+         "\" text-anchor=\"end\" font-size=\"11\" fill=\"#666\">" + std::to_string(runs) + " runs</text>\n";
   svg += "<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + std::to_string(bottom) + "\" x2=\"" +
          std::to_string(kWidth - kRight) + "\" y2=\"" + std::to_string(bottom) + "\" stroke=\"#999\"/>\n";
   for (int bin = 0; bin < axis.bins; ++bin) {
-    const int count = counts[static_cast<size_t>(bin)];
+    const long long count = counts[static_cast<size_t>(bin)];
     if (count == 0) continue;
     const double x = axis.xOf(bin * axis.binWidth);
     const double width = axis.xOf((bin + 1) * axis.binWidth) - x;
@@ -97,7 +107,7 @@ std::string row(const PlotSeries& series, const Axis& axis, int top) {
 std::string daysHistogramSvg(const std::vector<PlotSeries>& series, const std::string& title) {
   int longest = 1;
   for (const PlotSeries& one : series) {
-    for (int day : one.days) longest = std::max(longest, day);
+    if (!one.runsByDays.empty()) longest = std::max(longest, one.runsByDays.rbegin()->first);
   }
   const int binWidth = niceStep(longest + 1, kTargetBins);
   const Axis axis{binWidth, (longest + binWidth) / binWidth};

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
-// The days survived of one strategy's runs, and their median as the table prints it.
+// How many of one strategy's runs survived each number of days, and their median as the table prints it.
 struct PlotSeries {
   std::string strategy;
-  std::vector<int> days;
+  std::map<int, long long> runsByDays;
   int median = 0;
 };
 

@@ -24,6 +24,8 @@ struct DeathCause {
 class SimSummary {
  public:
   static constexpr char kStarvation[] = "starvation";
+  // How many runs ended on each value: memory grows with the distinct values, never with the runs.
+  using Counts = std::map<int, long long>;
 
   void add(const RunOutcome& outcome);
 
@@ -32,13 +34,12 @@ class SimSummary {
   // Runs stopped alive at the day cap.
   int stopped() const { return runs() - deaths_; }
   Spread days() const { return spreadOf(days_); }
+  const Counts& runsByDays() const { return days_; }
   Spread taruPower() const { return spreadOf(taruPower_); }
   // Starvation first, then the foods from most to fewest deaths (equal counts by name).
   std::vector<DeathCause> causes() const;
 
  private:
-  // How many runs ended on each value: memory grows with the distinct values, never with the runs.
-  using Counts = std::map<int, long long>;
   Spread spreadOf(const Counts& counts) const;
 
   Counts days_;

@@ -43,14 +43,13 @@ std::optional<std::string> dataFileFor(const std::string& given, std::string& er
           MIRELO4_SOURCE_DIR + "; run from the repository root or pass --data FILE";
   return std::nullopt;
 }
-// The runs of one strategy from the seed on, back to back on the game; each run's days go to `days`.
-SimSummary playRuns(SimulatedGame& game, const Strategy& strategy, const SimOptions& options, std::vector<int>& days) {
+// The runs of one strategy from the seed on, back to back on the game.
+SimSummary playRuns(SimulatedGame& game, const Strategy& strategy, const SimOptions& options) {
   srand48(options.seed);
   Simulator simulator(game);
   SimSummary summary;
   for (int i = 0; i < options.runs; ++i) {
     RunOutcome outcome = simulator.play(strategy, options.dayCap);
-    days.push_back(outcome.days);
     summary.add(outcome);
   }
   return summary;
@@ -77,8 +76,7 @@ int main(int argc, char** argv) {
                 "run mirelo4-check-data " + *dataFile + " to see why");
   }
 
-  std::vector<int> days;
-  SimSummary summary = playRuns(*game, options->strategy, *options, days);
+  SimSummary summary = playRuns(*game, options->strategy, *options);
   std::string report = options->json ? simJson(*options, summary) : simTable(*options, summary);
   std::fputs(report.c_str(), stdout);
 
@@ -86,9 +84,8 @@ int main(int argc, char** argv) {
   std::vector<PlotSeries> series;
   for (const char* name : kPlotStrategies) {
     std::unique_ptr<SimulatedGame> fresh = SimulatedGame::fromCatalogueText(*text);
-    PlotSeries one{name, {}, 0};
-    one.median = playRuns(*fresh, *Strategy::parse(name), *options, one.days).days().median;
-    series.push_back(std::move(one));
+    SimSummary runs = playRuns(*fresh, *Strategy::parse(name), *options);
+    series.push_back({name, runs.runsByDays(), runs.days().median});
   }
   const std::string title = "Days survived, " + std::to_string(options->runs) + " runs per strategy, seed " +
                             std::to_string(options->seed) + ", " + *dataFile;
