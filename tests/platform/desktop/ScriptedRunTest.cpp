@@ -130,6 +130,25 @@ TEST(ScriptedRunTest, TheAppStartsThroughTheSplashIntoTheHomeScreen) {
   EXPECT_STREQ(run.dump("home.json")["scene"].GetString(), "HomeScene");
 }
 
+// A data folder that cannot be made is a store that cannot be written: the game plays on and says so on screen.
+TEST(ScriptedRunTest, ADataFolderThatCannotBeMadePlaysOnAndSaysProgressIsNotSaved) {
+  kit::ScriptRun run;
+  run.start = "home";
+  const std::string folder = "/proc/self/mirelo4-data";  // /proc takes no new folders, even from root
+  run.arguments = {"--data-dir", folder};
+  kit::ScriptRun::Result result = run.play("wait 1\ndump home.json\n");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("cannot make the data folder " + folder), std::string::npos) << result.output;
+  rapidjson::Document home = run.dump("home.json");
+  EXPECT_STREQ(home["scene"].GetString(), "HomeScene");
+  bool noticeShown = false;
+  for (const auto& node : home["nodes"].GetArray()) {
+    const std::string text = node["text"].GetString();
+    noticeShown |= text.rfind("Progress is not being saved: cannot create " + folder, 0) == 0;
+  }
+  EXPECT_TRUE(noticeShown) << "the notice names the store it cannot create";
+}
+
 // Left at 22:13 UTC (kit::ScriptRun::kNow): the daily reminder is due at 20:00 the next day, 1307 minutes on.
 TEST(ScriptedRunTest, LeavingSchedulesTheThreeRemindersAndComingBackCancelsThem) {
   kit::ScriptRun run;
