@@ -42,6 +42,11 @@ int queryInt(sqlite3* db, const char* sql, int fallback) {
 
 int errorClass(sqlite3* db) { return db ? sqlite3_extended_errcode(db) & 0xFF : SQLITE_CANTOPEN; }
 
+// Errors that say the file's contents cannot be read as a store, whatever is done with the file.
+bool isDamage(int error) {
+  return error == SQLITE_NOTADB || error == SQLITE_CORRUPT || error == SQLITE_FORMAT || error == SQLITE_ERROR;
+}
+
 // The key and value with a zero byte between them, so "ab"+"c" and "a"+"bc" differ.
 std::int64_t checksum(const std::string& key, const std::string& value) {
   const Bytef separator = 0;
@@ -115,13 +120,15 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
       reportProblem(path_ + " is in use by another running copy of the game; close it and start the game again");
       break;
     case Opened::ReadOnly:
-      reportProblem(path_ + " cannot be written (the file or its folder is read-only); make both writable and start "
-                            "the game again");
+      reportProblem(path_ +
+                    " cannot be written (the file or its folder is read-only); make both writable and start "
+                    "the game again");
       break;
     case Opened::Damaged:
     case Opened::CannotOpen:
-      reportProblem("cannot create " + path_ + "; make sure its folder exists and can be written, or choose another "
-                                               "data folder");
+      reportProblem("cannot create " + path_ +
+                    "; make sure its folder exists and can be written, or choose another "
+                    "data folder");
       break;
   }
 }
@@ -155,23 +162,19 @@ KeyValueStore::Opened KeyValueStore::open() {
   // cost, and the write-ahead log needs no shared memory. Must come before the first read.
   if (!exec(db_, "PRAGMA locking_mode=EXCLUSIVE")) return classifyFailure();
 
-  int tables = queryInt(db_, "SELECT count(*) FROM sqlite_master", -1);
-  if (tables < 0) return classifyFailure();
-  if (tables > 0 && queryInt(db_, "PRAGMA application_id", -1) != kApplicationId) {
-    damage_ = "an SQLite database made by another program";
-    return Opened::Damaged;
-  }
+  int tables = 0;
+  int version = kSchemaVersion;
+  Opened read = readStore(tables, version);
+  if (read == Opened::Damaged) return read;
+  if (read != Opened::Ok) return classifyFailure();
   // NORMAL is enough in WAL mode: a committed write survives the process dying.
   if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL")) return classifyFailure();
   if (tables == 0 && !createTables()) return classifyFailure();
-
-  int version = queryInt(db_, "PRAGMA user_version", -1);
-  Opened loaded = loadEntries(version);
-  if (loaded != Opened::Ok) return loaded;
   if (version < kSchemaVersion && !addChecksums()) return classifyFailure();
 
-  if (sqlite3_prepare_v2(db_, "INSERT INTO entries(key, value, crc) VALUES(?, ?, ?) "
-                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value, crc = excluded.crc",
+  if (sqlite3_prepare_v2(db_,
+                         "INSERT INTO entries(key, value, crc) VALUES(?, ?, ?) "
+                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value, crc = excluded.crc",
                          -1, &upsert_, nullptr) != SQLITE_OK) {
     return classifyFailure();
   }
@@ -181,23 +184,20 @@ KeyValueStore::Opened KeyValueStore::open() {
 // Busy means another copy holds the file; unreadable contents mean damage; anything else (read-only file or
 // folder, full disk, no permission) is a file that cannot be written, whose values are still read.
 KeyValueStore::Opened KeyValueStore::classifyFailure() {
-  switch (errorClass(db_)) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      close();
-      return Opened::InUse;
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_ERROR:
-      damage_ = sqlite3_errmsg(db_);
-      close();
-      return Opened::Damaged;
-    default:
-      return openReadOnly();
+  int error = errorClass(db_);
+  if (error == SQLITE_BUSY || error == SQLITE_LOCKED) {
+    close();
+    return Opened::InUse;
   }
+  if (isDamage(error)) {
+    damage_ = sqlite3_errmsg(db_);
+    close();
+    return Opened::Damaged;
+  }
+  return openReadOnly();
 }
 
+// The last try, so it names every failure itself: damage, or else a file that is read-only.
 KeyValueStore::Opened KeyValueStore::openReadOnly() {
   close();
   values_.clear();
@@ -209,20 +209,27 @@ KeyValueStore::Opened KeyValueStore::openReadOnly() {
     close();
     return Opened::CannotOpen;
   }
-  Opened loaded = Opened::ReadOnly;
-  int tables = queryInt(db_, "SELECT count(*) FROM sqlite_master", -1);
-  if (tables > 0 && queryInt(db_, "PRAGMA application_id", -1) != kApplicationId) {
-    damage_ = "an SQLite database made by another program";
-    loaded = Opened::Damaged;
-  } else if (tables > 0) {
-    Opened read = loadEntries(queryInt(db_, "PRAGMA user_version", -1));
-    if (read == Opened::Damaged) loaded = read;
-  } else if (tables < 0 && errorClass(db_) != SQLITE_CANTOPEN && errorClass(db_) != SQLITE_IOERR) {
+  int tables = 0;
+  int version = kSchemaVersion;
+  Opened read = readStore(tables, version);
+  if (read == Opened::CannotOpen && isDamage(errorClass(db_))) {
     damage_ = sqlite3_errmsg(db_);
-    loaded = Opened::Damaged;
+    read = Opened::Damaged;
   }
   close();
-  return loaded;
+  return read == Opened::Damaged ? read : Opened::ReadOnly;
+}
+
+KeyValueStore::Opened KeyValueStore::readStore(int& tables, int& version) {
+  tables = queryInt(db_, "SELECT count(*) FROM sqlite_master", -1);
+  if (tables < 0) return Opened::CannotOpen;
+  if (tables == 0) return Opened::Ok;
+  if (queryInt(db_, "PRAGMA application_id", -1) != kApplicationId) {
+    damage_ = "an SQLite database made by another program";
+    return Opened::Damaged;
+  }
+  version = queryInt(db_, "PRAGMA user_version", -1);
+  return loadEntries(version) ? Opened::Ok : Opened::CannotOpen;
 }
 
 bool KeyValueStore::createTables() {
@@ -235,11 +242,11 @@ bool KeyValueStore::createTables() {
   return false;
 }
 
-KeyValueStore::Opened KeyValueStore::loadEntries(int version) {
+bool KeyValueStore::loadEntries(int version) {
   bool checked = version >= kSchemaVersion;
   const char* select = checked ? "SELECT key, value, crc FROM entries" : "SELECT key, value FROM entries";
   sqlite3_stmt* all = nullptr;
-  if (sqlite3_prepare_v2(db_, select, -1, &all, nullptr) != SQLITE_OK) return classifyFailure();
+  if (sqlite3_prepare_v2(db_, select, -1, &all, nullptr) != SQLITE_OK) return false;
   int step;
   int failed = 0;
   while ((step = sqlite3_step(all)) == SQLITE_ROW) {
@@ -255,9 +262,13 @@ KeyValueStore::Opened KeyValueStore::loadEntries(int version) {
     values_[std::move(key)] = std::move(value);
   }
   sqlite3_finalize(all);
-  if (step != SQLITE_DONE) return classifyFailure();
+  // Some of the values are no better than none: the game would start from a mix of two saves.
+  if (step != SQLITE_DONE) {
+    values_.clear();
+    return false;
+  }
   if (failed > 0) log("store: %d value(s) in %s failed their checksum; they read as missing", failed, path_.c_str());
-  return Opened::Ok;
+  return true;
 }
 
 // A store from before the checksums: its rows are taken as they are and get theirs now.

@@ -72,7 +72,12 @@ class KeyValueStore {
   Opened open();
   Opened openReadOnly();
   Opened classifyFailure();
-  Opened loadEntries(int version);
+  // Counts the tables, turns down a database another program made (Damaged, damage_ says so) and loads the
+  // entries of one with tables, `version` their schema version. CannotOpen when an SQLite call failed: the
+  // caller names that failure from db_'s error.
+  Opened readStore(int& tables, int& version);
+  // False when the rows could not all be read; values_ is empty then.
+  bool loadEntries(int version);
   bool createTables();
   bool addChecksums();
   void close();

@@ -215,6 +215,36 @@ TEST(KeyValueStoreFaults, AFailedWriteSaysSoAndAFailedTransactionWritesNothing) 
   EXPECT_TRUE(reopened.saveProblem().empty());
 }
 
+// SQLite may hold no more memory than this: an allocation past it fails as when memory runs out.
+class SqliteMemoryCap {
+ public:
+  explicit SqliteMemoryCap(sqlite3_int64 bytes) { sqlite3_hard_heap_limit64(bytes); }
+  ~SqliteMemoryCap() { sqlite3_hard_heap_limit64(0); }
+  SqliteMemoryCap(const SqliteMemoryCap&) = delete;
+  SqliteMemoryCap& operator=(const SqliteMemoryCap&) = delete;
+};
+
+TEST(KeyValueStoreFaults, EntriesThatCannotBeReadLeaveTheFileAsItIsAndSaySo) {
+  kit::TempFolder folder;
+  std::string path = folder.file("store.sqlite");
+  {
+    KeyValueStore store(path);
+    store.setIntegerForKey("DAYS", 12);
+    ASSERT_TRUE(store.setStringForKey("LARGE", std::string(4 * 1024 * 1024, 'L')));
+  }
+  LogLines log;
+  {
+    // Opening fits; the large value does not, on every try.
+    SqliteMemoryCap cap(1024 * 1024);
+    KeyValueStore store(path);
+    EXPECT_FALSE(store.contains("DAYS")) << "no values rather than some";
+    EXPECT_FALSE(store.saveProblem().empty());
+  }
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"store.sqlite"});
+  EXPECT_EQ(KeyValueStore(path).getIntegerForKey("DAYS", 0), 12);
+}
+
 TEST(KeyValueStoreFaults, AStoreFromBeforeTheChecksumsKeepsItsValuesAndGetsThem) {
   kit::TempFolder folder;
   std::string path = folder.file("store.sqlite");
