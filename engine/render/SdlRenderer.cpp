@@ -97,22 +97,23 @@ void SdlRenderer::beginFrame(const Viewport& viewport) {
 // A file's decoded pixels are released once uploaded: the SDL texture is their copy
 // from then on. A renderer that has not uploaded them yet (one that replaced another)
 // decodes the file again. Pictures of no file (from downloaded bytes) keep theirs.
-const PictureData* SdlRenderer::uploadedPicture(const Texture& texture) {
+SdlRenderer::Uploaded SdlRenderer::upload(const Texture& texture) {
   auto* picture = static_cast<PictureData*>(texture.getBackendHandle());
-  if (!picture || texture.getPath().empty()) return picture;
-  if (!picture->hasPixels() && !uploads_.has(*picture)) {
+  if (!picture) return {};
+  bool ofFile = !texture.getPath().empty();
+  if (ofFile && !picture->hasPixels() && !uploads_.has(*picture)) {
     std::shared_ptr<PictureData> decoded = decodeTextureFile(texture);
     if (decoded) picture->refillFrom(*decoded);
   }
-  if (uploads_.textureFor(*picture)) picture->releasePixels();
-  return picture;
+  SDL_Texture* uploaded = uploads_.textureFor(*picture);
+  if (uploaded && ofFile) picture->releasePixels();
+  return {picture, uploaded};
 }
 
 void SdlRenderer::drawQuad(const QuadCommand& command) {
   if (clips_.isEmpty()) return;
-  const PictureData* picture = command.texture ? uploadedPicture(*command.texture) : nullptr;
-  SDL_Texture* texture = picture ? uploads_.textureFor(*picture) : nullptr;
-  if (!texture) {
+  Uploaded uploaded = command.texture ? upload(*command.texture) : Uploaded();
+  if (!uploaded.texture) {
     Color4B missing(kMissingPicture.r, kMissingPicture.g, kMissingPicture.b,
                     static_cast<std::uint8_t>(kMissingPicture.a * command.color.a / 255));
     submit(nullptr, mapQuad(command.size, command.transform, mapping_, missing));
@@ -120,11 +121,11 @@ void SdlRenderer::drawQuad(const QuadCommand& command) {
   }
   QuadVertices quad = mapQuad(command.size, command.transform, mapping_, command.color);
   mapTextureRegion(quad, command.textureRect, command.rotated, command.flipX, command.flipY,
-                   static_cast<float>(picture->getWidth()), static_cast<float>(picture->getHeight()));
+                   static_cast<float>(uploaded.picture->getWidth()), static_cast<float>(uploaded.picture->getHeight()));
   if (command.rotated) {
-    submitTriangles(texture, quad);
+    submitTriangles(uploaded.texture, quad);
   } else {
-    submit(texture, quad);
+    submit(uploaded.texture, quad);
   }
 }
 

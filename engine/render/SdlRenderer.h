@@ -52,7 +52,13 @@ class SdlRenderer final : public Renderer {
   int getTargetHeight() const;
 
  private:
-  const PictureData* uploadedPicture(const Texture& texture);
+  // A texture's picture and that picture's SDL texture, made on its first draw; the SDL texture is null when
+  // SDL could not make it, both are null for a texture without a picture.
+  struct Uploaded {
+    const PictureData* picture = nullptr;
+    SDL_Texture* texture = nullptr;
+  };
+  Uploaded upload(const Texture& texture);
   struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
   };
