@@ -109,14 +109,6 @@ void SmartScrollView::drag(const engine::Touch& touch) {
   setContentOffset(position + moved, false);
 }
 
-void SmartScrollView::pinch() {
-  if (touchLength_ <= 0.0f) return;
-  const engine::Node* container = getInnerContainer();
-  const float length = container->convertToNodeSpace(touches_[0].getLocation())
-                           .distance(container->convertToNodeSpace(touches_[1].getLocation()));
-  setZoomScale(getZoomScale() * length / touchLength_);
-}
-
 void SmartScrollView::onTouchEnded(const engine::Touch& touch) {
   if (!isVisible() || !findTouch(touch.getId())) return;
   const bool dragMoved = touches_.size() == 1 && touchMoved_;

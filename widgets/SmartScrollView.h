@@ -38,5 +38,4 @@ class SmartScrollView : public engine::ScrollView {
   static constexpr const char* kGlideKey = "SmartScrollView.deaccelerateScrolling";
 
   void drag(const engine::Touch& touch);
-  void pinch();
 };

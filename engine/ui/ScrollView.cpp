@@ -367,12 +367,17 @@ void ScrollView::beginTouch(const Touch& touch) {
   }
 }
 
+void ScrollView::pinch() {
+  if (touchLength_ <= 0.0f) return;
+  float length = container_->convertToNodeSpace(touches_[0].getLocation())
+                     .distance(container_->convertToNodeSpace(touches_[1].getLocation()));
+  setZoomScale(getZoomScale() * length / touchLength_);
+}
+
 void ScrollView::onTouchMoved(const Touch& touch) {
   if (!updateTrackedTouch(touch)) return;
   if (touches_.size() == 2 && !dragging_) {
-    float length = container_->convertToNodeSpace(touches_[0].getLocation())
-                       .distance(container_->convertToNodeSpace(touches_[1].getLocation()));
-    if (touchLength_ > 0.0f) setZoomScale(getZoomScale() * length / touchLength_);
+    pinch();
     return;
   }
   if (touches_.size() != 1 || !dragging_) return;

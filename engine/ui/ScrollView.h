@@ -146,6 +146,8 @@ class ScrollView : public Widget {
   // Stores where a tracked touch is now; false when the view does not track it.
   bool updateTrackedTouch(const Touch& touch);
   void removeTouch(int id);
+  // Two tracked fingers moved: the zoom follows their distance against the distance they began at.
+  void pinch();
   // Keeps the insets in step with the limits after sizes or zoom change.
   void updateInset();
   void notify(EventType type);
