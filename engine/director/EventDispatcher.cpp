@@ -19,14 +19,6 @@ void collectDrawOrder(Node* node, std::unordered_map<const Node*, int>& order) {
   for (; i < children.size(); ++i) collectDrawOrder(children[i].get(), order);
 }
 
-// Whether the node and every ancestor up to the root are visible.
-bool isShown(const Node* node) {
-  for (; node; node = node->getParent()) {
-    if (!node->isVisible()) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 int EventDispatcher::addTouchListener(TouchListener listener, Node* node) {
@@ -107,7 +99,7 @@ void EventDispatcher::touchesBegan(const std::vector<TouchPoint>& points) {
     // A copy: the handlers may change the tree, and with it the ranking.
     std::vector<Listener*> ranked = listenersFrontToBack(false);
     for (Listener* listener : ranked) {
-      if (listener->removed || !isShown(listener->node)) continue;
+      if (listener->removed || !listener->node->isShown()) continue;
       Touch touch = touches_.at(point.id);
       RefPtr<Node> handling(listener->node);
       if (!listener->touch.onTouchBegan(touch)) continue;
@@ -163,7 +155,7 @@ void EventDispatcher::keyReleased(KeyCode key) {
   ++dispatching_;
   std::vector<Listener*> ranked = listenersFrontToBack(true);
   for (Listener* listener : ranked) {
-    if (listener->removed || !isShown(listener->node)) continue;
+    if (listener->removed || !listener->node->isShown()) continue;
     RefPtr<Node> handling(listener->node);
     listener->onKeyReleased(key);
   }

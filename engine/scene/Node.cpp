@@ -308,16 +308,29 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 
 void Node::draw(Renderer&, const AffineTransform&) {}
 
+bool Node::isShown(const Node* root) const {
+  for (const Node* above = this; above; above = above->getParent()) {
+    if (!above->isVisible()) return false;
+    if (above == root) return true;
+  }
+  return root == nullptr;
+}
+
 std::string Node::getDescription() const {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
-  std::string type = status == 0 && demangled ? demangled : typeid(*this).name();
-  std::free(demangled);
   char text[160];
-  std::snprintf(text, sizeof text, "%s tag=%d name='%s' at (%g, %g) z=%d%s", type.c_str(), tag_, name_.c_str(),
+  std::snprintf(text, sizeof text, "%s tag=%d name='%s' at (%g, %g) z=%d%s", getTypeName().c_str(), tag_, name_.c_str(),
                 static_cast<double>(position_.x), static_cast<double>(position_.y), localZOrder_,
                 visible_ ? "" : " hidden");
   return text;
+}
+
+std::string Node::getTypeName() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : mangled;
+  std::free(demangled);
+  return name;
 }
 
 }  // namespace engine

@@ -84,6 +84,9 @@ class Node : public Ref {
   // Draw state. A hidden node draws nothing, nor do its children, and gets no touches.
   virtual void setVisible(bool visible);
   bool isVisible() const { return visible_; }
+  // Visible with every ancestor up to `root` visible, `root` being one of them or the node itself;
+  // with no root, every ancestor up to the top of its tree.
+  bool isShown(const Node* root = nullptr) const;
 
   // Opacity and colour are the node's own; the displayed values multiply in the
   // displayed values of every ancestor up the chain of cascading parents (a parent
@@ -185,6 +188,8 @@ class Node : public Ref {
   // One line saying what the node is, for logs and test failure messages; subclasses
   // add what they show (picture, text, enabled state).
   virtual std::string getDescription() const;
+  // The node's class as C++ spells it, namespace and all ("engine::Sprite", "GameScene").
+  std::string getTypeName() const;
 
   // Drawing. visit() draws the visible subtree into the renderer in z-order:
   // children below zero, the node itself (draw), then the others. Override draw()

@@ -5,9 +5,11 @@
 
 namespace engine {
 
+Rect worldBox(const Node* node) { return node->getNodeToWorldTransform().apply(Rect(Vec2(), node->getContentSize())); }
+
 bool hitsNode(const Node& node, const Vec2& worldPoint) {
   // A node scaled to nothing covers nothing (its transform has no inverse to ask).
-  Rect box = node.getNodeToWorldTransform().apply(Rect(Vec2(), node.getContentSize()));
+  Rect box = worldBox(&node);
   if (box.size.width <= 0.0f || box.size.height <= 0.0f) return false;
   return box.containsPoint(worldPoint) && insideClippingAncestors(node, worldPoint);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 
 namespace engine {
 
 class Node;
+
+// The node's content rectangle in world design points, as it is drawn.
+Rect worldBox(const Node* node);
 
 // Whether a touch at a world point lands on a node: inside its content rectangle as
 // it is drawn (after every ancestor's position and scale, so a 1 × 1 picture scaled to

@@ -1,11 +1,5 @@
 #include "engine/ui/NodeReadback.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -15,21 +9,8 @@
 
 namespace engine {
 
-bool isShownUnder(const Node* node, const Node* root) {
-  for (const Node* above = node; above; above = above->getParent()) {
-    if (!above->isVisible()) return false;
-    if (above == root) return true;
-  }
-  return false;
-}
-
-Rect worldBox(const Node* node) { return node->getNodeToWorldTransform().apply(Rect(Vec2(), node->getContentSize())); }
-
 std::string nodeKind(const Node* node) {
-  const char* mangled = typeid(*node).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : mangled;
+  std::string name = node->getTypeName();
   std::size_t scope = name.rfind("::");
   return scope == std::string::npos ? name : name.substr(scope + 2);
 }

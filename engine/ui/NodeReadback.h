@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/Rect.h"
-
 namespace engine {
 
 class Node;
@@ -12,10 +10,6 @@ class Node;
 // What a node shows, read back the way a player sees it: for test kits and the desktop's scene dump. Each
 // query answers for any node; a node of another kind gives the empty answer.
 
-// Visible, with every ancestor up to and including `root` visible, and `root` one of its ancestors (or itself).
-bool isShownUnder(const Node* node, const Node* root);
-// The node's content rectangle in world design points.
-Rect worldBox(const Node* node);
 // The node's class without its namespace ("Sprite", "MenuItemSprite", "GameScene").
 std::string nodeKind(const Node* node);
 // The sprite frame name or picture file a sprite was last asked to show.

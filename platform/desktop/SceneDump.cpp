@@ -10,6 +10,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/NodeReadback.h"
 #include "platform/desktop/GameStateDump.h"
 

@@ -6,7 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/NodeReadback.h"
+#include "engine/ui/HitTest.h"
 #include "platform/desktop/SceneDump.h"
 #include "platform/desktop/WindowInput.h"
 

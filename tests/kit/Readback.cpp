@@ -3,7 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/NodeReadback.h"
+#include "engine/ui/HitTest.h"
 
 namespace kit {
 
@@ -17,7 +17,8 @@ void dump(const engine::Node* node, int depth, std::string& out) {
 }  // namespace
 
 bool isShown(const engine::Node* node) {
-  return node && node->isRunning() && engine::isShownUnder(node, engine::Director::getInstance()->getRunningScene());
+  const engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+  return node && scene && node->isRunning() && node->isShown(scene);
 }
 
 std::uint8_t shownOpacity(const engine::Node* node) { return node->getDisplayedOpacity(); }
