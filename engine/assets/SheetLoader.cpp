@@ -1,6 +1,5 @@
 #include "engine/assets/SheetLoader.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "engine/assets/PictureDecoder.h"
@@ -14,8 +13,7 @@ namespace engine {
 SheetLoader::SheetLoader(std::vector<Sheet> sheets) : sheets_(std::move(sheets)), prepared_(sheets_.size()) {
   FileUtils* files = FileUtils::getInstance();
   for (const Sheet& sheet : sheets_) {
-    std::string texture = files->fullPathForFilename(sheet.texture);
-    texturePaths_.push_back(texture.empty() ? texture : std::filesystem::path(texture).lexically_normal().string());
+    texturePaths_.push_back(TextureCache::keyFor(sheet.texture));
     framesPaths_.push_back(files->fullPathForFilename(sheet.frames));
   }
   // Without a drawing backend that wants pixels, textures carry their sizes only.

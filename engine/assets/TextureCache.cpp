@@ -13,13 +13,6 @@ namespace engine {
 
 namespace {
 
-// The cache key: the file's full path, normalised so that "a/./b.png" and "a/b.png" meet.
-std::string keyFor(const std::string& path) {
-  std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
-  if (fullPath.empty()) return {};
-  return std::filesystem::path(fullPath).lexically_normal().string();
-}
-
 std::optional<std::string> readStart(const std::string& fullPath) {
   std::ifstream in(fullPath, std::ios::binary);
   if (!in) return std::nullopt;
@@ -34,6 +27,12 @@ std::optional<std::string> readStart(const std::string& fullPath) {
 TextureCache* TextureCache::getInstance() {
   static TextureCache instance;
   return &instance;
+}
+
+std::string TextureCache::keyFor(const std::string& path) {
+  std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+  if (fullPath.empty()) return {};
+  return std::filesystem::path(fullPath).lexically_normal().string();
 }
 
 Texture* TextureCache::addImage(const std::string& path) {

@@ -17,6 +17,10 @@ class TextureCache {
  public:
   static TextureCache* getInstance();
 
+  // The key a file's texture is cached under: its full path, normalised so that "a/./b.png" and "a/b.png"
+  // meet; empty when FileUtils does not find the file.
+  static std::string keyFor(const std::string& path);
+
   // The texture of a PNG or pvr.ccz file found through FileUtils, its size read from
   // the file's header; null (and one log line) when the file is missing or its header
   // unreadable.
