@@ -12,4 +12,4 @@ void BlockLayer::onTouchMoved(const engine::Touch&) {}
 
 void BlockLayer::onTouchEnded(const engine::Touch&) {}
 
-void BlockLayer::setTouchEvent() { setTouchEnabled(true); }
+void BlockLayer::setTouchEvent() { setTouchEnabled(); }

@@ -17,4 +17,17 @@ struct TouchListener {
   std::function<void(const Touch&)> onTouchCancelled;
 };
 
+// A listener that hands every touch to the handler's own onTouchBegan, onTouchMoved, onTouchEnded and
+// onTouchCancelled, for nodes whose subclasses override those.
+template <typename Handler>
+TouchListener touchListenerFor(Handler* handler, bool swallowTouches) {
+  TouchListener listener;
+  listener.swallowTouches = swallowTouches;
+  listener.onTouchBegan = [handler](const Touch& touch) { return handler->onTouchBegan(touch); };
+  listener.onTouchMoved = [handler](const Touch& touch) { handler->onTouchMoved(touch); };
+  listener.onTouchEnded = [handler](const Touch& touch) { handler->onTouchEnded(touch); };
+  listener.onTouchCancelled = [handler](const Touch& touch) { handler->onTouchCancelled(touch); };
+  return listener;
+}
+
 }  // namespace engine

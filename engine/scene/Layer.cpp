@@ -21,21 +21,9 @@ void Layer::onTouchEnded(const Touch&) {}
 
 void Layer::onTouchCancelled(const Touch&) {}
 
-void Layer::setTouchEnabled(bool swallow) {
-  setTouchDisabled();
-  TouchListener listener;
-  listener.swallowTouches = swallow;
-  listener.onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); };
-  listener.onTouchMoved = [this](const Touch& touch) { onTouchMoved(touch); };
-  listener.onTouchEnded = [this](const Touch& touch) { onTouchEnded(touch); };
-  listener.onTouchCancelled = [this](const Touch& touch) { onTouchCancelled(touch); };
-  touchListener_ = Director::getInstance()->getEventDispatcher()->addTouchListener(std::move(listener), this);
-}
-
-void Layer::setTouchDisabled() {
-  if (touchListener_ == 0) return;
-  Director::getInstance()->getEventDispatcher()->removeTouchListener(touchListener_);
-  touchListener_ = 0;
+void Layer::setTouchEnabled() {
+  if (touchListener_ != 0) return;
+  touchListener_ = Director::getInstance()->getEventDispatcher()->addTouchListener(touchListenerFor(this, true), this);
 }
 
 void Layer::setKeyboardEnabled(bool enabled) {

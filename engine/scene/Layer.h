@@ -16,12 +16,10 @@ class Layer : public Node {
 
   bool init() override;
 
-  // Binds the touch handlers below to the layer (once; again to change swallowing).
-  // A swallowing layer keeps every touch its onTouchBegan claims from the nodes
-  // behind it: a modal dialog claims all of them and is done in this one call.
-  void setTouchEnabled(bool swallow);
-  void setTouchDisabled();
-  bool isTouchEnabled() const { return touchListener_ != 0; }
+  // Binds the touch handlers below to the layer, once. The layer keeps every touch
+  // its onTouchBegan claims from the nodes behind it: a modal dialog claims all of
+  // them and is done in this one call.
+  void setTouchEnabled();
   virtual bool onTouchBegan(const Touch& touch);
   virtual void onTouchMoved(const Touch& touch);
   virtual void onTouchEnded(const Touch& touch);

@@ -16,7 +16,7 @@ bool Menu::init() {
   if (!Layer::init()) return false;
   setCascadeOpacityEnabled(true);
   setCascadeColorEnabled(true);
-  setTouchEnabled(true);
+  setTouchEnabled();
   return true;
 }
 

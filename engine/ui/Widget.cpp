@@ -68,13 +68,8 @@ void Widget::setSwallowTouches(bool swallow) {
 }
 
 void Widget::bindTouchListener() {
-  TouchListener listener;
-  listener.swallowTouches = swallowTouches_;
-  listener.onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); };
-  listener.onTouchMoved = [this](const Touch& touch) { onTouchMoved(touch); };
-  listener.onTouchEnded = [this](const Touch& touch) { onTouchEnded(touch); };
-  listener.onTouchCancelled = [this](const Touch& touch) { onTouchCancelled(touch); };
-  touchListener_ = Director::getInstance()->getEventDispatcher()->addTouchListener(std::move(listener), this);
+  touchListener_ =
+      Director::getInstance()->getEventDispatcher()->addTouchListener(touchListenerFor(this, swallowTouches_), this);
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const { return hitsNode(*this, worldPoint); }

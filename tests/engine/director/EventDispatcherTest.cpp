@@ -215,7 +215,7 @@ TEST_F(EventDispatcherTest, AModalDialogThatClosesItselfAndItsPanelFromItsHandle
     auto* dialog = panel->addChild(engine::createNode<ClosingDialog>());
     int closes = 0;
     dialog->closes = &closes;
-    dialog->setTouchEnabled(true);
+    dialog->setTouchEnabled();
     dialog->setKeyboardEnabled(true);
     if (byKey) {
       kit.releaseKey();
