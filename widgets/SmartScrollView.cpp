@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/director/Director.h"
+#include "engine/director/EventDispatcher.h"
 #include "engine/director/GLView.h"
 #include "engine/scene/Layer.h"
 
@@ -34,7 +35,7 @@ bool SmartScrollView::initWithViewSize(const engine::Size& viewSize, engine::Ref
   touchLength_ = 0.0f;
   setMinScale(kMinZoom);
   setMaxScale(kMaxZoom);
-  touches_.reserve(engine::GLView::kMaxTouches);
+  touches_.reserve(engine::EventDispatcher::kMaxTouches);
   updateInset();
   return true;
 }

@@ -93,6 +93,7 @@ const std::vector<EventDispatcher::Listener*>& EventDispatcher::listenersFrontTo
 void EventDispatcher::touchesBegan(const std::vector<TouchPoint>& points) {
   ++dispatching_;
   for (const TouchPoint& point : points) {
+    if (touches_.count(point.id) == 0 && touches_.size() >= static_cast<std::size_t>(kMaxTouches)) continue;
     touches_.erase(point.id);
     touches_.emplace(point.id, Touch(point.id, point.position));
     claims_[point.id].clear();

@@ -22,6 +22,9 @@ class Node;
 // while a transition plays, so nothing reacts mid-transition.
 class EventDispatcher {
  public:
+  // Fingers followed at once: one that comes down while this many are held is ignored until it lifts.
+  static constexpr int kMaxTouches = 10;
+
   // Listeners live until removed or until their node is destroyed.
   int addTouchListener(TouchListener listener, Node* node);
   void removeTouchListener(int id);

@@ -60,10 +60,7 @@ Vec2 GLView::toFramePixel(const Vec2& designPoint) const {
 
 std::vector<TouchPoint> GLView::toDesignPoints(const std::vector<TouchPoint>& framePixels) const {
   std::vector<TouchPoint> points;
-  for (const TouchPoint& pixel : framePixels) {
-    if (points.size() == static_cast<size_t>(kMaxTouches)) break;
-    points.push_back({pixel.id, toDesignPoint(pixel.position)});
-  }
+  for (const TouchPoint& pixel : framePixels) points.push_back({pixel.id, toDesignPoint(pixel.position)});
   return points;
 }
 

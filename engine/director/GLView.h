@@ -24,8 +24,6 @@ class GLView : public Ref {
  public:
   // The screen density a view reports until the platform gives its own.
   static constexpr float kDefaultDpi = 160.0f;
-  // Fingers followed at once: the points of one touch event past this many are ignored.
-  static constexpr int kMaxTouches = 10;
 
   // A view whose frame is the design size 640 × 960 until the platform reports its own.
   static RefPtr<GLView> create(const std::string& name);

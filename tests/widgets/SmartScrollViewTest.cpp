@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/director/GLView.h"
+#include "engine/director/EventDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "tests/kit/CaseName.h"
@@ -144,10 +144,10 @@ TEST_F(SmartScrollViewTest, TwoFingersZoomByTheChangeOfTheirDistance) {
 
 TEST_F(SmartScrollViewTest, NoMoreFingersAreFollowedThanTheEngineTracks) {
   std::vector<Vec2> fingers;
-  for (int i = 0; i < engine::GLView::kMaxTouches + 2; ++i) fingers.push_back(Vec2(110.0f + 10.0f * i, 150));
+  for (int i = 0; i < engine::EventDispatcher::kMaxTouches + 2; ++i) fingers.push_back(Vec2(110.0f + 10.0f * i, 150));
   ASSERT_LT(fingers.back().x, 300.0f) << "every finger lands on the view";
   kit.touchesDown(fingers);
-  EXPECT_EQ(view->tracked(), static_cast<size_t>(engine::GLView::kMaxTouches));
+  EXPECT_EQ(view->tracked(), static_cast<size_t>(engine::EventDispatcher::kMaxTouches));
   kit.touchesUp(fingers);
   EXPECT_EQ(view->tracked(), 0u);
 }

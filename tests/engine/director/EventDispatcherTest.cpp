@@ -132,6 +132,19 @@ TEST_F(EventDispatcherTest, TwoFingersAreClaimedAndFollowedSeparately) {
   EXPECT_FLOAT_EQ(seen[1].second.y, 10);
 }
 
+TEST_F(EventDispatcherTest, AFingerDownWhileTheMostAreHeldIsIgnoredUntilOneLifts) {
+  Target* surface = addFullScreen(kit.scene());
+  const int most = engine::EventDispatcher::kMaxTouches;
+  for (int finger = 0; finger < most; ++finger) kit.touchDown(Vec2(100, 100), finger);
+  surface->events.clear();
+  kit.touchDown(Vec2(100, 100), most);
+  kit.touchUp(Vec2(100, 100), most);
+  EXPECT_TRUE(surface->events.empty()) << "one finger too many";
+  kit.touchUp(Vec2(100, 100), 0);
+  kit.touchDown(Vec2(100, 100), most);
+  EXPECT_EQ(surface->events, (std::vector<std::string>{"ended", "began"})) << "a lifted finger makes room";
+}
+
 TEST_F(EventDispatcherTest, NothingReactsWhileATransitionPlaysOrInAPushedOverScene) {
   Target* underneath = addFullScreen(kit.scene());
   engine::Director::getInstance()->pushScene(engine::Scene::create(), engine::TransitionFade::create(0.3f));
