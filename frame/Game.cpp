@@ -11,6 +11,7 @@
 #include "bridge/CommonFunction.h"
 #include "bridge/GameServices.h"
 #include "bridge/PlayerCenteredRank.h"
+#include "bridge/TruncatedInt.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -398,8 +399,9 @@ void Game::onIncrementalAchievementUnlocked(const std::string& name) {
 }
 
 void Game::onIncrementalAchievementStepped(const std::string& name, double steps) {
-  if (gameCenterListener_)
-    gameCenterListener_->onGameCenterIncrementalAchievementStepped(name, static_cast<int>(steps));
+  // A step count that is no int tells the screen nothing.
+  const std::optional<int> count = truncatedInt(steps);
+  if (gameCenterListener_ && count) gameCenterListener_->onGameCenterIncrementalAchievementStepped(name, *count);
 }
 
 void Game::onAchievementUnlocked(const std::string& name, bool newly) {
