@@ -4,8 +4,9 @@
 #include <optional>
 
 #include "bridge/CommonFunction.h"
-#include "engine/base/Base64.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
+#include "engine/net/BasicAuthorization.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/platform/StoreTransaction.h"
@@ -110,7 +111,7 @@ void HeartManager::setServerInform(const std::string& url, const std::string& pa
 void HeartManager::setServerAuth() {
   request = engine::HttpRequest(engine::HttpRequest::Type::Post, serverUrl + serverPath);
   request.setTag(kRequestTag);
-  request.setHeaders({"Authorization: Basic " + engine::base64Encode(credentials)});
+  request.setHeaders({"Authorization: " + engine::basicAuthorization(credentials)});
   request.setCallback([this](engine::HttpClient* client, const engine::HttpResponse& response) {
     onHttpRequestCompleted(client, response);
   });

@@ -1,7 +1,7 @@
 #include "services/RIZOD.h"
 
 #include "bridge/CommonFunction.h"
-#include "engine/base/Base64.h"
+#include "engine/net/BasicAuthorization.h"
 #include "engine/net/FormBody.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
@@ -18,8 +18,8 @@ RIZOD* instance = nullptr;
 
 std::string authorization() {
   Settings* settings = Settings::getInstance();
-  return "Authorization: Basic " +
-         engine::base64Encode(settings->getString("checkin_user") + ":" + settings->getString("checkin_password"));
+  return "Authorization: " + engine::basicAuthorization(engine::basicCredentials(
+                                 settings->getString("checkin_user"), settings->getString("checkin_password")));
 }
 }  // namespace
 
