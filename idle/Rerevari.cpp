@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Saturating.h"
 #include "engine/platform/StoreTransaction.h"
 #include "idle/RerevariKeys.h"
-#include "idle/SaturatingMath.h"
 #include "services/DataManager.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/platform/StoreTransaction.h"
-#include "lives/ClampToInt.h"
 #include "lives/TimeReply.h"
 #include "services/DataManager.h"
 
