@@ -1,6 +1,5 @@
 #include "lives/HeartManager.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "bridge/CommonFunction.h"
@@ -18,11 +17,8 @@ constexpr const char* kLastSaveTimeKey = "HM_LAST_SAVE_TIME";
 constexpr const char* kHasTimeDiffRecordKey = "HM_HAS_DT_RECORD";
 constexpr const char* kTimeDiffKey = "HM_DIFF_TIME";
 
-int storedDecimal(const char* key) {
-  const std::string text = DataManager::getInstance()->loadData(key, "0", true);
-  // strtoll holds past the 64-bit range; the clamp does the same for 32 bits.
-  return clampToInt(std::strtoll(text.c_str(), nullptr, 10));
-}
+// The stored time held to the 32 bits it is kept in.
+int storedDecimal(const char* key) { return clampToInt(DataManager::getInstance()->loadDecimal(key)); }
 }  // namespace
 
 HeartManager::HeartManager() {
