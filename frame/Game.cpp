@@ -30,6 +30,8 @@
 #include "rules/RecordManager.h"
 #include "services/AudioManager.h"
 #include "services/DataManager.h"
+#include "services/DeviceLanguage.h"
+#include "services/GroupedDigits.h"
 #include "services/LocaleManager.h"
 #include "services/NotificationManager.h"
 #include "services/RIZOD.h"
@@ -246,18 +248,7 @@ std::string Game::getLanguage() { return isJapanese() ? "ja" : "en"; }
 
 bool Game::isTallScreenSize() { return SCREEN_SIZE.height / SCREEN_SIZE.width >= kTallScreenRatio; }
 
-std::string Game::getDecimalString(int64_t value) {
-  const std::string digits = std::to_string(value);
-  std::string grouped;
-  int copied = 0;
-  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-    const bool isDigit = *digit >= '0' && *digit <= '9';
-    if (isDigit && copied > 0 && copied % 3 == 0) grouped.insert(grouped.begin(), ',');
-    grouped.insert(grouped.begin(), *digit);
-    if (isDigit) ++copied;
-  }
-  return grouped;
-}
+std::string Game::getDecimalString(int64_t value) { return groupedDigits(value, ","); }
 
 void Game::showInterstitial() {
   ++interstitialCounter_;

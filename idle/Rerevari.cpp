@@ -200,19 +200,6 @@ void Rerevari::enableFever() {
   save();
 }
 
-std::string Rerevari::getNumStringWithSymbol(long long value, const std::string& symbol) {
-  // The sign stays in front of the digits, outside the groups.
-  const bool negative = value < 0;
-  std::string digits = std::to_string(negative ? 0ULL - static_cast<unsigned long long>(value)
-                                                : static_cast<unsigned long long>(value));
-  std::string grouped;
-  while (digits.size() > kDigitsPerGroup) {
-    grouped = symbol + digits.substr(digits.size() - kDigitsPerGroup) + grouped;
-    digits.resize(digits.size() - kDigitsPerGroup);
-  }
-  return (negative ? "-" : "") + digits + grouped;
-}
-
 std::string Rerevari::getTotalProduceRateDisplay() const {
   long long rate = getTotalProduceRate();
   if (feverTime > 0.0f) rate = saturatingTruncate(static_cast<float>(rate) * res.feverRatio);
