@@ -102,8 +102,6 @@ constexpr char kPromotionTitle[] = "Lorvane";
 
 std::string setting(const char* key) { return Settings::getInstance()->getString(key); }
 
-bool isJapanese() { return engine::Application::getCurrentLanguage() == engine::kLanguageJapanese; }
-
 // A whole decimal integer, or nothing: "12a", "" and numbers beyond int are not ranks.
 std::optional<int> parseRank(const std::string& text) {
   int value = 0;
@@ -211,7 +209,7 @@ void Game::startAdNetworks() {
   AdsManager* ads = AdsManager::getInstance();
   const float x = SCREEN_CENTER.x;
   const float top = SCREEN_SIZE.height;
-  if (isJapanese()) {
+  if (isJapaneseDevice()) {
     ads->initAdGeneration();
     ads->createBannerAdGeneration(kBannerIndex, setting("ads_adgeneration_banner_spot"), x, kBannerY, kBannerSize.width,
                                   kBannerSize.height, SCREEN_SIZE.width, SCREEN_SIZE.height, SCREEN_GL_SIZE.width,
@@ -244,7 +242,7 @@ void Game::setMode(GameMode mode) {
   engine::log("mode:%s", gameModeName(static_cast<int>(mode)));
 }
 
-std::string Game::getLanguage() { return isJapanese() ? "ja" : "en"; }
+std::string Game::getLanguage() { return deviceLanguageCode(); }
 
 bool Game::isTallScreenSize() { return SCREEN_SIZE.height / SCREEN_SIZE.width >= kTallScreenRatio; }
 
@@ -337,7 +335,7 @@ void Game::onCommonCallback(const std::string& key, const std::string& value) {
 }
 
 void Game::showSocialMediaPromotion() {
-  if (isJapanese()) return;
+  if (isJapaneseDevice()) return;
   engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
   const int count = store->getIntegerForKey(kPromotionCountKey, 0);
   if (count >= kPromotionMaxShown) return;
