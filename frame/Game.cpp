@@ -220,8 +220,8 @@ void Game::startAdNetworks() {
       ads->createWebViewAds(slot.id, adServerUrl(slot.page), slot.size * kWebViewAdScale, positions[slot.id]);
     }
     ads->initImobile(setting("ads_imobile_publisher_id"), setting("ads_imobile_media_id"));
-    ads->createInterstitialImobile(setting("ads_imobile_game_over_spot"), false);
-    ads->createInterstitialImobile(setting("ads_imobile_resume_spot"), false);
+    ads->createInterstitialImobile(setting(AdsManager::kImobileGameOverSpotKey), false);
+    ads->createInterstitialImobile(setting(AdsManager::kImobileResumeSpotKey), false);
     ads->initVideoAdfurikun();
     ads->createVideoAdfurikun(setting("ads_adfurikun_app_id"));
     ads->setVideoAdfurikunNativeReloadTime(adServerUrl(setting("ads_native_reload_path")));
