@@ -205,6 +205,19 @@ void Game::init() {
   showSocialMediaPromotion();
 }
 
+void Game::setDieCount(int count) {
+  dieCount_ = count;
+  DataManager::getInstance()->saveData(kDieCountKey, count, kEncrypt);
+}
+
+void Game::saveAnotherFoodCount(int count) { DataManager::getInstance()->saveData(kAnotherFoodKey, count, kEncrypt); }
+
+void Game::saveMovieTimer(int minute, int day) {
+  DataManager* data = DataManager::getInstance();
+  data->saveData(kMovieTimerKey, minute, kEncrypt);
+  data->saveData(kMovieTimerDayKey, day, kEncrypt);
+}
+
 void Game::startAdNetworks() {
   AdsManager* ads = AdsManager::getInstance();
   const float x = SCREEN_CENTER.x;
