@@ -62,7 +62,7 @@ constexpr char kShareTitle[] = "Title";
 constexpr char kShareDescription[] = "Desc";
 constexpr char kSharePicture[] = "share.png";
 
-// Step 8 of the start-up: positions in design units from the bottom left.
+// The start-up's banner and web-view ads: positions in design units from the bottom left.
 constexpr float kBannerY = 50.0f;
 constexpr engine::Size kBannerSize{320.0f, 50.0f};
 constexpr int kBannerIndex = 0;
@@ -161,9 +161,6 @@ Game::~Game() {
 }
 
 void Game::init() {
-  if (initialized_) return;
-  initialized_ = true;
-
   for (const char* track : kMusic) AudioManager::getInstance()->preloadBgm(track);
 
   gameServices_ = GameServices::create();
@@ -356,7 +353,6 @@ void Game::showSocialMediaPromotion() {
   const std::time_t last = store->getIntegerForKey(kPromotionTimeKey, 0);
   if (last == 0) {
     store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
-    store->flush();
     return;
   }
   if (now - last < (count + 1) * kSecondsPerDay) return;
@@ -367,7 +363,6 @@ void Game::showSocialMediaPromotion() {
     store->setIntegerForKey(kPromotionCountKey, count + 1);
     store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
   }
-  store->flush();
   const std::string ok = LocalizedString("TEXT_OK", "");
   const std::string cancel = LocalizedString("TEXT_CANCEL", "");
   const std::string message = LocalizedString("TEXT_SOCIAL_MEDIA_PROMOTION_MESSAGE", "");

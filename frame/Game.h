@@ -146,7 +146,6 @@ class Game final : public SocialLoginListener, public LeaderboardServiceListener
   std::unique_ptr<Player> player_;
   std::unique_ptr<RecordManager> recordManager_;
   std::unique_ptr<CollectionManager> collectionManager_;
-  bool initialized_ = false;
   GameMode mode_ = GameMode::Unknown;
   CommonListener* commonListener_ = nullptr;
   GameCenterListener* gameCenterListener_ = nullptr;
