@@ -2,27 +2,11 @@
 
 #include <rapidjson/document.h>
 
+#include "services/JsonMembers.h"
+
 namespace {
 constexpr float kSecondsPerMinute = 60.0f;
 constexpr int kPromotedAppSlots = 3;
-
-// False for a parse error or a top level that is not an object.
-bool parseObject(const std::string& body, rapidjson::Document& document) {
-  document.Parse(body.data(), body.size());
-  return !document.HasParseError() && document.IsObject();
-}
-
-std::optional<int> intMember(const rapidjson::Value& object, const char* name) {
-  const auto member = object.FindMember(name);
-  if (member == object.MemberEnd() || !member->value.IsInt()) return std::nullopt;
-  return member->value.GetInt();
-}
-
-std::string stringMember(const rapidjson::Value& object, const char* name) {
-  const auto member = object.FindMember(name);
-  if (member == object.MemberEnd() || !member->value.IsString()) return "";
-  return std::string(member->value.GetString(), member->value.GetStringLength());
-}
 }  // namespace
 
 std::optional<InterstitialWeights> parseInterstitialRatio(const std::string& body, int defaultWeight) {
@@ -47,7 +31,7 @@ std::optional<std::vector<PromotedApp>> parsePromotedApps(const std::string& bod
     const std::string name = "App" + std::to_string(slot);
     const auto entry = reply.FindMember(name.c_str());
     if (entry == reply.MemberEnd() || !entry->value.IsObject()) continue;
-    apps.push_back({stringMember(entry->value, "img"), stringMember(entry->value, "URL")});
+    apps.push_back({stringMember(entry->value, "img").value_or(""), stringMember(entry->value, "URL").value_or("")});
   }
   return apps;
 }

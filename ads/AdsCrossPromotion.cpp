@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "frame/Game.h"
 #include "services/LocaleManager.h"
 
 namespace {
@@ -48,7 +49,6 @@ AdsCrossPromotion::~AdsCrossPromotion() {
   if (!container) return;
   container->stopAllActions();
   container->removeFromParent();
-  if (adsAway) dismissed();
 }
 
 void AdsCrossPromotion::onAdsImageHttpRequestCompleted(engine::HttpClient*, const engine::HttpResponse& response) {
@@ -78,15 +78,12 @@ void AdsCrossPromotion::createAds(const engine::Image& image) {
     return;
   }
 
-  const engine::Director* director = engine::Director::getInstance();
-  const engine::Size visible = director->getVisibleSize();
-  const engine::Vec2 origin = director->getVisibleOrigin();
   container = engine::Node::create();
   container->setScale(0.0f);
-  container->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+  container->setPosition(Game::SCREEN_CENTER);
 
   // Covers the screen, so that touches outside the pop-up's own buttons reach nothing underneath.
-  auto* blocker = container->addChild(touchArea({origin.x + visible.width, origin.y + visible.height}));
+  auto* blocker = container->addChild(touchArea(Game::SCREEN_SIZE));
   blocker->setName("crossPromotion.blocker");
   blocker->setClickEventListener([this](engine::Widget* sender) { blockBtnCallback(sender); });
 
@@ -142,6 +139,7 @@ void AdsCrossPromotion::presented() {
 }
 
 void AdsCrossPromotion::dismissed() {
+  if (!adsAway) return;
   AdsManager* manager = AdsManager::getInstance();
   manager->showBanner(false);
   manager->showWebViewAds(engine::Director::getInstance()->getRunningScene(), true);

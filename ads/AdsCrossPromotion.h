@@ -28,7 +28,8 @@ class AdsCrossPromotion {
 
   // Starts the picture download.
   AdsCrossPromotion(const std::string& imageUrl, const std::string& linkUrl);
-  // Takes the pop-up off the screen at once, bringing back the ads it put away.
+  // Takes the pop-up off the screen at once. It leaves the ads alone: the manager may be going too, so
+  // whoever drops a pop-up that is up calls dismissed() first.
   ~AdsCrossPromotion();
   AdsCrossPromotion(const AdsCrossPromotion&) = delete;
   AdsCrossPromotion& operator=(const AdsCrossPromotion&) = delete;
@@ -39,7 +40,8 @@ class AdsCrossPromotion {
   void createAds(const engine::Image& image);
   void show();
   void hide();
-  // Run as the pop-up starts to come up and when it has gone.
+  // Run as the pop-up starts to come up and when it has gone; dismissed() brings back what presented()
+  // put away, and does nothing when the ads are not away.
   void presented();
   void dismissed();
 

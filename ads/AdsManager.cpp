@@ -1,7 +1,6 @@
 #include "ads/AdsManager.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "ads/AdHosts.h"
@@ -13,15 +12,14 @@
 #include "bridge/CommonFunction.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
-#include "engine/platform/Application.h"
 #include "frame/Game.h"
+#include "scenes/Formatted.h"
 #include "services/DataManager.h"
+#include "services/DeviceLanguage.h"
 #include "services/Settings.h"
 
 namespace {
 constexpr char kLaunchCountKey[] = "KEY_ADS_CROSSPROMOTION_LC";
-constexpr char kImobileGameOverSpotKey[] = "ads_imobile_game_over_spot";
-constexpr char kImobileResumeSpotKey[] = "ads_imobile_resume_spot";
 constexpr char kNendFullBoardSpotKey[] = "ads_nend_full_board_spot";
 constexpr char kInterstitialRatioTag[] = "InterstitialRatio";
 constexpr char kNativeReloadTimeTag[] = "VideoNativeAdfurikunReloadTime";
@@ -30,16 +28,8 @@ constexpr char kIconStripPath[] = "/ad/android/house_top/?pn=%s&l=%s";
 
 CommonFunction& bridge() { return *CommonFunction::getInstance(); }
 
-bool isJapaneseDevice() { return engine::Application::getCurrentLanguage() == engine::kLanguageJapanese; }
-
 std::string setting(const char* key) { return Settings::getInstance()->getString(key); }
 
-std::string formatted(const char* format, const std::string& first, const std::string& second) {
-  const int length = std::snprintf(nullptr, 0, format, first.c_str(), second.c_str());
-  std::string text(static_cast<size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, first.c_str(), second.c_str());
-  return text;
-}
 }  // namespace
 
 AdsManager* AdsManager::_instance = nullptr;
@@ -61,7 +51,11 @@ AdsManager::AdsManager() {
   // Until a listener is set, events from the device side go nowhere (the video's end still ends it).
   bridge().setAdsAdmobNativeCallback(nullptr);
   bridge().setAdsInterstitialCallback(nullptr, nullptr, nullptr, nullptr, nullptr);
-  registerVideoCallbacks();
+  // Registered with or without a listener: the callbacks drop events nobody listens to, but a video that
+  // closes or fails must still end, or every later video of the process would be refused.
+  bridge().setAdsVideoCallback(&AdsManager::onAdsVideoReady, &AdsManager::onAdsVideoStarted,
+                               &AdsManager::onAdsVideoReward, &AdsManager::onAdsVideoClosed,
+                               &AdsManager::onAdsVideoFailed);
   crossPromotionLaunchCount = DataManager::getInstance()->loadData(kLaunchCountKey, -1, true);
 }
 
@@ -82,8 +76,8 @@ void AdsManager::init() {
 
   const std::string language = Game::getLanguage();
   const std::string package = bridge().getPackageName();
-  createMoreApp(adServerUrl(formatted(kMoreAppsPath, language, package)));
-  createWebViewIcon(adServerUrl(formatted(kIconStripPath, package, language)));
+  createMoreApp(adServerUrl(formatted(kMoreAppsPath, language.c_str(), package.c_str())));
+  createWebViewIcon(adServerUrl(formatted(kIconStripPath, package.c_str(), language.c_str())));
   initialised = true;
 }
 
@@ -224,16 +218,7 @@ void AdsManager::showVideoYomob() { bridge().showYomobVideo(); }
 
 void AdsManager::setAdsVideoListener(AdsVideoListener* listener) {
   videoListener = listener;
-  registerVideoCallbacks();
   if (listener && isVideoReady()) listener->onAdsVideoReady();
-}
-
-// Registered with or without a listener: the callbacks drop events nobody listens to, but a video that
-// closes or fails must still end, or every later video of the process would be refused.
-void AdsManager::registerVideoCallbacks() {
-  bridge().setAdsVideoCallback(&AdsManager::onAdsVideoReady, &AdsManager::onAdsVideoStarted,
-                               &AdsManager::onAdsVideoReward, &AdsManager::onAdsVideoClosed,
-                               &AdsManager::onAdsVideoFailed);
 }
 
 void AdsManager::setAdsInterstitialListener(AdsInterstitialListener* listener) {

@@ -40,6 +40,9 @@ class AdsManager {
   static constexpr int kCrossPromotionLaunchCycle = 6;
   // Slot of the AdMob interstitial that the game's start-up creates.
   static constexpr int kAdmobInterstitialSlot = 2;
+  // Settings naming the i-mobile spots of the game-over and the resume interstitials.
+  static constexpr char kImobileGameOverSpotKey[] = "ads_imobile_game_over_spot";
+  static constexpr char kImobileResumeSpotKey[] = "ads_imobile_resume_spot";
   static constexpr int kDefaultWeight = 50;
   static constexpr float kDefaultNativeReloadInterval = 60.0f;
   // Seconds of native-video reload when the server names no interval.
@@ -215,7 +218,6 @@ class AdsManager {
   // The gate of the single-network interstitials: false while the stay is the manager's, unless forced;
   // otherwise mayPause() has run.
   bool passesInterstitialGate(bool force);
-  void registerVideoCallbacks();
   void sendGet(const std::string& url, const char* tag, engine::HttpRequest::Callback callback);
   AdsBanner* findBanner(int id) const;
 

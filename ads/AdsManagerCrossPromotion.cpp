@@ -31,6 +31,7 @@ void AdsManager::onCrossPromotionAdsHttpRequestCompleted(engine::HttpClient*, co
   if (!apps || apps->empty() || crossPromotionLaunchCount < 1) return;
   const PromotedApp& chosen = (*apps)[static_cast<size_t>(crossPromotionLaunchCount - 1) % apps->size()];
   // A pop-up of an earlier reply goes at once, bringing back the ads it had put away.
+  if (crossPromotion) crossPromotion->dismissed();
   crossPromotion.reset();
   crossPromotion = std::make_unique<AdsCrossPromotion>(chosen.image, chosen.link);
 }

@@ -1,7 +1,5 @@
 #include "ads/WebViewAdsCallbacks.h"
 
-#include <cstdio>
-
 #include "ads/AdHosts.h"
 #include "ads/AdsManager.h"
 #include "engine/action/CallFunc.h"
@@ -11,6 +9,7 @@
 #include "engine/director/GLView.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/WebView.h"
+#include "scenes/Formatted.h"
 
 namespace {
 constexpr float kReloadDelay = 30.0f;
@@ -43,9 +42,7 @@ std::string zoomScript(const engine::WebView& view) {
   const float frameWidth = director->getOpenGLView() ? director->getOpenGLView()->getFrameSize().width : 0.0f;
   const float contentWidth = view.getContentSize().width;
   const float pixelWidth = designWidth > 0.0f ? contentWidth / designWidth * frameWidth : 0.0f;
-  char script[sizeof(kZoomScript) + 128];
-  std::snprintf(script, sizeof(script), kZoomScript, pixelWidth, contentWidth);
-  return script;
+  return formatted(kZoomScript, pixelWidth, contentWidth);
 }
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include <limits>
+#include "bridge/TruncatedInt.h"
 
 std::optional<int> playerCenteredRank(std::string_view json) {
   rapidjson::Document document;
@@ -12,10 +12,5 @@ std::optional<int> playerCenteredRank(std::string_view json) {
   if (!entry.IsObject()) return std::nullopt;
   auto rank = entry.FindMember("rank");
   if (rank == entry.MemberEnd() || !rank->value.IsNumber()) return std::nullopt;
-  const double value = rank->value.GetDouble();
-  // A cast of a value outside int's range is undefined, so such a rank is no rank.
-  if (!(value > std::numeric_limits<int>::min() - 1.0 && value < std::numeric_limits<int>::max() + 1.0)) {
-    return std::nullopt;
-  }
-  return static_cast<int>(value);
+  return truncatedInt(rank->value.GetDouble());
 }

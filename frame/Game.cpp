@@ -11,6 +11,7 @@
 #include "bridge/CommonFunction.h"
 #include "bridge/GameServices.h"
 #include "bridge/PlayerCenteredRank.h"
+#include "bridge/TruncatedInt.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -29,6 +30,8 @@
 #include "rules/RecordManager.h"
 #include "services/AudioManager.h"
 #include "services/DataManager.h"
+#include "services/DeviceLanguage.h"
+#include "services/GroupedDigits.h"
 #include "services/LocaleManager.h"
 #include "services/NotificationManager.h"
 #include "services/RIZOD.h"
@@ -59,7 +62,7 @@ constexpr char kShareTitle[] = "Title";
 constexpr char kShareDescription[] = "Desc";
 constexpr char kSharePicture[] = "share.png";
 
-// Step 8 of the start-up: positions in design units from the bottom left.
+// The start-up's banner and web-view ads: positions in design units from the bottom left.
 constexpr float kBannerY = 50.0f;
 constexpr engine::Size kBannerSize{320.0f, 50.0f};
 constexpr int kBannerIndex = 0;
@@ -98,8 +101,6 @@ constexpr std::time_t kSecondsPerDay = 86400;
 constexpr char kPromotionTitle[] = "Lorvane";
 
 std::string setting(const char* key) { return Settings::getInstance()->getString(key); }
-
-bool isJapanese() { return engine::Application::getCurrentLanguage() == engine::kLanguageJapanese; }
 
 // A whole decimal integer, or nothing: "12a", "" and numbers beyond int are not ranks.
 std::optional<int> parseRank(const std::string& text) {
@@ -160,9 +161,6 @@ Game::~Game() {
 }
 
 void Game::init() {
-  if (initialized_) return;
-  initialized_ = true;
-
   for (const char* track : kMusic) AudioManager::getInstance()->preloadBgm(track);
 
   gameServices_ = GameServices::create();
@@ -204,11 +202,24 @@ void Game::init() {
   showSocialMediaPromotion();
 }
 
+void Game::setDieCount(int count) {
+  dieCount_ = count;
+  DataManager::getInstance()->saveData(kDieCountKey, count, kEncrypt);
+}
+
+void Game::saveAnotherFoodCount(int count) { DataManager::getInstance()->saveData(kAnotherFoodKey, count, kEncrypt); }
+
+void Game::saveMovieTimer(int minute, int day) {
+  DataManager* data = DataManager::getInstance();
+  data->saveData(kMovieTimerKey, minute, kEncrypt);
+  data->saveData(kMovieTimerDayKey, day, kEncrypt);
+}
+
 void Game::startAdNetworks() {
   AdsManager* ads = AdsManager::getInstance();
   const float x = SCREEN_CENTER.x;
   const float top = SCREEN_SIZE.height;
-  if (isJapanese()) {
+  if (isJapaneseDevice()) {
     ads->initAdGeneration();
     ads->createBannerAdGeneration(kBannerIndex, setting("ads_adgeneration_banner_spot"), x, kBannerY, kBannerSize.width,
                                   kBannerSize.height, SCREEN_SIZE.width, SCREEN_SIZE.height, SCREEN_GL_SIZE.width,
@@ -219,8 +230,8 @@ void Game::startAdNetworks() {
       ads->createWebViewAds(slot.id, adServerUrl(slot.page), slot.size * kWebViewAdScale, positions[slot.id]);
     }
     ads->initImobile(setting("ads_imobile_publisher_id"), setting("ads_imobile_media_id"));
-    ads->createInterstitialImobile(setting("ads_imobile_game_over_spot"), false);
-    ads->createInterstitialImobile(setting("ads_imobile_resume_spot"), false);
+    ads->createInterstitialImobile(setting(AdsManager::kImobileGameOverSpotKey), false);
+    ads->createInterstitialImobile(setting(AdsManager::kImobileResumeSpotKey), false);
     ads->initVideoAdfurikun();
     ads->createVideoAdfurikun(setting("ads_adfurikun_app_id"));
     ads->setVideoAdfurikunNativeReloadTime(adServerUrl(setting("ads_native_reload_path")));
@@ -241,22 +252,11 @@ void Game::setMode(GameMode mode) {
   engine::log("mode:%s", gameModeName(static_cast<int>(mode)));
 }
 
-std::string Game::getLanguage() { return isJapanese() ? "ja" : "en"; }
+std::string Game::getLanguage() { return deviceLanguageCode(); }
 
 bool Game::isTallScreenSize() { return SCREEN_SIZE.height / SCREEN_SIZE.width >= kTallScreenRatio; }
 
-std::string Game::getDecimalString(int64_t value) {
-  const std::string digits = std::to_string(value);
-  std::string grouped;
-  int copied = 0;
-  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-    const bool isDigit = *digit >= '0' && *digit <= '9';
-    if (isDigit && copied > 0 && copied % 3 == 0) grouped.insert(grouped.begin(), ',');
-    grouped.insert(grouped.begin(), *digit);
-    if (isDigit) ++copied;
-  }
-  return grouped;
-}
+std::string Game::getDecimalString(int64_t value) { return groupedDigits(value, ","); }
 
 void Game::showInterstitial() {
   ++interstitialCounter_;
@@ -345,7 +345,7 @@ void Game::onCommonCallback(const std::string& key, const std::string& value) {
 }
 
 void Game::showSocialMediaPromotion() {
-  if (isJapanese()) return;
+  if (isJapaneseDevice()) return;
   engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
   const int count = store->getIntegerForKey(kPromotionCountKey, 0);
   if (count >= kPromotionMaxShown) return;
@@ -353,7 +353,6 @@ void Game::showSocialMediaPromotion() {
   const std::time_t last = store->getIntegerForKey(kPromotionTimeKey, 0);
   if (last == 0) {
     store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
-    store->flush();
     return;
   }
   if (now - last < (count + 1) * kSecondsPerDay) return;
@@ -364,7 +363,6 @@ void Game::showSocialMediaPromotion() {
     store->setIntegerForKey(kPromotionCountKey, count + 1);
     store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
   }
-  store->flush();
   const std::string ok = LocalizedString("TEXT_OK", "");
   const std::string cancel = LocalizedString("TEXT_CANCEL", "");
   const std::string message = LocalizedString("TEXT_SOCIAL_MEDIA_PROMOTION_MESSAGE", "");
@@ -398,8 +396,9 @@ void Game::onIncrementalAchievementUnlocked(const std::string& name) {
 }
 
 void Game::onIncrementalAchievementStepped(const std::string& name, double steps) {
-  if (gameCenterListener_)
-    gameCenterListener_->onGameCenterIncrementalAchievementStepped(name, static_cast<int>(steps));
+  // A step count that is no int tells the screen nothing.
+  const std::optional<int> count = truncatedInt(steps);
+  if (gameCenterListener_ && count) gameCenterListener_->onGameCenterIncrementalAchievementStepped(name, *count);
 }
 
 void Game::onAchievementUnlocked(const std::string& name, bool newly) {

@@ -64,9 +64,13 @@ class Game final : public SocialLoginListener, public LeaderboardServiceListener
   Player* getPlayer() const { return player_.get(); }
   RecordManager* getRecordManager() const { return recordManager_.get(); }
   CollectionManager* getCollectionManager() const { return collectionManager_.get(); }
-  // The deaths since the last review request; the game screen stores it under "KEY_DIE_COUNT".
+  // The deaths since the last review request, stored as it is set.
   int getDieCount() const { return dieCount_; }
-  void setDieCount(int count) { dieCount_ = count; }
+  void setDieCount(int count);
+  // The player's taru power and video timer as the screens store them, inside their own store transactions;
+  // the next start reads them back into the player.
+  static void saveAnotherFoodCount(int count);
+  static void saveMovieTimer(int minute, int day);
 
   // Not owned; null clears. A screen registers when it has entered and clears when it starts leaving.
   void setCommonListener(CommonListener* listener) { commonListener_ = listener; }
@@ -142,7 +146,6 @@ class Game final : public SocialLoginListener, public LeaderboardServiceListener
   std::unique_ptr<Player> player_;
   std::unique_ptr<RecordManager> recordManager_;
   std::unique_ptr<CollectionManager> collectionManager_;
-  bool initialized_ = false;
   GameMode mode_ = GameMode::Unknown;
   CommonListener* commonListener_ = nullptr;
   GameCenterListener* gameCenterListener_ = nullptr;

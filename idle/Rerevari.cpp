@@ -3,23 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Saturating.h"
 #include "engine/platform/StoreTransaction.h"
 #include "idle/RerevariKeys.h"
-#include "idle/SaturatingMath.h"
 #include "services/DataManager.h"
 
 namespace {
-constexpr int kDigitsPerGroup = 3;
-
-// Stored decimal text as strtoll reads it: past the 64-bit range it holds at the end, no digits give 0.
-long long decimalOf(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
-
 std::string decimalText(long long value) { return std::to_string(value); }
-
-long long loadDecimal(const char* key) { return decimalOf(DataManager::getInstance()->loadData(key, "0", true)); }
 }  // namespace
 
 void Rerevari::init() {
@@ -33,12 +25,13 @@ void Rerevari::init() {
 }
 
 void Rerevari::load() {
-  score = loadDecimal(rerevari_keys::kScore);
-  maxScore = loadDecimal(rerevari_keys::kMaxScore);
-  tapCount = loadDecimal(rerevari_keys::kTapCount);
-  tapScore = loadDecimal(rerevari_keys::kTapScore);
+  DataManager* data = DataManager::getInstance();
+  score = data->loadDecimal(rerevari_keys::kScore);
+  maxScore = data->loadDecimal(rerevari_keys::kMaxScore);
+  tapCount = data->loadDecimal(rerevari_keys::kTapCount);
+  tapScore = data->loadDecimal(rerevari_keys::kTapScore);
   for (int level = 2; level <= kTapLevelCount; ++level) {
-    tapUpgrades[level - 1] = DataManager::getInstance()->loadData(rerevari_keys::tapUpgrade(level), false, true);
+    tapUpgrades[level - 1] = data->loadData(rerevari_keys::tapUpgrade(level), false, true);
   }
 }
 
@@ -62,7 +55,7 @@ long long Rerevari::loadLocalTime() {
   DataManager* data = DataManager::getInstance();
   localTime = data->loadData(rerevari_keys::kLocalTime, 0, true);
   feverTime = data->loadData(rerevari_keys::kFeverTime, 0.0f, true);
-  totalTime = loadDecimal(rerevari_keys::kTotalTime);
+  totalTime = data->loadDecimal(rerevari_keys::kTotalTime);
   if (localTime == 0) return 0;
 
   const long long away =
@@ -205,19 +198,6 @@ void Rerevari::upgradeItem(int i, int u) {
 void Rerevari::enableFever() {
   feverTime = static_cast<float>(res.feverSecond);
   save();
-}
-
-std::string Rerevari::getNumStringWithSymbol(long long value, const std::string& symbol) {
-  // The sign stays in front of the digits, outside the groups.
-  const bool negative = value < 0;
-  std::string digits = std::to_string(negative ? 0ULL - static_cast<unsigned long long>(value)
-                                                : static_cast<unsigned long long>(value));
-  std::string grouped;
-  while (digits.size() > kDigitsPerGroup) {
-    grouped = symbol + digits.substr(digits.size() - kDigitsPerGroup) + grouped;
-    digits.resize(digits.size() - kDigitsPerGroup);
-  }
-  return (negative ? "-" : "") + digits + grouped;
 }
 
 std::string Rerevari::getTotalProduceRateDisplay() const {

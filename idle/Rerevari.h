@@ -4,6 +4,7 @@
 
 #include "idle/RerevariItem.h"
 #include "idle/RerevariRes.h"
+#include "services/GroupedDigits.h"
 
 // The model of a tap-and-produce idle game: a score that grows every second from ten producer items, the
 // tap level and a base rate, grows on every tap, earns a reduced share while the app is closed ("sleep")
@@ -51,7 +52,9 @@ class Rerevari {
   void enableFever();
 
   // Decimal digits with symbol between groups of three: 1234567 and "," give "1,234,567".
-  static std::string getNumStringWithSymbol(long long value, const std::string& symbol);
+  static std::string getNumStringWithSymbol(long long value, const std::string& symbol) {
+    return groupedDigits(value, symbol);
+  }
   std::string getScoreDisplay() const { return getNumStringWithSymbol(score, ","); }
   static std::string getProduceRateDisplay(long long v) { return getNumStringWithSymbol(v, ","); }
   std::string getTotalProduceRateDisplay() const;

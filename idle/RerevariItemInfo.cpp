@@ -1,6 +1,6 @@
 #include "idle/RerevariItemInfo.h"
 
-#include "idle/SaturatingMath.h"
+#include "engine/base/Saturating.h"
 
 namespace {
 constexpr int kLevelsPerBonus = 10;

@@ -2,7 +2,7 @@
 
 #include <tinyxml2.h>
 
-#include "idle/SaturatingMath.h"
+#include "engine/base/Saturating.h"
 
 namespace {
 const tinyxml2::XMLElement* child(const tinyxml2::XMLElement* element, const char* name) {

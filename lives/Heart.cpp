@@ -1,15 +1,16 @@
 #include "lives/Heart.h"
 
+#include "engine/base/Saturating.h"
+#include "engine/net/BasicAuthorization.h"
 #include "engine/platform/StoreTransaction.h"
-#include "lives/ClampToInt.h"
 #include "services/DataManager.h"
 #include "services/Settings.h"
 
 Heart::Heart() : manager(std::make_unique<HeartManager>()) {
   Settings* settings = Settings::getInstance();
-  manager->setServerInform(settings->getString("lives_server_url"), settings->getString("lives_server_path"),
-                           settings->getString("lives_server_user") + ":" +
-                               settings->getString("lives_server_password"));
+  manager->setServerInform(
+      settings->getString("lives_server_url"), settings->getString("lives_server_path"),
+      engine::basicCredentials(settings->getString("lives_server_user"), settings->getString("lives_server_password")));
 }
 
 void Heart::init(int max, int seconds) {

@@ -1,15 +1,14 @@
 #include "lives/HeartManager.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "bridge/CommonFunction.h"
-#include "engine/base/Base64.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
+#include "engine/net/BasicAuthorization.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/platform/StoreTransaction.h"
-#include "lives/ClampToInt.h"
 #include "lives/TimeReply.h"
 #include "services/DataManager.h"
 
@@ -18,11 +17,8 @@ constexpr const char* kLastSaveTimeKey = "HM_LAST_SAVE_TIME";
 constexpr const char* kHasTimeDiffRecordKey = "HM_HAS_DT_RECORD";
 constexpr const char* kTimeDiffKey = "HM_DIFF_TIME";
 
-int storedDecimal(const char* key) {
-  const std::string text = DataManager::getInstance()->loadData(key, "0", true);
-  // strtoll holds past the 64-bit range; the clamp does the same for 32 bits.
-  return clampToInt(std::strtoll(text.c_str(), nullptr, 10));
-}
+// The stored time held to the 32 bits it is kept in.
+int storedDecimal(const char* key) { return clampToInt(DataManager::getInstance()->loadDecimal(key)); }
 }  // namespace
 
 HeartManager::HeartManager() {
@@ -110,7 +106,7 @@ void HeartManager::setServerInform(const std::string& url, const std::string& pa
 void HeartManager::setServerAuth() {
   request = engine::HttpRequest(engine::HttpRequest::Type::Post, serverUrl + serverPath);
   request.setTag(kRequestTag);
-  request.setHeaders({"Authorization: Basic " + engine::base64Encode(credentials)});
+  request.setHeaders({"Authorization: " + engine::basicAuthorization(credentials)});
   request.setCallback([this](engine::HttpClient* client, const engine::HttpResponse& response) {
     onHttpRequestCompleted(client, response);
   });

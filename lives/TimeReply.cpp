@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 
-#include "lives/ClampToInt.h"
+#include "engine/base/Saturating.h"
+#include "services/JsonMembers.h"
 
 namespace {
 constexpr const char* kTimeMember = "timeInString";
@@ -12,13 +13,11 @@ constexpr const char* kTimeMember = "timeInString";
 
 std::optional<int> parseTimeReply(const std::string& body) {
   rapidjson::Document reply;
-  reply.Parse(body.data(), body.size());
-  if (reply.HasParseError() || !reply.IsObject()) return std::nullopt;
-  const auto member = reply.FindMember(kTimeMember);
-  if (member == reply.MemberEnd() || !member->value.IsString()) return std::nullopt;
-  const char* text = member->value.GetString();
+  if (!parseObject(body, reply)) return std::nullopt;
+  const std::optional<std::string> text = stringMember(reply, kTimeMember);
+  if (!text) return std::nullopt;
   char* end = nullptr;
-  const long long value = std::strtoll(text, &end, 10);
-  if (end == text) return std::nullopt;
+  const long long value = std::strtoll(text->c_str(), &end, 10);
+  if (end == text->c_str()) return std::nullopt;
   return clampToInt(value);
 }

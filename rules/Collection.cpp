@@ -1,6 +1,6 @@
 #include "rules/Collection.h"
 
-#include "rules/SaturatingAdd.h"
+#include "engine/base/Saturating.h"
 #include "rules/StoredKey.h"
 #include "services/DataManager.h"
 

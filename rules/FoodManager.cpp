@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
 #include "rules/CollectionManager.h"
-#include "rules/SaturatingAdd.h"
 
 namespace {
 // Upper ends of risk bands 0 to 5; anything above the last is band 6.

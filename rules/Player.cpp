@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/base/Saturating.h"
 #include "rules/FoodInfo.h"
-#include "rules/SaturatingAdd.h"
 
 Player::Player(int anotherFoodCount, int movieTimer, int movieTimerDay)
     : anotherFoodCount(anotherFoodCount), movieTimer(movieTimer), movieTimerDay(movieTimerDay) {}

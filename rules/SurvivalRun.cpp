@@ -1,9 +1,9 @@
 #include "rules/SurvivalRun.h"
 
+#include "engine/base/Saturating.h"
 #include "rules/CollectionManager.h"
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
-#include "rules/SaturatingAdd.h"
 
 namespace {
 // The game screen turns an entry into its collection entry by its 1-based numbers.

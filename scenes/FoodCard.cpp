@@ -41,8 +41,6 @@ constexpr float kDialogCountFontSize = 30.0f;
 constexpr int kGroupZ = 3;
 constexpr int kDialogZ = 50;
 
-constexpr const char* kTaruPowerKey = "ANOTHER_FOOD_LEFT";
-
 const engine::Color3B kBlack = engine::Color3B::BLACK;
 const engine::Color3B kRed = engine::Color3B::RED;
 
@@ -329,6 +327,6 @@ void FoodCard::eatConfirmCancelBtnCallback() {
 void FoodCard::storeSwitch(int newCount, bool noEat) {
   engine::StoreTransaction transaction;
   player_.anotherFoodCount = newCount;
-  DataManager::getInstance()->saveData(kTaruPowerKey, player_.anotherFoodCount, true);
+  Game::saveAnotherFoodCount(player_.anotherFoodCount);
   if (collection_) collection_->setNoEat(noEat);
 }

@@ -31,8 +31,6 @@
 #include "services/TemplateText.h"
 
 namespace {
-constexpr const char* kTaruPowerKey = "ANOTHER_FOOD_LEFT";
-constexpr const char* kDieCountKey = "KEY_DIE_COUNT";
 constexpr const char* kMovieCountKey = "MOVIE_COUNT_KEY";
 constexpr const char* kVideoReadinessKey = "videoReadiness";
 constexpr const char* kShareScreenshot = "screenshot.png";
@@ -125,7 +123,7 @@ void GameScene::update(float dt) { AdsManager::getInstance()->update(dt, this); 
 
 void GameScene::playSound(const char* sound) { AudioManager::getInstance()->playSfx(sound); }
 
-void GameScene::storeTaruPowerCount() { data().saveData(kTaruPowerKey, player->getAnotherFoodCount(), true); }
+void GameScene::storeTaruPowerCount() { Game::saveAnotherFoodCount(player->getAnotherFoodCount()); }
 
 void GameScene::startDay() {
   if (run.isNothingFoundDay()) {
@@ -216,7 +214,6 @@ bool GameScene::storeDeath() {
   bool reviewDue = dieCount % kReviewEvery == 0;
   if (reviewDue) dieCount = 0;
   game->setDieCount(dieCount);
-  data().saveData(kDieCountKey, dieCount, true);
   if (reviewDue && reviewDialog && !reviewDialog->getParent()) addChild(reviewDialog, kReviewDialogZ);
 
   bool offer = decideVideoOffer();
@@ -305,7 +302,8 @@ void GameScene::retryBtnCallback() {
 
 void GameScene::recordBtnCallback() {
   playSound(kGameButtonSound);
-  engine::Director::getInstance()->replaceScene(RecordScene::scene(), engine::TransitionFade::create(kSceneFadeSeconds));
+  engine::Director::getInstance()->replaceScene(RecordScene::scene(),
+                                                engine::TransitionFade::create(kSceneFadeSeconds));
 }
 
 void GameScene::homeBtnCallback() {

@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr const char* kTaruPowerKey = "ANOTHER_FOOD_LEFT";
-constexpr const char* kMovieTimerKey = "MOVIE_TIMER_KEY";
-constexpr const char* kMovieTimerDayKey = "MOVIE_TIMER_DAY_KEY";
 constexpr float kDialogFontSize = 28.0f;
 constexpr float kRewardFontSize = 40.0f;
 constexpr int kShadeOpacity = 200;
@@ -101,8 +98,7 @@ void RecordScene::checkAdsTimer(float) {
 
 void RecordScene::storeMovieTimer() {
   engine::StoreTransaction transaction;
-  DataManager::getInstance()->saveData(kMovieTimerKey, player->movieTimer, true);
-  DataManager::getInstance()->saveData(kMovieTimerDayKey, player->movieTimerDay, true);
+  Game::saveMovieTimer(player->movieTimer, player->movieTimerDay);
 }
 
 void RecordScene::movieBtnCallback() {
@@ -149,7 +145,7 @@ void RecordScene::onAdsVideoReward() {
   {
     engine::StoreTransaction transaction;
     player->anotherFoodCount += kVideoReward;
-    DataManager::getInstance()->saveData(kTaruPowerKey, player->anotherFoodCount, true);
+    Game::saveAnotherFoodCount(player->anotherFoodCount);
   }
   if (videoDialogMenu_) showMenu(videoDialogMenu_, false);
   rewardDialog_->setVisible(true);

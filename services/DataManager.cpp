@@ -116,6 +116,10 @@ int DataManager::loadData(const std::string& key, int defaultValue, bool encrypt
   return readInt(*plain, value) ? value : -1;
 }
 
+long long DataManager::loadDecimal(const std::string& key) {
+  return std::strtoll(loadData(key, "0", true).c_str(), nullptr, 10);
+}
+
 float DataManager::loadData(const std::string& key, float defaultValue, bool encrypt) {
   if (!encrypt) return store()->getFloatForKey(key, defaultValue);
   std::optional<std::string> plain = loadDecrypted(key, textOf(defaultValue));

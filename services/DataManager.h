@@ -39,6 +39,9 @@ class DataManager {
   float loadData(const std::string& key, float defaultValue, bool encrypt);
   double loadData(const std::string& key, double defaultValue, bool encrypt);
   bool loadData(const std::string& key, bool defaultValue, bool encrypt);
+  // An encrypted decimal text (times, scores) read as strtoll reads it: past the 64-bit range it holds at the
+  // end; no digits, no entry or an unreadable one give 0.
+  long long loadDecimal(const std::string& key);
 
   // Stores an already formed text encrypted; the other encrypted saves end here.
   bool saveEncryptData(const std::string& key, const std::string& text);

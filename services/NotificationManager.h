@@ -2,10 +2,6 @@
 
 #include <string>
 
-namespace engine {
-class KeyValueStore;
-}
-
 // Keeps the player's notification switch ("KEY_NOTIF" in the store, written directly, true until
 // stored otherwise) and turns reminder requests into calls on the device bridge.
 class NotificationManager {

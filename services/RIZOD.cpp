@@ -1,12 +1,12 @@
 #include "services/RIZOD.h"
 
 #include "bridge/CommonFunction.h"
-#include "engine/base/Base64.h"
+#include "engine/net/BasicAuthorization.h"
 #include "engine/net/FormBody.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
+#include "services/DeviceLanguage.h"
 #include "services/RIZODReply.h"
 #include "services/Settings.h"
 
@@ -18,8 +18,8 @@ RIZOD* instance = nullptr;
 
 std::string authorization() {
   Settings* settings = Settings::getInstance();
-  return "Authorization: Basic " +
-         engine::base64Encode(settings->getString("checkin_user") + ":" + settings->getString("checkin_password"));
+  return "Authorization: " + engine::basicAuthorization(engine::basicCredentials(
+                                 settings->getString("checkin_user"), settings->getString("checkin_password")));
 }
 }  // namespace
 
@@ -35,12 +35,11 @@ void RIZOD::destroyInstance() {
 
 std::string RIZOD::requestBody(int storedId) {
   CommonFunction* device = CommonFunction::getInstance();
-  const bool japanese = engine::Application::getCurrentLanguage() == engine::kLanguageJapanese;
   engine::FormBody body;
   body.add("pn", device->getPackageName())
       .add("pv", device->getPackageVersion())
       .add("ov", device->getOSVersion())
-      .add("lang", japanese ? "ja" : "en")
+      .add("lang", deviceLanguageCode())
       .add("model", device->getModelName())
       .add("json", "1");
   if (storedId > 0) body.add("id", storedId);
@@ -71,6 +70,5 @@ void RIZOD::onHttpRequestCompleted(engine::HttpClient*, const engine::HttpRespon
   engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
   if (reply->userId) store->setIntegerForKey(kDeviceIdKey, *reply->userId);
   if (reply->dialogAd && dialogAdsHandler_) dialogAdsHandler_();
-  store->flush();
   done_ = true;
 }

@@ -12,31 +12,28 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "services/JsonMembers.h"
 
 namespace {
 
 bool readEntry(const rapidjson::Value& value, ScheduledNotification& entry) {
   if (!value.IsObject()) return false;
-  auto string = [&value](const char* name, std::string& out) {
-    auto member = value.FindMember(name);
-    if (member == value.MemberEnd() || !member->value.IsString()) return false;
-    out.assign(member->value.GetString(), member->value.GetStringLength());
-    return true;
-  };
-  auto integer = [&value](const char* name, int& out) {
-    auto member = value.FindMember(name);
-    if (member == value.MemberEnd() || !member->value.IsInt()) return false;
-    out = member->value.GetInt();
-    return true;
-  };
-  auto repeat = value.FindMember("repeat");
-  auto scheduledAt = value.FindMember("scheduledAt");
-  if (repeat == value.MemberEnd() || !repeat->value.IsBool()) return false;
-  if (scheduledAt == value.MemberEnd() || !scheduledAt->value.IsInt64()) return false;
-  entry.repeat = repeat->value.GetBool();
-  entry.scheduledAt = scheduledAt->value.GetInt64();
-  return string("id", entry.id) && string("message", entry.message) && integer("delayMinutes", entry.delayMinutes) &&
-         integer("second", entry.second) && integer("intervalMinutes", entry.intervalMinutes);
+  const std::optional<bool> repeat = boolMember(value, "repeat");
+  const std::optional<int64_t> scheduledAt = int64Member(value, "scheduledAt");
+  std::optional<std::string> id = stringMember(value, "id");
+  std::optional<std::string> message = stringMember(value, "message");
+  const std::optional<int> delayMinutes = intMember(value, "delayMinutes");
+  const std::optional<int> second = intMember(value, "second");
+  const std::optional<int> intervalMinutes = intMember(value, "intervalMinutes");
+  if (!repeat || !scheduledAt || !id || !message || !delayMinutes || !second || !intervalMinutes) return false;
+  entry.repeat = *repeat;
+  entry.scheduledAt = *scheduledAt;
+  entry.id = std::move(*id);
+  entry.message = std::move(*message);
+  entry.delayMinutes = *delayMinutes;
+  entry.second = *second;
+  entry.intervalMinutes = *intervalMinutes;
+  return true;
 }
 
 }  // namespace

@@ -200,6 +200,17 @@ TEST_F(AdsCrossPromotionTest, ASecondReplyReplacesTheFirstPopUpAndItsAdsComeBack
   EXPECT_EQ(kit_->openedLinks().back(), kStorePage + std::string("3"));
 }
 
+TEST_F(AdsCrossPromotionTest, TheManagerGoingWithThePopUpUpAsksNothingOfTheAds) {
+  start(1);
+  ads_->showBanner(0);
+  promote();
+  ASSERT_TRUE(popUpShown());
+  const size_t callsBefore = kit_->adCalls().size();
+  AdsManager::destroyInstance();
+  ads_ = nullptr;
+  EXPECT_EQ(kit_->adCalls().size(), callsBefore) << "the pop-up talked to the manager as it was destroyed";
+}
+
 TEST_F(AdsCrossPromotionTest, APictureThatCannotBeLoadedGivesNoPopUpAndOneLogLine) {
   start(1);
   promote("?img=broken");

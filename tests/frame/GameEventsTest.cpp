@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,15 @@ TEST(GameEventsTest, LocalLeaderboardAnswersEachScoreWithItsRank) {
   kit.game().submitScore(Game::kLeaderboardName, 8);
   kit.advance(DesktopGameServices::kScoreAnswerSeconds);
   EXPECT_EQ(next.heard.back(), "rank GameCenter_Rank 3");
+}
+
+TEST(GameEventsTest, AStepCountThatIsNoIntReachesNoScreen) {
+  kit::GameKit kit;
+  Screen screen;
+  kit.game().setGameCenterListener(&screen);
+  for (double steps : {std::nan(""), 1e300, -1e300}) kit.game().onIncrementalAchievementStepped("eater", steps);
+  kit.game().onIncrementalAchievementStepped("eater", 2.7);
+  EXPECT_EQ(screen.heard, (std::vector<std::string>{"stepped eater 2"}));
 }
 
 TEST(GameEventsTest, ShowLeaderboardSignsInFirstWhenSignedOut) {

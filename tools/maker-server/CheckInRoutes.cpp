@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/base/Base64.h"
-#include "engine/platform/FileUtils.h"
-#include "services/Settings.h"
+#include "tools/maker-server/BasicAuthCheck.h"
 #include "tools/maker-server/FaultSwitch.h"
 #include "tools/maker-server/QueryParams.h"
 
@@ -18,25 +16,12 @@ constexpr long long kFirstUserId = 42;
 
 std::atomic<bool> offerDialogAd{true};
 std::atomic<long long> newUserId{kFirstUserId};
-
-bool authorized(const httplib::Request& request) {
-  Settings* settings = Settings::getInstance();
-  const std::string expected = "Basic " + engine::base64Encode(settings->getString("checkin_user") + ":" +
-                                                               settings->getString("checkin_password"));
-  return request.get_header_value("Authorization") == expected;
-}
 }  // namespace
 
 void addCheckInRoutes(httplib::Server& server) {
-  engine::FileUtils::getInstance()->setAssetsRoot(MIRELO4_SOURCE_ASSETS);
   server.Post(kCheckInPath, [](const httplib::Request& request, httplib::Response& response) {
     if (answerFault(request, response)) return;
-    if (!authorized(request)) {
-      response.status = 401;
-      response.set_header("WWW-Authenticate", "Basic realm=\"rizod\"");
-      response.set_content("unauthorized", "text/plain");
-      return;
-    }
+    if (answerUnauthorized(request, response, "checkin_user", "checkin_password", "rizod")) return;
     const long long sent = numberParam(request, "id", 0, 0, INT32_MAX);
     std::string members;
     if (newUserId > 0) members = "\"USERID\":" + std::to_string(sent > 0 ? sent : newUserId.load());

@@ -12,7 +12,7 @@ namespace maker {
 //   /test/checkin?dialogad=0|1&userid=N   sets whether replies carry "DIALOGAD" and the id given to new
 //                                         installations (default 1 and 42); userid=0 leaves "USERID" out
 // The check-in path can be made to fail through the fault switch (FaultSwitch.h). The settings are read
-// from the source tree's assets.
+// from the assets root the server's main sets.
 void addCheckInRoutes(httplib::Server& server);
 
 }  // namespace maker

@@ -5,9 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "engine/base/Base64.h"
-#include "engine/platform/FileUtils.h"
-#include "services/Settings.h"
+#include "tools/maker-server/BasicAuthCheck.h"
 #include "tools/maker-server/FaultSwitch.h"
 #include "tools/maker-server/QueryParams.h"
 
@@ -27,13 +25,6 @@ bool isReplyKind(const std::string& kind) {
   return kind == "time" || kind == "no-time" || kind == "wrong-type" || kind == "not-object";
 }
 
-bool authorized(const httplib::Request& request) {
-  Settings* settings = Settings::getInstance();
-  const std::string expected = "Basic " + engine::base64Encode(settings->getString("lives_server_user") + ":" +
-                                                               settings->getString("lives_server_password"));
-  return request.get_header_value("Authorization") == expected;
-}
-
 std::string replyBody(const std::string& kind, long long now) {
   if (kind == "no-time") return "{\"time\":\"" + std::to_string(now) + "\"}";
   if (kind == "wrong-type") return "{\"timeInString\":" + std::to_string(now) + "}";
@@ -43,15 +34,9 @@ std::string replyBody(const std::string& kind, long long now) {
 }  // namespace
 
 void addLivesTimeRoutes(httplib::Server& server) {
-  engine::FileUtils::getInstance()->setAssetsRoot(MIRELO4_SOURCE_ASSETS);
   server.Post(kLivesTimePath, [](const httplib::Request& request, httplib::Response& response) {
     if (answerFault(request, response)) return;
-    if (!authorized(request)) {
-      response.status = 401;
-      response.set_header("WWW-Authenticate", "Basic realm=\"brackenfold\"");
-      response.set_content("unauthorized", "text/plain");
-      return;
-    }
+    if (answerUnauthorized(request, response, "lives_server_user", "lives_server_password", "brackenfold")) return;
     std::string kind;
     {
       std::lock_guard<std::mutex> lock(replyMutex);

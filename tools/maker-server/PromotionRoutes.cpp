@@ -3,10 +3,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
+#include "engine/platform/FileUtils.h"
 #include "tools/maker-server/FaultSwitch.h"
 #include "tools/maker-server/QueryParams.h"
 
@@ -15,11 +15,6 @@ namespace maker {
 namespace {
 constexpr char kStorePage[] = "https://play.example.com/store/apps/details?id=com.lorvane.sibling";
 constexpr char kAllApps[] = "123";
-
-std::string assetsFolder() {
-  const char* chosen = std::getenv("MIRELO4_MAKER_ASSETS");
-  return chosen ? chosen : MIRELO4_SOURCE_ASSETS;
-}
 
 std::string promotedApps(const httplib::Request& request, const std::string& base) {
   const std::string apps = textParam(request, "apps", kAllApps);
@@ -54,17 +49,16 @@ void addPromotionRoutes(httplib::Server& server, const std::string& scheme) {
   });
   server.Get(R"(/ad/top/picture/app([123])\.png)", [](const httplib::Request& request, httplib::Response& response) {
     if (answerFault(request, response)) return;
-    const std::string folder = assetsFolder() + "/maker/";
-    std::ifstream file(folder + "app" + request.matches[1].str() + ".png", std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> picture =
+        engine::FileUtils::getInstance()->getStringFromFile("maker/app" + request.matches[1].str() + ".png");
+    if (!picture) {
       response.status = 404;
-      response.set_content("no picture in " + folder + "; set MIRELO4_MAKER_ASSETS to the game's assets folder",
+      response.set_content("no picture in " + engine::FileUtils::getInstance()->assetsRoot() +
+                               "/maker/; set MIRELO4_MAKER_ASSETS to the game's assets folder",
                            "text/plain");
       return;
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    response.set_content(bytes.str(), "image/png");
+    response.set_content(*picture, "image/png");
   });
 }
 

@@ -11,11 +11,12 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/FileUtils.h"
 #include "tools/maker-server/AdRoutes.h"
 #include "tools/maker-server/CheckInRoutes.h"
 #include "tools/maker-server/FaultSwitch.h"
-#include "tools/maker-server/PromotionRoutes.h"
 #include "tools/maker-server/LivesTimeRoutes.h"
+#include "tools/maker-server/PromotionRoutes.h"
 #include "tools/maker-server/SelfSignedCertificate.h"
 #include "tools/maker-server/TestRoutes.h"
 #include "tools/maker-server/TimeRoutes.h"
@@ -99,6 +100,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mirelo4-maker-server: the TLS set-up failed; run without --tls\n");
     return 1;
   }
+  // The check-in and lives routes check passwords against the game's settings, and the promotion pictures
+  // are the game's too: all read from the source tree's assets, or $MIRELO4_MAKER_ASSETS.
+  const char* assets = std::getenv("MIRELO4_MAKER_ASSETS");
+  engine::FileUtils::getInstance()->setAssetsRoot(assets ? assets : MIRELO4_SOURCE_ASSETS);
   maker::addTimeRoutes(server);
   maker::addLivesTimeRoutes(server);
   maker::addWebPageRoutes(server);

@@ -3,8 +3,18 @@
 #include <climits>
 #include <cmath>
 
-// Scores, prices and production come from the balance file and the store; a result past the 64-bit range is
-// held at its end instead of overflowing.
+// Numbers from the data files, the store and the servers (vitals, times, counts, scores, prices) are held at
+// the ends of their range instead of wrapping or overflowing.
+
+// A 64-bit value held to the 32 bits that times and counts are kept in.
+inline int clampToInt(long long value) {
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+inline int saturatingAdd(int value, int change) { return clampToInt(static_cast<long long>(value) + change); }
+
 inline long long saturatingAdd64(long long a, long long b) {
   long long sum = 0;
   if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? LLONG_MAX : LLONG_MIN;
