@@ -5,47 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/TextureCache.h"
+#include "bench/SplashSheetsLoad.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
-#include "frame/SplashSheets.h"
 #include "platform/desktop/GalleryScene.h"
+#include "tests/kit/Kit.h"
 
 namespace {
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kGalleryFramesPerPage = 15;
 constexpr int kWidth = 640;
 constexpr int kHeight = 960;
-
-std::vector<std::string> frameFiles() {
-  std::vector<std::string> files;
-  for (const SplashSheet& sheet : kSplashSheets) files.push_back(sheet.frames);
-  return files;
-}
 }  // namespace
-
-bool loadSplashSheets() {
-  bool loaded = true;
-  for (const SplashSheet& sheet : kSplashSheets) {
-    loaded = engine::TextureCache::getInstance()->addImage(sheet.texture) && loaded;
-    loaded = engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.frames) && loaded;
-  }
-  return loaded;
-}
-
-void forgetSplashSheets() {
-  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-  engine::TextureCache::getInstance()->removeAllTextures();
-}
 
 double medianFrameSeconds(int frames) {
   std::vector<double> seconds;
   for (int i = 0; i < frames; ++i) {
     auto start = std::chrono::steady_clock::now();
-    engine::Director::getInstance()->step(kFrameSeconds);
+    engine::Director::getInstance()->step(kit::Kit::kFrameSeconds);
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   std::nth_element(seconds.begin(), seconds.begin() + frames / 2, seconds.end());
@@ -54,13 +32,13 @@ double medianFrameSeconds(int frames) {
 
 double busiestGalleryPageSeconds() {
   engine::Director* director = engine::Director::getInstance();
-  director->replaceScene(GalleryScene::scene(frameFiles()));
-  director->step(kFrameSeconds);
+  director->replaceScene(GalleryScene::scene(GalleryScene::splashFrameFiles()));
+  director->step(kit::Kit::kFrameSeconds);
   auto* gallery = static_cast<GalleryScene*>(director->getRunningScene()->getChildren()[0].get());
   double slowest = 0.0;
   for (int page = 0; page < gallery->pageCount(); ++page) {
     gallery->showPage(page);
-    director->step(kFrameSeconds);  // uploads the page's textures and renders its texts once
+    director->step(kit::Kit::kFrameSeconds);  // uploads the page's textures and renders its texts once
     slowest = std::max(slowest, medianFrameSeconds(kGalleryFramesPerPage));
   }
   return slowest;
@@ -70,7 +48,7 @@ void measureAgainstBusiestGalleryPage(benchmark::State& state, const std::functi
   engine::setLogMuted(true);
   engine::Director* director = engine::Director::getInstance();
   director->setRenderer(engine::SdlRenderer::createOffscreen(kWidth, kHeight));
-  if (!loadSplashSheets()) {
+  if (!loadSplashSheets(SheetPixels::Required)) {
     state.SkipWithError("the sheets in assets/artworks did not load; run the asset generator (tools/art)");
     return;
   }

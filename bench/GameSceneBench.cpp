@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "bench/BusiestGalleryPage.h"
+#include "bench/SplashSheetsLoad.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -77,7 +78,7 @@ long playOneRun(kit::GameKit& kit) {
 void BM_WholeRunsWithTheNullRenderer(benchmark::State& state) {
   kit::GameKit kit;
   engine::setLogMuted(true);
-  if (!loadSplashSheets()) {
+  if (!loadSplashSheets(SheetPixels::NotRequired)) {
     state.SkipWithError("the sheets in assets/artworks did not load; run the asset generator (tools/art)");
     return;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/BusiestGalleryPage.h"
+#include "bench/SplashSheetsLoad.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/StoreTransaction.h"
@@ -23,8 +24,6 @@
 #include "tests/kit/GameKit.h"
 
 namespace {
-
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 void unlockEveryFood() {
   engine::StoreTransaction transaction;
@@ -49,19 +48,19 @@ void openCollectionTab(kit::GameKit& kit) {
 void BM_CollectionTabFrameInSoftware(benchmark::State& state) {
   kit::GameKit kit;
   measureAgainstBusiestGalleryPage(
-      state, [&] { openCollectionTab(kit); }, kFrameSeconds);
+      state, [&] { openCollectionTab(kit); }, kit::Kit::kFrameSeconds);
 }
 BENCHMARK(BM_CollectionTabFrameInSoftware)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void BM_CollectionTabFrameWithTheNullRenderer(benchmark::State& state) {
   kit::GameKit kit;
   engine::setLogMuted(true);
-  if (!loadSplashSheets()) {
+  if (!loadSplashSheets(SheetPixels::NotRequired)) {
     state.SkipWithError("the sheets in assets/artworks did not load; run the asset generator (tools/art)");
     return;
   }
   openCollectionTab(kit);
-  for (auto _ : state) engine::Director::getInstance()->step(kFrameSeconds);
+  for (auto _ : state) engine::Director::getInstance()->step(kit::Kit::kFrameSeconds);
   auto* drawn = static_cast<engine::NullRenderer*>(engine::Director::getInstance()->getRenderer());
   state.counters["quads"] = static_cast<double>(drawn->lastFrame().quads);
   forgetSplashSheets();

@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/SpriteFrameCache.h"
+#include "bench/SplashSheetsLoad.h"
 #include "engine/assets/SpriteSheet.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -22,7 +21,6 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "frame/SplashSheets.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {
@@ -46,26 +44,10 @@ void useAssets() {
   files->setGeneratedAssetsRoot(kit::binaryDir() + "/assets");
 }
 
-// True when every sheet loaded with its pixels decoded.
-bool loadSplashSheets() {
-  bool loaded = true;
-  for (const SplashSheet& sheet : kSplashSheets) {
-    engine::Texture* texture = engine::TextureCache::getInstance()->addImage(sheet.texture);
-    loaded = texture && texture->getBackendHandle() && loaded;
-    loaded = engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.frames) && loaded;
-  }
-  return loaded;
-}
-
 RefPtr<engine::LayerColor> layerAt(const engine::Color4B& color, float x, float y, float width, float height) {
   RefPtr<engine::LayerColor> layer = engine::LayerColor::create(color, width, height);
   layer->setPosition(x, y);
   return layer;
-}
-
-void forgetSheets() {
-  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-  engine::TextureCache::getInstance()->removeAllTextures();
 }
 
 // The collection icons of the six food sheets.
@@ -119,14 +101,14 @@ void BM_LoadTheSixteenSplashSheets(benchmark::State& state) {
   auto renderer = engine::SdlRenderer::createOffscreen(kWidth, kHeight);  // decodes pixels while it lives
   for (auto _ : state) {
     state.PauseTiming();
-    forgetSheets();
+    forgetSplashSheets();
     state.ResumeTiming();
-    if (!loadSplashSheets()) {
+    if (!loadSplashSheets(SheetPixels::Required)) {
       state.SkipWithError("the sheets in assets/artworks did not load; run the asset generator (tools/art)");
       break;
     }
   }
-  forgetSheets();
+  forgetSplashSheets();
 }
 BENCHMARK(BM_LoadTheSixteenSplashSheets)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 
@@ -139,7 +121,7 @@ void BM_FullFrameOfABusyPageInSoftware(benchmark::State& state) {
   view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
   director->setOpenGLView(view);
   director->setRenderer(engine::SdlRenderer::createOffscreen(kWidth, kHeight));
-  if (!loadSplashSheets()) {
+  if (!loadSplashSheets(SheetPixels::Required)) {
     state.SkipWithError("the sheets in assets/artworks did not load; run the asset generator (tools/art)");
     return;
   }
@@ -152,7 +134,7 @@ void BM_FullFrameOfABusyPageInSoftware(benchmark::State& state) {
   director->step(kFrameSeconds);  // uploads the textures and renders the texts once
   for (auto _ : state) director->step(kFrameSeconds);
   director->reset();
-  forgetSheets();
+  forgetSplashSheets();
 }
 // The argument is the window's opacity: 255 as the page stands, 128 halfway through a fade.
 BENCHMARK(BM_FullFrameOfABusyPageInSoftware)->Arg(255)->Arg(128)->Unit(benchmark::kMillisecond)->Repetitions(5);

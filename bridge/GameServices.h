@@ -16,6 +16,8 @@ class SocialLoginListener;
 class GameServices {
  public:
   using Factory = std::function<std::unique_ptr<GameServices>()>;
+  // The common event that brings a submitted score's rank back to the game, the rank as its value.
+  static constexpr const char* kRankEvent = "GameCenter_Rank";
 
   // An empty factory goes back to the services that do nothing.
   static void setFactory(Factory factory);

@@ -87,7 +87,6 @@ constexpr char kCrossPromotionQuery[] = "os=android&pn=com.lorvane.mirelo4&cat=9
 
 constexpr char kShareEvent[] = "GameShare";
 constexpr char kShareSucceeded[] = "1";
-constexpr char kRankEvent[] = "GameCenter_Rank";
 constexpr char kRankKeyPrefix[] = "GameCenter_Rank_";
 // The player-centred query of getLeaderboardRanking: all time, public, the player's own entry.
 constexpr int kRankTimeSpan = 2;
@@ -334,7 +333,7 @@ void Game::onCommonCallback(const std::string& key, const std::string& value) {
     }
     return;
   }
-  if (gameCenterListener_ && key.find(kRankEvent) != std::string::npos) {
+  if (gameCenterListener_ && key.find(GameServices::kRankEvent) != std::string::npos) {
     if (std::optional<int> rank = parseRank(value)) {
       gameCenterListener_->onGameCenterRankRetrieved(key, *rank);
     } else {

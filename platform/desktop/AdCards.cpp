@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "engine/base/FrameTiming.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
-#include "frame/GameFont.h"
+#include "platform/desktop/OverlayText.h"
 
 using engine::Color4B;
 using engine::Size;
@@ -25,14 +26,11 @@ constexpr float kTextWidth = 560.0f;
 constexpr int kBannerZ = 0;
 constexpr int kCardZ = 1;
 
-engine::RefPtr<engine::Label> text(const std::string& content, float size, const Color4B& colour) {
-  auto label =
-      engine::Label::createWithTTF(content, kGameFont, size, Size(kTextWidth, 0.0f), engine::TextHAlignment::CENTER);
-  label->setTextColor(colour);
-  return label;
+engine::RefPtr<engine::Label> text(const std::string& content, float size) {
+  return overlayText(content, size, kTextWidth, kCardText);
 }
 
-std::string rewardIn(float seconds) {
+std::string rewardIn(double seconds) {
   return "reward in " + std::to_string(static_cast<int>(std::ceil(seconds))) + " s";
 }
 }  // namespace
@@ -45,9 +43,7 @@ void AdCards::placeBanner(const std::string& key, const std::string& caption, co
     auto layer = engine::LayerColor::create(kBanner, box.size.width, box.size.height);
     layer->setName(key);
     layer->setVisible(false);
-    auto label = engine::Label::createWithTTF(caption, kGameFont, kBannerTextSize, Size(box.size.width, 0.0f),
-                                              engine::TextHAlignment::CENTER);
-    label->setTextColor(kBannerText);
+    auto label = overlayText(caption, kBannerTextSize, box.size.width, kBannerText);
     label->setName(key + "Caption");
     layer->addChild(label);
     strip = layer.get();
@@ -63,20 +59,15 @@ void AdCards::setBannerShown(const std::string& key, bool shown) {
   if (found != banners_.end()) found->second->setVisible(shown);
 }
 
-bool AdCards::isBannerShown(const std::string& key) const {
-  auto found = banners_.find(key);
-  return found != banners_.end() && found->second->isVisible();
-}
-
 engine::Node& AdCards::openCard(const std::string& title, const std::string& network, Handler onClosed) {
   closeCard();
   Size screen = engine::Director::getInstance()->getVisibleSize();
   auto card = engine::LayerColor::create(kCard, screen.width, screen.height);
   card->setName("adCard");
-  auto titleLabel = text(title, kTitleSize, kCardText);
+  auto titleLabel = text(title, kTitleSize);
   titleLabel->setPosition(screen.width / 2, screen.height * 0.65f);
   card->addChild(titleLabel);
-  auto networkLabel = text(network, kTextSize, kCardText);
+  auto networkLabel = text(network, kTextSize);
   networkLabel->setPosition(screen.width / 2, screen.height * 0.55f);
   card->addChild(networkLabel);
   card_ = card.get();
@@ -93,7 +84,7 @@ void AdCards::showInterstitial(const std::string& network, Handler onClosed) {
 
 void AdCards::showVideo(const std::string& network, float seconds, Handler onReward, Handler onClosed) {
   engine::Node& card = openCard("Rewarded video", network, std::move(onClosed));
-  auto countdown = text(rewardIn(seconds), kTextSize, kCardText);
+  auto countdown = text(rewardIn(seconds), kTextSize);
   countdown->setName("adVideoCountdown");
   countdown->setPosition(card.getContentSize().width / 2, card.getContentSize().height * 0.4f);
   countdown_ = countdown.get();
@@ -101,14 +92,15 @@ void AdCards::showVideo(const std::string& network, float seconds, Handler onRew
   buttons_.add(
       card, kVideoClose, "Skip", [this] { closeCard(); }, card.getContentSize().width / 2, kMargin);
   onReward_ = std::move(onReward);
-  secondsToReward_ = seconds;
+  videoSeconds_ = seconds;
+  watched_ = 0.0;
 }
 
 void AdCards::advance(float dt) {
   if (!onReward_) return;
-  secondsToReward_ -= dt;
-  if (secondsToReward_ > 0.0f) {
-    countdown_->setString(rewardIn(secondsToReward_));
+  watched_ += dt;
+  if (!engine::hasReached(watched_, videoSeconds_)) {
+    countdown_->setString(rewardIn(videoSeconds_ - watched_));
     return;
   }
   countdown_->setString("reward earned");
@@ -125,7 +117,6 @@ void AdCards::closeCard() {
   card_ = nullptr;
   countdown_ = nullptr;
   buttons_.clear();
-  pressed_ = OverlayButtons::kNone;
   onReward_ = nullptr;
   Handler closed = std::move(onClosed_);
   onClosed_ = nullptr;
@@ -134,17 +125,13 @@ void AdCards::closeCard() {
 
 bool AdCards::touchBegan(const engine::Vec2& point) {
   if (!isModal()) return false;
-  pressed_ = buttons_.at(point);
-  buttons_.press(pressed_, true);
+  buttons_.touchBegan(point);
   return true;
 }
 
 void AdCards::touchEnded(const engine::Vec2& point) {
-  int began = pressed_;
-  pressed_ = OverlayButtons::kNone;
-  if (began == OverlayButtons::kNone || !isModal()) return;
-  buttons_.press(began, false);
-  if (buttons_.at(point) == began) buttons_.handler(began)();
+  int button = buttons_.touchEnded(point);
+  if (button != OverlayButtons::kNone) buttons_.handler(button)();
 }
 
 bool AdCards::backPressed() {

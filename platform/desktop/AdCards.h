@@ -32,7 +32,6 @@ class AdCards : public engine::Node {
   void placeBanner(const std::string& key, const std::string& caption, const engine::Rect& box);
   // Unknown keys are ignored, as a network ignores a banner it never created.
   void setBannerShown(const std::string& key, bool shown);
-  bool isBannerShown(const std::string& key) const;
 
   // A second card replaces the first, which reports closed first.
   void showInterstitial(const std::string& network, Handler onClosed);
@@ -59,8 +58,9 @@ class AdCards : public engine::Node {
   engine::Node* card_ = nullptr;
   engine::Label* countdown_ = nullptr;
   OverlayButtons buttons_;
-  int pressed_ = OverlayButtons::kNone;
   Handler onClosed_;
   Handler onReward_;
-  float secondsToReward_ = 0.0f;
+  // The video's countdown and how much of it has shown.
+  double videoSeconds_ = 0.0;
+  double watched_ = 0.0;
 };

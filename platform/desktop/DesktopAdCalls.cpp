@@ -54,14 +54,22 @@ void DesktopCommonFunction::placeBanner(const std::string& key, const std::strin
 }
 
 void DesktopCommonFunction::showInterstitialCard(const std::string& network) {
-  later([this] { notifyInterstitial(AdEvent::Started); });
-  overlay_->adCards().showInterstitial(network, [this] { later([this] { notifyInterstitial(AdEvent::Closed); }); });
+  reports_.later([this] { notifyInterstitial(AdEvent::Started); });
+  overlay_->adCards().showInterstitial(network,
+                                       [this] { reports_.later([this] { notifyInterstitial(AdEvent::Closed); }); });
 }
 
 void DesktopCommonFunction::loadVideo(const std::string& network) {
   VideoNetwork& video = videos_[network];
   video.ready = false;
-  video.secondsToReady = kVideoLoadSeconds;
+  reports_.later(
+      [this, network, load = ++video.loads] {
+        VideoNetwork& loaded = videos_[network];
+        if (loaded.loads != load) return;
+        loaded.ready = true;
+        notifyVideo(AdEvent::Ready);
+      },
+      kVideoLoadSeconds);
 }
 
 bool DesktopCommonFunction::isVideoReady(const std::string& network) const {
@@ -73,15 +81,15 @@ void DesktopCommonFunction::showVideoCard(const std::string& network) {
   bool fails = !isVideoReady(network) || failNextVideo_;
   failNextVideo_ = false;
   if (fails) {
-    later([this] { notifyVideo(AdEvent::Failed); });
+    reports_.later([this] { notifyVideo(AdEvent::Failed); });
     return;
   }
   videos_[network].ready = false;
-  later([this] { notifyVideo(AdEvent::Started); });
+  reports_.later([this] { notifyVideo(AdEvent::Started); });
   overlay_->adCards().showVideo(
-      network, kVideoSeconds, [this] { later([this] { notifyVideo(AdEvent::Reward); }); },
+      network, kVideoSeconds, [this] { reports_.later([this] { notifyVideo(AdEvent::Reward); }); },
       [this, network] {
-        later([this] { notifyVideo(AdEvent::Closed); });
+        reports_.later([this] { notifyVideo(AdEvent::Closed); });
         loadVideo(network);
       });
 }

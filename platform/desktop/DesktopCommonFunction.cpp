@@ -64,7 +64,7 @@ void DesktopCommonFunction::setGameShareInfo(const std::string& title, const std
 
 void DesktopCommonFunction::share(const std::string& channel) {
   shares_.record(channel, shareInfo_);
-  later([this] { notifyCommon(kShareEvent, kShareSucceeded); });
+  reports_.later([this] { notifyCommon(kShareEvent, kShareSucceeded); });
 }
 
 void DesktopCommonFunction::showDialogAds(const std::string& title, const std::string& message,
@@ -83,17 +83,7 @@ void DesktopCommonFunction::noticeSaveProblem() {
 }
 
 void DesktopCommonFunction::onFrame(float dt) {
-  for (auto& [network, video] : videos_) {
-    if (video.secondsToReady <= 0.0f) continue;
-    video.secondsToReady -= dt;
-    if (video.secondsToReady > 0.0f) continue;
-    video.ready = true;
-    later([this] { notifyVideo(AdEvent::Ready); });
-  }
   overlay_->advance(dt);
   noticeSaveProblem();
-  // Swapped out first: a listener may start another share or ad, whose report then waits for the next frame.
-  std::vector<std::function<void()>> events;
-  events.swap(pendingEvents_);
-  for (const auto& event : events) event();
+  reports_.advance(dt);
 }

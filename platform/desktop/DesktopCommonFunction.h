@@ -8,6 +8,7 @@
 
 #include "bridge/CommonFunction.h"
 #include "engine/base/RefPtr.h"
+#include "platform/desktop/DelayedCalls.h"
 #include "platform/desktop/DeviceOverlay.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/desktop/NotificationSchedule.h"
@@ -142,9 +143,10 @@ class DesktopCommonFunction : public CommonFunction {
   void hideAdfurikunNativeVideo() override;
 
  private:
-  // A rewarded video network: loading (secondsToReady above 0), ready, or neither before its creation.
+  // A rewarded video network: ready, or loading since its last load (ready never before its creation).
   struct VideoNetwork {
-    float secondsToReady = 0.0f;
+    // Counts the loads: a load started again before the last one was ready restarts the wait.
+    int loads = 0;
     bool ready = false;
   };
 
@@ -156,7 +158,6 @@ class DesktopCommonFunction : public CommonFunction {
   void loadVideo(const std::string& network);
   bool isVideoReady(const std::string& network) const;
   void showVideoCard(const std::string& network);
-  void later(std::function<void()> event) { pendingEvents_.push_back(std::move(event)); }
   void onFrame(float dt);
   // Shows the store's save problem once, the first frame it has one.
   void noticeSaveProblem();
@@ -170,7 +171,7 @@ class DesktopCommonFunction : public CommonFunction {
   std::map<std::string, VideoNetwork> videos_;
   bool failNextVideo_;
   bool saveProblemNoticed_ = false;
-  // Reports waiting for the next frame, as the Java side's arrive after the call returns.
-  std::vector<std::function<void()>> pendingEvents_;
+  // Reports waiting for a later frame, as the Java side's arrive after the call returns.
+  DelayedCalls reports_;
   int frameHook_;
 };

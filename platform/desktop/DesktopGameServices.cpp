@@ -3,7 +3,6 @@
 #include "bridge/CommonFunction.h"
 #include "bridge/LeaderboardServiceListener.h"
 #include "bridge/SocialLoginListener.h"
-#include "engine/base/FrameTiming.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "platform/desktop/LocalLeaderboard.h"
@@ -14,31 +13,20 @@ constexpr bool kBestOfEverySpan = true;
 }  // namespace
 
 DesktopGameServices::DesktopGameServices()
-    : frameHook_(engine::Director::getInstance()->addFrameHook([this](float dt) { deliverEvents(dt); })) {}
+    : frameHook_(engine::Director::getInstance()->addFrameHook([this](float dt) { answers_.advance(dt); })) {}
 
 DesktopGameServices::~DesktopGameServices() { engine::Director::getInstance()->removeFrameHook(frameHook_); }
 
-void DesktopGameServices::deliverEvents(float dt) {
-  clock_ += dt;
-  // An event may ask for more; those wait for a later frame.
-  std::vector<PendingEvent> due;
-  std::vector<PendingEvent> waiting;
-  for (PendingEvent& event : pending_)
-    (engine::hasReached(clock_, event.due) ? due : waiting).push_back(std::move(event));
-  pending_.swap(waiting);
-  for (const PendingEvent& event : due) event.deliver();
-}
-
 void DesktopGameServices::logInSocial() {
   loggedInSocial_ = true;
-  later([this] {
+  answers_.later([this] {
     if (socialListener_) socialListener_->onSocialLoginChanged(true, "");
   });
 }
 
 void DesktopGameServices::logOutSocial() {
   loggedInSocial_ = false;
-  later([this] {
+  answers_.later([this] {
     if (socialListener_) socialListener_->onSocialLoginChanged(false, "");
   });
 }
@@ -52,14 +40,14 @@ void DesktopGameServices::initLeaderboard(LeaderboardServiceListener* listener) 
 
 void DesktopGameServices::signIn() {
   signedIn_ = true;
-  later([this] {
+  answers_.later([this] {
     if (leaderboardListener_) leaderboardListener_->onConnectionStatusChanged(kConnected);
   });
 }
 
 void DesktopGameServices::signOut() {
   signedIn_ = false;
-  later([this] {
+  answers_.later([this] {
     if (leaderboardListener_) leaderboardListener_->onConnectionStatusChanged(kDisconnected);
   });
 }
@@ -73,7 +61,7 @@ std::string DesktopGameServices::getPlayerAccountField(const std::string& field)
 
 void DesktopGameServices::submitScore(const std::string& name, int64_t score) {
   const int rank = LocalLeaderboard::submit(name, score);
-  later(
+  answers_.later(
       [this, name, score, rank] {
         if (leaderboardListener_) {
           leaderboardListener_->onScoreSubmitted(name, score, kBestOfEverySpan, kBestOfEverySpan, rank == 1);
@@ -90,7 +78,7 @@ void DesktopGameServices::showLeaderboard(const std::string& name) {
 void DesktopGameServices::retrieveMyScore(const std::string& name, int timeSpan, int collection) {
   const std::vector<int64_t> held = LocalLeaderboard::scores(name);
   if (held.empty()) return;
-  later([this, name, timeSpan, collection, best = held.front()] {
+  answers_.later([this, name, timeSpan, collection, best = held.front()] {
     if (leaderboardListener_) leaderboardListener_->onMyScoreRetrieved(name, timeSpan, collection, best);
   });
 }
@@ -98,26 +86,23 @@ void DesktopGameServices::retrieveMyScore(const std::string& name, int timeSpan,
 void DesktopGameServices::showAchievements() { engine::log("game services: achievements shown"); }
 
 void DesktopGameServices::unlockAchievement(const std::string& name) {
-  later([this, name] {
+  answers_.later([this, name] {
     if (leaderboardListener_) leaderboardListener_->onAchievementUnlocked(name, true);
   });
 }
 
 void DesktopGameServices::incrementAchievement(const std::string& name, double steps) {
-  later([this, name, steps] {
+  answers_.later([this, name, steps] {
     if (leaderboardListener_) leaderboardListener_->onIncrementalAchievementStepped(name, steps);
   });
 }
 
 void DesktopGameServices::retrievePlayerCenteredScores(const std::string& name, int timeSpan, int collection, int) {
   const std::vector<int64_t> held = LocalLeaderboard::scores(name);
-  // The player's own entry is its best score; no score, no entry.
+  // The player's own entry is its best score, so the first of those held; no score, no entry.
   std::string json = "[]";
-  if (!held.empty()) {
-    json = "[{\"rank\":" + std::to_string(LocalLeaderboard::rankOf(held, held.front())) +
-           ",\"score\":" + std::to_string(held.front()) + "}]";
-  }
-  later([this, name, timeSpan, collection, json] {
+  if (!held.empty()) json = "[{\"rank\":1,\"score\":" + std::to_string(held.front()) + "}]";
+  answers_.later([this, name, timeSpan, collection, json] {
     if (leaderboardListener_) leaderboardListener_->onPlayerCenteredScores(name, timeSpan, collection, json);
   });
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "bridge/GameServices.h"
+#include "platform/desktop/DelayedCalls.h"
 
 // The game services of the desktop. Sign-in and social login always succeed; the leaderboards are a
 // LocalLeaderboard in the key/value store. A submitted score is answered, as the phone's Java side does,
-// with the player's rank among the scores held through the common event "GameCenter_Rank", and the
+// with the player's rank among the scores held through the common event kRankEvent, and the
 // service's own score event; the player-centred query answers with the player's best. Answers come on the
 // next frame, as the phone's would, except a score's, which takes as long as a leaderboard server
 // usually does (kScoreAnswerSeconds): the game screen shows a rank only once its death buttons are
@@ -16,7 +16,6 @@
 // line: the store's review page is opened as a link by the game itself.
 class DesktopGameServices : public GameServices {
  public:
-  static constexpr const char* kRankEvent = "GameCenter_Rank";
   static constexpr int kConnected = 1;
   static constexpr int kDisconnected = 0;
   static constexpr float kScoreAnswerSeconds = 2.5f;
@@ -52,22 +51,11 @@ class DesktopGameServices : public GameServices {
   static constexpr const char* kPlayerId = "desktop-player";
   static constexpr const char* kPlayerName = "Desktop Player";
 
-  struct PendingEvent {
-    double due;
-    std::function<void()> deliver;
-  };
-
-  // Delivered on the first frame at least `seconds` of game time from now (the next frame for 0).
-  void later(std::function<void()> event, float seconds = 0.0f) {
-    pending_.push_back({clock_ + seconds, std::move(event)});
-  }
-  void deliverEvents(float dt);
-
   SocialLoginListener* socialListener_ = nullptr;
   LeaderboardServiceListener* leaderboardListener_ = nullptr;
   bool loggedInSocial_ = false;
   bool signedIn_ = false;
-  std::vector<PendingEvent> pending_;
-  double clock_ = 0.0;
+  // The answers, delivered as the frames pass.
+  DelayedCalls answers_;
   int frameHook_;
 };

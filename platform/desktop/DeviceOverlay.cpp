@@ -3,7 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
-#include "frame/GameFont.h"
+#include "platform/desktop/OverlayText.h"
 
 using engine::Color3B;
 using engine::Color4B;
@@ -35,13 +35,6 @@ Size screenSize() {
   Size visible = engine::Director::getInstance()->getVisibleSize();
   return visible.width > 0 && visible.height > 0 ? visible : Size(640.0f, 960.0f);
 }
-
-engine::RefPtr<engine::Label> text(const std::string& content, float size, float width, const Color4B& colour) {
-  auto label =
-      engine::Label::createWithTTF(content, kGameFont, size, Size(width, 0.0f), engine::TextHAlignment::CENTER);
-  label->setTextColor(colour);
-  return label;
-}
 }  // namespace
 
 engine::RefPtr<DeviceOverlay> DeviceOverlay::create() { return engine::createNode<DeviceOverlay>(); }
@@ -64,8 +57,8 @@ void DeviceOverlay::showLoadingIndicator(const std::string& message) {
   Size screen = layer->getContentSize();
   auto box = LayerColor::create(kLoadingBox, kLoadingSize.width, kLoadingSize.height);
   box->setPosition((screen.width - kLoadingSize.width) / 2, (screen.height - kLoadingSize.height) / 2);
-  auto label = text(message.empty() ? "..." : message, kTextSize, kLoadingSize.width - 2 * kPadding,
-                    Color4B(255, 255, 255, 255));
+  auto label = overlayText(message.empty() ? "..." : message, kTextSize, kLoadingSize.width - 2 * kPadding,
+                           Color4B(255, 255, 255, 255));
   label->setPosition(kLoadingSize.width / 2, kLoadingSize.height / 2);
   box->addChild(label);
   layer->addChild(box);
@@ -85,8 +78,8 @@ void DeviceOverlay::showDialog(const std::string& title, const std::string& mess
   engine::RefPtr<engine::Node> layer = dimmedScreen();
   Size screen = layer->getContentSize();
   float textWidth = kPanelWidth - 2 * kPadding;
-  auto titleLabel = text(title, kTitleSize, textWidth, kDarkText);
-  auto messageLabel = text(message, kTextSize, textWidth, kDarkText);
+  auto titleLabel = overlayText(title, kTitleSize, textWidth, kDarkText);
+  auto messageLabel = overlayText(message, kTextSize, textWidth, kDarkText);
   bool hasButtons = !firstButton.empty() || !secondButton.empty();
   float titleHeight = titleLabel->getContentSize().height;
   float messageHeight = messageLabel->getContentSize().height;
@@ -120,13 +113,13 @@ void DeviceOverlay::closeDialog() {
   dialog_->removeFromParent();
   dialog_ = nullptr;
   buttons_.clear();
-  pressed_ = OverlayButtons::kNone;
+  if (touch_ == Touch::Dialog) touch_ = Touch::None;
 }
 
 void DeviceOverlay::showNotice(const std::string& message, float seconds) {
   if (notice_) notice_->removeFromParent();
   Size screen = screenSize();
-  auto label = text(message, kTextSize, screen.width - 2 * kPadding, Color4B(255, 255, 255, 255));
+  auto label = overlayText(message, kTextSize, screen.width - 2 * kPadding, Color4B(255, 255, 255, 255));
   float height = label->getContentSize().height + 2 * kPadding;
   auto strip = LayerColor::create(kNoticeStrip, screen.width, height);
   strip->setName("save_notice");
@@ -145,34 +138,37 @@ void DeviceOverlay::advance(float dt) {
   notice_ = nullptr;
 }
 
-int DeviceOverlay::buttonAt(const Vec2& point) const { return buttons_.empty() ? kAnywhere : buttons_.at(point); }
-
 bool DeviceOverlay::touchBegan(const Vec2& point) {
   if (!isModal()) return false;
   // The topmost modal window takes the touch; the loading indicator swallows it and has nothing to press.
-  touchOnCard_ = !isLoadingIndicatorShown() && !isDialogShown() && adCards_->touchBegan(point);
-  pressed_ = isLoadingIndicatorShown() || !isDialogShown() ? kNone : buttonAt(point);
-  buttons_.press(pressed_, true);
+  if (isLoadingIndicatorShown()) {
+    touch_ = Touch::None;
+  } else if (isDialogShown()) {
+    touch_ = Touch::Dialog;
+    buttons_.touchBegan(point);
+  } else {
+    touch_ = adCards_->touchBegan(point) ? Touch::Card : Touch::None;
+  }
   return true;
 }
 
 void DeviceOverlay::touchEnded(const Vec2& point) {
-  if (touchOnCard_) {
-    touchOnCard_ = false;
+  Touch began = touch_;
+  touch_ = Touch::None;
+  if (began == Touch::Card) {
     adCards_->touchEnded(point);
     return;
   }
-  int began = pressed_;
-  pressed_ = kNone;
-  if (began == kNone || !isDialogShown()) return;
-  buttons_.press(began, false);
-  if (began == kAnywhere) {
+  if (began != Touch::Dialog) return;
+  // Without buttons, a tap anywhere dismisses the dialog.
+  if (buttons_.empty()) {
     closeDialog();
     return;
   }
-  if (buttonAt(point) != began) return;
+  int button = buttons_.touchEnded(point);
+  if (button == OverlayButtons::kNone) return;
   // Taken before closing: closing drops the buttons, and the handler may open another dialog.
-  ButtonHandler handler = buttons_.handler(began);
+  ButtonHandler handler = buttons_.handler(button);
   closeDialog();
   if (handler) handler();
 }

@@ -57,19 +57,16 @@ class DeviceOverlay : public engine::Node {
   bool backPressed();
 
  private:
-  engine::RefPtr<engine::Node> dimmedScreen() const;
-  int buttonAt(const engine::Vec2& point) const;
+  // The window the touch under way began on, which its end goes to.
+  enum class Touch { None, Dialog, Card };
 
-  // What a touch began on, when not a button's index: nothing to press, or a dialog without buttons.
-  static constexpr int kNone = OverlayButtons::kNone;
-  static constexpr int kAnywhere = -2;
+  engine::RefPtr<engine::Node> dimmedScreen() const;
 
   engine::Node* loading_ = nullptr;
   engine::Node* dialog_ = nullptr;
   engine::Node* notice_ = nullptr;
   float noticeLeft_ = 0.0f;
   OverlayButtons buttons_;
-  int pressed_ = kNone;
   AdCards* adCards_ = nullptr;
-  bool touchOnCard_ = false;
+  Touch touch_ = Touch::None;
 };

@@ -4,13 +4,12 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "frame/AppDelegate.h"
 #include "frame/GameFont.h"
 
 namespace {
 constexpr engine::Color4B kBackground(70, 20, 20, 255);
 constexpr engine::Color4B kText(245, 235, 235, 255);
-constexpr float kDesignWidth = 640.0f;
-constexpr float kDesignHeight = 960.0f;
 constexpr float kTitleSize = 36.0f;
 constexpr float kTextSize = 24.0f;
 constexpr float kTextWidth = 560.0f;
@@ -42,7 +41,7 @@ bool ErrorScene::init() {
 
 bool ErrorDelegate::applicationDidFinishLaunching() {
   engine::Director* director = engine::Director::getInstance();
-  director->getOpenGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FixedWidth);
+  AppDelegate::setDesignResolution(*director->getOpenGLView());
   director->runWithScene(ErrorScene::scene(message_));
   return true;
 }

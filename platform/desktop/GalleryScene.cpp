@@ -13,6 +13,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/GameFont.h"
+#include "frame/SplashSheets.h"
 
 using engine::Color4B;
 using engine::LayerColor;
@@ -53,6 +54,12 @@ void fit(engine::Label& label, Size box) {
   label.setScale(std::min({1.0f, box.width / size.width, box.height / size.height}));
 }
 }  // namespace
+
+std::vector<std::string> GalleryScene::splashFrameFiles() {
+  std::vector<std::string> files;
+  for (const SplashSheet& sheet : kSplashSheets) files.push_back(sheet.frames);
+  return files;
+}
 
 RefPtr<engine::Scene> GalleryScene::scene(const std::vector<std::string>& sheets, int firstPage) {
   RefPtr<engine::Scene> scene = engine::Scene::create();

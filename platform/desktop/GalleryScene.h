@@ -14,8 +14,8 @@ class Scene;
 
 // A screen for reviewing the art: every sprite frame of the given sheets, in sheet order, a grid of them a
 // page, each shrunk to fit its cell when larger (never enlarged) over a box of its untrimmed size, with its
-// name and size under it, a line each, shrunk to the cell's width rather than wrapped. The buttons at the bottom or the arrow keys page
-// through; paging wraps around at either end.
+// name and size under it, a line each, shrunk to the cell's width rather than wrapped. The buttons at the bottom or the
+// arrow keys page through; paging wraps around at either end.
 class GalleryScene : public engine::Layer {
  public:
   static constexpr int kColumns = 3;
@@ -25,6 +25,8 @@ class GalleryScene : public engine::Layer {
   // `sheets` are frame files ("artworks/Common-1.plist") already added to the sprite-frame cache; the scene
   // opens at `firstPage`, counted from 0.
   static engine::RefPtr<engine::Scene> scene(const std::vector<std::string>& sheets, int firstPage = 0);
+  // The frame files of the sheets the splash preloads, in its order: the whole of the game's art.
+  static std::vector<std::string> splashFrameFiles();
 
   GalleryScene(std::vector<std::string> sheets, int firstPage) : sheets_(std::move(sheets)), page_(firstPage) {}
   bool init() override;

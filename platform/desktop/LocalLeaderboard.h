@@ -16,5 +16,7 @@ class LocalLeaderboard {
   static int submit(const std::string& name, int64_t score);
   // The held scores, best first.
   static std::vector<int64_t> scores(const std::string& name);
+
+ private:
   static int rankOf(const std::vector<int64_t>& scores, int64_t score);
 };

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
-#include "frame/GameFont.h"
+#include "platform/desktop/OverlayText.h"
 
 namespace {
 constexpr engine::Color3B kButton(215, 215, 220);
@@ -21,16 +21,17 @@ void OverlayButtons::add(engine::Node& panel, const std::string& name, const std
   auto box = engine::LayerColor::create(engine::Color4B(kButton, 255), kButtonSize.width, kButtonSize.height);
   box->setPosition(centreX - kButtonSize.width / 2, bottom);
   box->setName(name);
-  auto label = engine::Label::createWithTTF(caption, kGameFont, kCaptionSize, engine::Size(kButtonSize.width, 0.0f),
-                                            engine::TextHAlignment::CENTER);
-  label->setTextColor(kCaption);
+  auto label = overlayText(caption, kCaptionSize, kButtonSize.width, kCaption);
   label->setPosition(kButtonSize.width / 2, kButtonSize.height / 2);
   box->addChild(label, 0, kCaptionTag);
   buttons_.push_back({box.get(), std::move(handler)});
   panel.addChild(box);
 }
 
-void OverlayButtons::clear() { buttons_.clear(); }
+void OverlayButtons::clear() {
+  buttons_.clear();
+  pressed_ = kNone;
+}
 
 int OverlayButtons::at(const engine::Vec2& point) const {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
@@ -39,6 +40,19 @@ int OverlayButtons::at(const engine::Vec2& point) const {
     if (engine::Rect(engine::Vec2(), box->getContentSize()).containsPoint(local)) return static_cast<int>(i);
   }
   return kNone;
+}
+
+void OverlayButtons::touchBegan(const engine::Vec2& point) {
+  pressed_ = at(point);
+  press(pressed_, true);
+}
+
+int OverlayButtons::touchEnded(const engine::Vec2& point) {
+  int began = pressed_;
+  pressed_ = kNone;
+  if (began == kNone) return kNone;
+  press(began, false);
+  return at(point) == began ? began : kNone;
 }
 
 void OverlayButtons::press(int button, bool pressed) {

@@ -26,7 +26,10 @@ class OverlayButtons {
   bool empty() const { return buttons_.empty(); }
   // The button under a design point, else kNone.
   int at(const engine::Vec2& point) const;
-  void press(int button, bool pressed);
+  // A touch began at a design point: the button under it shows pressed until the touch ends.
+  void touchBegan(const engine::Vec2& point);
+  // The button the touch began and ended on, else kNone; the press is over either way.
+  int touchEnded(const engine::Vec2& point);
   void setCaption(int button, const std::string& caption);
   // A copy: running it may close the panel, and with it these buttons.
   Handler handler(int button) const { return buttons_[static_cast<std::size_t>(button)].handler; }
@@ -38,5 +41,8 @@ class OverlayButtons {
     engine::LayerColor* box;
     Handler handler;
   };
+  void press(int button, bool pressed);
+
   std::vector<Button> buttons_;
+  int pressed_ = kNone;
 };

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "engine/base/FrameTiming.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -11,9 +12,6 @@
 #include "platform/desktop/WindowInput.h"
 
 namespace {
-
-// Waits end when this little is left: whole frames of 1/60 s add up to a wait with rounding.
-constexpr double kWaitSlack = 1e-6;
 
 // The last shown node of that name in draw order (the one on top) in the subtree.
 const engine::Node* topmostNamed(const engine::Node* node, const std::string& name) {
@@ -53,13 +51,13 @@ ScriptRunner::State ScriptRunner::run(double elapsed) {
     }
     captureLine_.reset();
   }
-  waitLeft_ -= elapsed;
-  if (waitLeft_ > kWaitSlack) return State::Running;
-  waitLeft_ = 0.0;
+  waited_ += elapsed;
+  if (!engine::hasReached(waited_, wait_)) return State::Running;
+  wait_ = waited_ = 0.0;
   while (next_ < commands_.size()) {
     const ScriptCommand& command = commands_[next_++];
     if (!execute(command)) return State::Failed;
-    if (waitLeft_ > kWaitSlack || captureLine_) return State::Running;
+    if (!engine::hasReached(waited_, wait_) || captureLine_) return State::Running;
   }
   return State::Finished;
 }
@@ -79,7 +77,7 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
     case ScriptCommand::Kind::TapName:
       return tapNamed(command);
     case ScriptCommand::Kind::Wait:
-      waitLeft_ = command.seconds;
+      wait_ = command.seconds;
       return true;
     case ScriptCommand::Kind::Key:
       input_.sendKey(command.key);
@@ -117,9 +115,7 @@ bool ScriptRunner::tapNamed(const ScriptCommand& command) {
   for (const engine::Node* root : roots) {
     if (!root) continue;
     if (const engine::Node* node = topmostNamed(root, command.text)) {
-      engine::Rect box = engine::worldBox(node);
-      engine::Vec2 centre(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
-      input_.tap(director->getOpenGLView()->toFramePixel(centre));
+      input_.tap(director->getOpenGLView()->toFramePixel(engine::worldBox(node).getCenter()));
       return true;
     }
   }

@@ -32,7 +32,9 @@ class ScriptRunner {
   std::vector<ScriptCommand> commands_;
   WindowInput& input_;
   std::size_t next_ = 0;
-  double waitLeft_ = 0.0;
+  // The wait of the last line run, and the time run() has been given since.
+  double wait_ = 0.0;
+  double waited_ = 0.0;
   // The screenshot of this line waits for its frame; the renderer's callback fills in the result.
   std::optional<int> captureLine_;
   std::shared_ptr<std::optional<bool>> captured_;

@@ -1,7 +1,6 @@
 #include "platform/desktop/StartScreens.h"
 
 #include "engine/scene/Scene.h"
-#include "frame/SplashSheets.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/GalleryScene.h"
 #include "scenes/GameScene.h"
@@ -11,9 +10,7 @@
 namespace {
 
 engine::RefPtr<engine::Scene> gallery(const DesktopOptions& options) {
-  std::vector<std::string> frameFiles;
-  for (const SplashSheet& sheet : kSplashSheets) frameFiles.push_back(sheet.frames);
-  return GalleryScene::scene(frameFiles, options.galleryPage - 1);
+  return GalleryScene::scene(GalleryScene::splashFrameFiles(), options.galleryPage - 1);
 }
 
 }  // namespace

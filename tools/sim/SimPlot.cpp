@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tools/HtmlEscaped.h"
+
 namespace {
 constexpr int kWidth = 900;
 constexpr int kLeft = 120;
@@ -15,29 +17,6 @@ constexpr int kTargetBins = 60;
 constexpr int kTargetTicks = 10;
 constexpr const char* kBarColour = "#4a7bb7";
 constexpr const char* kMedianColour = "#d0402b";
-
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 std::string number(double value) {
   char text[32];
@@ -78,7 +57,7 @@ std::string row(const PlotSeries& series, const Axis& axis, int top) {
 
   std::string svg = "<g class=\"strategy\">\n";
   svg += "<text x=\"" + std::to_string(kLeft - 10) + "\" y=\"" + std::to_string(top + kRowHeight / 2) +
-         "\" text-anchor=\"end\" font-size=\"15\">" + escaped(series.strategy) + "</text>\n";
+         "\" text-anchor=\"end\" font-size=\"15\">" + tools::htmlEscaped(series.strategy) + "</text>\n";
   svg += "<text x=\"" + std::to_string(kLeft - 10) + "\" y=\"" + std::to_string(top + kRowHeight / 2 + 18) +
          "\" text-anchor=\"end\" font-size=\"11\" fill=\"#666\">" + std::to_string(runs) + " runs</text>\n";
   svg += "<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + std::to_string(bottom) + "\" x2=\"" +
@@ -120,7 +99,7 @@ std::string daysHistogramSvg(const std::vector<PlotSeries>& series, const std::s
                     std::to_string(height) + "\" font-family=\"sans-serif\">\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   svg += "<text x=\"" + std::to_string(kWidth / 2) + "\" y=\"30\" text-anchor=\"middle\" font-size=\"18\">" +
-         escaped(title) + "</text>\n";
+         tools::htmlEscaped(title) + "</text>\n";
   for (int i = 0; i < rows; ++i) svg += row(series[static_cast<size_t>(i)], axis, kTop + i * (kRowHeight + kRowGap));
 
   const int span = axis.binWidth * axis.bins;

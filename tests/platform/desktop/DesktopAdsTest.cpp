@@ -96,6 +96,16 @@ TEST_F(DesktopAdsTest, ARewardedVideoLoadsCountsDownToItsRewardAndClosesOnItsBut
   EXPECT_NE(adLog().find("showAdmobVideo()"), std::string::npos) << adLog();
 }
 
+// 2 s is 120 frames of 1/60 s, however their float lengths round.
+TEST_F(DesktopAdsTest, AVideoIsReadyOnTheFrameItsLoadingTimeEnds) {
+  device->createAdmobVideo("ca-video");
+  for (int frame = 1; frame < 120; ++frame) kit.step();
+  EXPECT_FALSE(device->isAdmobVideoReady());
+  kit.step();
+  EXPECT_TRUE(device->isAdmobVideoReady());
+  EXPECT_EQ(events, (std::vector<std::string>{"ready"}));
+}
+
 TEST_F(DesktopAdsTest, AVideoSkippedBeforeItsEndClosesWithoutAReward) {
   device->createAdfurikunVideo("adfuri-app");
   kit.advance(DesktopCommonFunction::kVideoLoadSeconds + 0.1);
