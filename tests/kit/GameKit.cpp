@@ -14,6 +14,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Scene.h"
 #include "frame/Game.h"
 #include "platform/desktop/DesktopCommonFunction.h"
 #include "platform/desktop/DesktopGameServices.h"
@@ -93,6 +94,13 @@ Game& GameKit::game() const { return *Game::getInstance(); }
 void GameKit::seed(long value) { srand48(value); }
 
 void GameKit::relaunch() {
+  // A running screen keeps links into the game (the record screen its Player, a food card its Collection):
+  // it leaves for an empty scene, applied within the frame, before the game goes. A Director reset would
+  // drop the view as well.
+  if (scene()) {
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    step();
+  }
   Game::destroyInstance();
   Game::getInstance();
 }

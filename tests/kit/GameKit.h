@@ -67,7 +67,7 @@ class GameKit : public Kit {
   // Seeds the game's generator again.
   void seed(long value);
   // Ends the game context and starts it again over the same data folder, as the next launch of the app
-  // would (the device side's records carry on).
+  // would (the device side's records carry on). A running screen is left for an empty scene first.
   void relaunch();
 
   // The device side's records, read back from the data folder.

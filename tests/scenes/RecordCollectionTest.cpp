@@ -79,6 +79,12 @@ TEST_F(RecordCollectionTest, OpeningACardClearsTheNewMarkForGood) {
   EXPECT_FALSE(collection(0, 2).isNew());
 }
 
+TEST_F(RecordCollectionTest, ARelaunchWithTheCardOpenLeavesNoScreenOnTheOldGame) {
+  openCard(0, 1);
+  kit.relaunch();
+  EXPECT_EQ(kit.findByName("record.card.back"), nullptr) << kit::dumpTree(kit.scene());
+}
+
 TEST_F(RecordCollectionTest, TheCardShowsTheFoodAndHidesUnseenCauses) {
   collection(0, 1).addEat();
   collection(0, 1).addDeath();
