@@ -41,7 +41,7 @@ class AdServerSettingsTest : public testing::Test {
     options.makerServer = server_.baseUrl();
     kit_ = std::make_unique<kit::GameKit>(options);
     ads_ = AdsManager::getInstance();
-    ASSERT_TRUE(kit::stepFramesUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
+    ASSERT_TRUE(kit::stepFramesUntilIdle());
   }
   void TearDown() override {
     engine::HttpClient::getInstance()->setTotalTimeout(engine::HttpClient::kDefaultTotalTimeout);
@@ -52,8 +52,7 @@ class AdServerSettingsTest : public testing::Test {
   void fetchBoth(const std::string& rateUrl, const std::string& reloadUrl) {
     ads_->setInterstitialRatio(rateUrl);
     ads_->setVideoAdfurikunNativeReloadTime(reloadUrl);
-    ASSERT_TRUE(kit::stepFramesUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }))
-        << "the replies did not come";
+    ASSERT_TRUE(kit::stepFramesUntilIdle()) << "the replies did not come";
   }
 
   kit::MakerServer server_;
@@ -99,7 +98,7 @@ TEST_P(AdServerFault, ChangesNothingAndTellsNoListener) {
   kit::ClosedPort closed;
   std::string base = server_.baseUrl();
   if (kind == "refused") {
-    base = "http://127.0.0.1:" + std::to_string(closed.port());
+    base = closed.baseUrl();
   } else if (kind == "tls") {
     tlsServer = std::make_unique<kit::MakerServer>(kit::MakerServer::Scheme::Https);
     base = tlsServer->baseUrl();

@@ -65,8 +65,7 @@ GameKit::GameKit(Options options) : Kit(options.framePixels) {
   engine::Application::setCurrentLanguage(options.language);
   // The frame loop runs from launch, so replies and device events arrive before any scene.
   engine::Director::getInstance()->startAnimation();
-  pointSettingsAt(options.makerServer.empty() ? "http://127.0.0.1:" + std::to_string(closedPort_.port())
-                                              : options.makerServer);
+  pointSettingsAt(options.makerServer.empty() ? closedPort_.baseUrl() : options.makerServer);
   installDeviceSide(options);
   if (!options.storePath.empty()) {
     engine::KeyValueStore::closeShared();

@@ -34,7 +34,7 @@ std::string ScriptRun::programPath() { return binaryDir() + "/mirelo4"; }
 ScriptRun::ScriptRun() {
   // One for the test process, held to its end so that no other program takes the port.
   static ClosedPort* port = new ClosedPort();
-  closedPort_ = port->port();
+  closedBaseUrl_ = port->baseUrl();
 }
 
 ScriptRun::~ScriptRun() = default;
@@ -55,7 +55,7 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
                                    "--script",   scriptFile};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::map<std::string, std::string> values;
-  std::string makerAddress = makerServer.empty() ? "http://127.0.0.1:" + std::to_string(closedPort_) : makerServer;
+  std::string makerAddress = makerServer.empty() ? closedBaseUrl_ : makerServer;
   for (const std::string& key : makerServerSettingKeys()) values[key] = makerAddress;
   for (const auto& [key, value] : settings) values[key] = value;
   // The run's own entries first: the first of a name is the one a program reads.

@@ -68,7 +68,7 @@ class ScriptRun {
  private:
   TempFolder work_;
   TempFolder data_;
-  int closedPort_;
+  std::string closedBaseUrl_;
 };
 
 }  // namespace kit

@@ -14,7 +14,7 @@
 #include "services/Settings.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/HttpPump.h"
-#include "tests/kit/MakerServer.h"
+#include "tests/kit/MakerServerSuite.h"
 #include "tests/rules/StoreFixture.h"
 
 namespace {
@@ -84,13 +84,13 @@ TEST_P(HeartRestore, CreditsTheHeartsEarnedWhileAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeartRestore,
-    ::testing::Values(
-        RestoreCase{"a new installation starts full with the interval now", false, 0, 0, 5, 1800},
-        RestoreCase{"filling up restarts the interval now", true, 2, 3 * kInterval + 100, 5, 1800},
-        RestoreCase{"leftover time carries over", true, 1, 2 * kInterval + 100, 3, 1700},
-        RestoreCase{"half an interval earns nothing yet", true, 4, kInterval / 2, 4, 900},
-        RestoreCase{"a full counter keeps its interval start", true, 5, 3 * kInterval, 5, 1800 - 3 * kInterval},
-        RestoreCase{"a clock set back earns nothing", true, 2, -600, 2, 2400}),
+    ::testing::Values(RestoreCase{"a new installation starts full with the interval now", false, 0, 0, 5, 1800},
+                      RestoreCase{"filling up restarts the interval now", true, 2, 3 * kInterval + 100, 5, 1800},
+                      RestoreCase{"leftover time carries over", true, 1, 2 * kInterval + 100, 3, 1700},
+                      RestoreCase{"half an interval earns nothing yet", true, 4, kInterval / 2, 4, 900},
+                      RestoreCase{"a full counter keeps its interval start", true, 5, 3 * kInterval, 5,
+                                  1800 - 3 * kInterval},
+                      RestoreCase{"a clock set back earns nothing", true, 2, -600, 2, 2400}),
     kit::CaseName());
 
 TEST_F(HeartTest, SpendingFromFullStartsTheTimerAndFromBelowDoesNot) {
@@ -195,50 +195,29 @@ TEST_F(HeartTest, TimeRequestIsAnAuthorizedPostToTheConfiguredHttpsEndpoint) {
 }
 
 // Against the maker-server emulator, whose lives route checks the shipped user and password.
-class HeartServerTest : public HeartTest {
+class HeartServerTest : public kit::MakerServerSuite<HeartTest> {
  protected:
-  static void SetUpTestSuite() { server = new kit::MakerServer(); }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-  }
   void SetUp() override {
     setenv("MIRELO4_SETTING_LIVES_SERVER_URL", server->baseUrl().c_str(), 1);
     HeartTest::SetUp();
-    control("/test/lives?shift=0&reply=time");
-    control("/test/fail?path=/brackenfold/getCurrentTime.php&kind=none");
+    server->tell("/test/lives?shift=0&reply=time");
+    server->setFault("/brackenfold/getCurrentTime.php", "none");
   }
   ~HeartServerTest() override {
     unsetenv("MIRELO4_SETTING_LIVES_SERVER_URL");
     Settings::getInstance()->reload();
   }
 
-  // Tells the emulator how to answer from now on.
-  static void control(const std::string& pathAndQuery) {
-    engine::HttpRequest request(engine::HttpRequest::Type::Get, server->url(pathAndQuery));
-    bool done = false;
-    request.setCallback([&done](engine::HttpClient*, const engine::HttpResponse& response) {
-      done = response.succeeded();
-    });
-    engine::HttpRequestScope scope;
-    engine::HttpClient::getInstance()->send(request, scope);
-    ASSERT_TRUE(kit::pollUntil(*engine::HttpClient::getInstance(), [&done] { return done; }))
-        << "the emulator did not take " << pathAndQuery;
-  }
   // Asks the server for the time and waits for the reply to be handled.
   static void askServer(Heart& heart) {
     heart.updateServerTime();
     ASSERT_EQ(heart.getManager().getStatus(), HeartManager::kStatusRequesting);
     ASSERT_TRUE(kit::pollUntilIdle(*engine::HttpClient::getInstance())) << "no reply from the emulator";
   }
-
-  static kit::MakerServer* server;
 };
 
-kit::MakerServer* HeartServerTest::server = nullptr;
-
 TEST_F(HeartServerTest, FirstReplyRecordsTheOffsetForGood) {
-  control("/test/lives?shift=-3600");
+  server->tell("/test/lives?shift=-3600");
   std::unique_ptr<Heart> heart = started();
   heart->setCanGetServerTime(true);
   ASSERT_TRUE(kit::pollUntilIdle(*engine::HttpClient::getInstance()));
@@ -301,7 +280,7 @@ TEST_P(HeartServerFault, TurnsTheCorrectionOffAndKeepsTheRecord) {
   const int offset = heart->getManager().getTimeDiff();
   ASSERT_NE(heart->getManager().getServerTime(), 0);
 
-  control(GetParam().control);
+  server->tell(GetParam().control);
   engine::Clock::advance(3600);
   askServer(*heart);
   EXPECT_EQ(heart->getManager().getServerTime(), 0);
@@ -316,8 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HeartServerFault,
     ::testing::Values(
         FaultCase{"status 500", "/test/fail?path=/brackenfold/getCurrentTime.php&kind=500", "error buffer: "},
-        FaultCase{"a body that is no JSON", "/test/fail?path=/brackenfold/getCurrentTime.php&kind=garbage",
-                  "holds no"},
+        FaultCase{"a body that is no JSON", "/test/fail?path=/brackenfold/getCurrentTime.php&kind=garbage", "holds no"},
         FaultCase{"an object without the time", "/test/lives?reply=no-time", "holds no"},
         FaultCase{"the time as a number", "/test/lives?reply=wrong-type", "holds no"},
         FaultCase{"an array", "/test/lives?reply=not-object", "holds no"}),

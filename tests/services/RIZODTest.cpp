@@ -70,21 +70,7 @@ class RIZODTest : public testing::Test {
 
   int storedId() const { return kit.store().getIntegerForKey(RIZOD::kDeviceIdKey, 0); }
 
-  void tellServer(const kit::MakerServer& server, const std::string& pathAndQuery) {
-    bool answered = false;
-    engine::HttpRequest request(engine::HttpRequest::Type::Get, server.url(pathAndQuery));
-    request.setCallback([&answered](engine::HttpClient*, const engine::HttpResponse& response) {
-      ASSERT_TRUE(response.succeeded()) << response.errorText();
-      answered = true;
-    });
-    engine::HttpClient::getInstance()->send(request, scope_);
-    ASSERT_TRUE(kit::stepFramesUntil([&answered] { return answered; }));
-  }
-
   kit::Kit kit;
-
- private:
-  engine::HttpRequestScope scope_;
 };
 
 TEST_F(RIZODTest, BodyEncodesTheDeviceFactsAndAddsOnlyAPositiveId) {
@@ -101,7 +87,7 @@ TEST_F(RIZODTest, BodyEncodesTheDeviceFactsAndAddsOnlyAPositiveId) {
 TEST_F(RIZODTest, FirstStartStoresTheGivenIdAndTheNextStartSendsIt) {
   kit::MakerServer server;
   useServer(server.baseUrl());
-  tellServer(server, "/test/checkin?dialogad=1&userid=42");
+  server.tell("/test/checkin?dialogad=1&userid=42");
 
   EXPECT_TRUE(checkIn());
   EXPECT_EQ(storedId(), 42);
@@ -109,7 +95,7 @@ TEST_F(RIZODTest, FirstStartStoresTheGivenIdAndTheNextStartSendsIt) {
 
   // The next start: the server answers with the id it was sent.
   RIZOD::destroyInstance();
-  tellServer(server, "/test/checkin?dialogad=0&userid=77");
+  server.tell("/test/checkin?dialogad=0&userid=77");
   EXPECT_FALSE(checkIn());
   EXPECT_EQ(storedId(), 42) << "the second check-in did not send the stored id";
 }
@@ -118,7 +104,7 @@ TEST_F(RIZODTest, ReplyWithoutAnIdFlagsDialogAdsAndKeepsTheStoredId) {
   kit::MakerServer server;
   useServer(server.baseUrl());
   kit.store().setIntegerForKey(RIZOD::kDeviceIdKey, 9);
-  tellServer(server, "/test/checkin?dialogad=1&userid=0");
+  server.tell("/test/checkin?dialogad=1&userid=0");
   EXPECT_TRUE(checkIn());
   EXPECT_EQ(storedId(), 9);
 }
@@ -126,7 +112,7 @@ TEST_F(RIZODTest, ReplyWithoutAnIdFlagsDialogAdsAndKeepsTheStoredId) {
 TEST_F(RIZODTest, OnlyTheFirstAcceptedReplyCounts) {
   kit::MakerServer server;
   useServer(server.baseUrl());
-  tellServer(server, "/test/checkin?dialogad=1&userid=42");
+  server.tell("/test/checkin?dialogad=1&userid=42");
   EXPECT_TRUE(checkIn());
   kit.store().setIntegerForKey(RIZOD::kDeviceIdKey, 0);
   EXPECT_FALSE(checkIn()) << "a later reply was taken";
@@ -147,14 +133,14 @@ TEST_P(RIZODFault, ChangesNothingAndTellsNobody) {
   kit::ClosedPort closed;
   std::unique_ptr<kit::MakerServer> server;
   if (kind == "refused") {
-    useServer("http://127.0.0.1:" + std::to_string(closed.port()));
+    useServer(closed.baseUrl());
   } else if (kind == "tls") {
     server = std::make_unique<kit::MakerServer>(kit::MakerServer::Scheme::Https);
     useServer(server->baseUrl());
   } else {
     server = std::make_unique<kit::MakerServer>();
     useServer(server->baseUrl(), kind == "password" ? "wrongpw1" : "");
-    if (kind != "password") tellServer(*server, "/test/fail?path=" + std::string(RIZOD::kPath) + "&kind=" + kind);
+    if (kind != "password") server->setFault(RIZOD::kPath, kind);
   }
 
   EXPECT_FALSE(checkIn());
