@@ -11,6 +11,7 @@
 
 #include "bridge/CommonFunction.h"
 #include "bridge/GameServices.h"
+#include "engine/audio/NullAudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
@@ -22,6 +23,7 @@
 #include "platform/desktop/ShareLog.h"
 #include "services/Settings.h"
 #include "tests/kit/MakerServerSettings.h"
+#include "tests/kit/Readback.h"
 
 namespace kit {
 
@@ -104,6 +106,23 @@ void GameKit::relaunch() {
   Game::getInstance();
 }
 
+engine::Node* GameKit::named(const std::string& name) const {
+  engine::Node* node = findByName(name);
+  EXPECT_NE(node, nullptr) << "no node named " << name << " in\n" << dumpTree(scene());
+  return node;
+}
+
+void GameKit::tapNamed(const std::string& name) {
+  engine::Node* node = named(name);
+  ASSERT_TRUE(node && isShown(node)) << name << " is not shown";
+  tap(node);
+}
+
+void GameKit::failForNoScreen() const {
+  ADD_FAILURE() << "the running scene holds no screen of the type asked for in\n" << dumpTree(scene());
+  std::abort();
+}
+
 void GameKit::pointSettingsAt(const std::string& baseUrl) {
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> overrides(buffer);
@@ -140,11 +159,36 @@ std::vector<std::string> GameKit::adCalls() const {
   return withoutTimestamps(readLines(dataFolder().file(DesktopCommonFunction::kAdRecordFile)));
 }
 
-bool GameKit::adCalled(const std::string& prefix) const {
-  for (const std::string& call : adCalls()) {
+int GameKit::adCallCount(const std::string& prefix) const {
+  int count = 0;
+  for (const std::string& call : adCalls()) count += call.compare(0, prefix.size(), prefix) == 0;
+  return count;
+}
+
+namespace {
+
+engine::NullAudioEngine* nullAudio() {
+  auto* audio = dynamic_cast<engine::NullAudioEngine*>(engine::SimpleAudioEngine::getInstance());
+  EXPECT_NE(audio, nullptr) << "another audio engine than the null one is installed";
+  return audio;
+}
+
+}  // namespace
+
+std::vector<std::string> GameKit::audioCalls() const {
+  engine::NullAudioEngine* audio = nullAudio();
+  return audio ? audio->calls() : std::vector<std::string>{};
+}
+
+bool GameKit::audioCalled(const std::string& prefix) const {
+  for (const std::string& call : audioCalls()) {
     if (call.compare(0, prefix.size(), prefix) == 0) return true;
   }
   return false;
+}
+
+void GameKit::clearAudioCalls() const {
+  if (engine::NullAudioEngine* audio = nullAudio()) audio->clearCalls();
 }
 
 std::vector<std::string> GameKit::shares() const { return readLines(dataFolder().file(ShareLog::kRecordFile)); }

@@ -32,14 +32,6 @@ RecordScene& RecordSceneFixture::open() {
   return screen();
 }
 
-RecordScene& RecordSceneFixture::screen() const {
-  for (const auto& child : kit.scene()->getChildren()) {
-    if (auto* record = dynamic_cast<RecordScene*>(child.get())) return *record;
-  }
-  ADD_FAILURE() << "the running scene holds no record screen";
-  std::abort();
-}
-
 void RecordSceneFixture::setLocalTime(int month, int day, int hour, int minute) {
   std::tm local{};
   local.tm_year = 2026 - 1900;
@@ -51,16 +43,8 @@ void RecordSceneFixture::setLocalTime(int month, int day, int hour, int minute) 
   engine::Clock::setNow(std::mktime(&local));
 }
 
-engine::Node* RecordSceneFixture::named(const std::string& name) const {
-  engine::Node* node = kit.findByName(name);
-  EXPECT_NE(node, nullptr) << "no node named " << name << " in\n" << kit::dumpTree(kit.scene());
-  return node;
-}
-
 void RecordSceneFixture::tapNamed(const std::string& name) {
-  engine::Node* node = named(name);
-  ASSERT_TRUE(kit::isShown(node)) << name << " is not shown";
-  kit.tap(node);
+  kit.tapNamed(name);
   kit.step();
 }
 

@@ -59,7 +59,7 @@ constexpr char kSwitching = 's';
 
   loadSplashSheets();
   kit.run(RecordScene::scene());
-  auto& screen = static_cast<RecordScene&>(*kit.scene()->getChildren()[0]);
+  auto& screen = kit.screen<RecordScene>();
   screen.deathBtnCallback();
   screen.foodBtnCallback(static_cast<engine::Button*>(kit.findByName("record.food.0.0")), 0, 0);
   auto& card = static_cast<FoodCard&>(*kit.findByName("record.card.back")->getParent());
