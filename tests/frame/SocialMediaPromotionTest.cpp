@@ -38,7 +38,7 @@ bool promotedAt(kit::GameKit& kit, std::time_t now) {
 
 TEST(SocialMediaPromotionTest, ComesOneTwoAndThreeDaysApartAndNeverAFourthTime) {
   kit::GameKit kit(kit::GameKit::English);
-  const std::time_t start = kit::Kit::kPinnedNow;
+  const std::time_t start = kit::kPinnedNow;
   // The start-up's check only starts the clock.
   EXPECT_FALSE(kit.device().overlay()->isDialogShown());
   EXPECT_EQ(kit.store().getIntegerForKey("KEY_SOCIAL_MEDIA_PROMOTION_TIME", 0), start);
@@ -57,13 +57,13 @@ TEST(SocialMediaPromotionTest, ComesOneTwoAndThreeDaysApartAndNeverAFourthTime) 
 
 TEST(SocialMediaPromotionTest, NeverOnAJapaneseDevice) {
   kit::GameKit kit(kit::GameKit::Japanese);
-  EXPECT_FALSE(promotedAt(kit, kit::Kit::kPinnedNow + 10 * kDay));
+  EXPECT_FALSE(promotedAt(kit, kit::kPinnedNow + 10 * kDay));
   EXPECT_EQ(kit.store().getIntegerForKey("KEY_SOCIAL_MEDIA_PROMOTION_TIME", 0), 0);
 }
 
 TEST(SocialMediaPromotionTest, TheDialogsSecondButtonOpensThePage) {
   kit::GameKit kit(kit::GameKit::English);
-  engine::Clock::setNow(kit::Kit::kPinnedNow + 2 * kDay);
+  engine::Clock::setNow(kit::kPinnedNow + 2 * kDay);
   kit.game().showSocialMediaPromotion();
   ASSERT_TRUE(kit.device().overlay()->isDialogShown());
   // The buttons are Cancel, then OK with the page; the desktop hands touches to its overlay first.

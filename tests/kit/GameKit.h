@@ -16,7 +16,7 @@ class Game;
 namespace kit {
 
 // The real game booted for one test, over a kit::Kit (null renderer, temporary data folder, clock pinned
-// to Kit::kPinnedNow). On construction, in this order: the device language, the frame loop started (so
+// to kit::kPinnedNow). On construction, in this order: the device language, the frame loop started (so
 // replies and device events arrive without a scene), every maker server address of the settings pointed
 // at `makerServer` (by default a closed loopback port, so nothing leaves the machine and every request is
 // refused), the desktop device side (DesktopCommonFunction, recording into the data folder) installed as

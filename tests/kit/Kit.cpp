@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -65,6 +66,17 @@ void Kit::run(engine::RefPtr<engine::Scene> scene) {
 }
 
 engine::Scene* Kit::scene() const { return Director::getInstance()->getRunningScene(); }
+
+void Kit::setLocalTime(int month, int day, int hour, int minute) {
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_isdst = -1;
+  engine::Clock::setNow(std::mktime(&local));
+}
 
 void Kit::step() { Director::getInstance()->step(kFrameSeconds); }
 

@@ -54,13 +54,13 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
                                    "--start",    start,
                                    "--script",   scriptFile};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::map<std::string, std::string> values;
   std::string makerAddress = makerServer.empty() ? closedBaseUrl_ : makerServer;
-  for (const std::string& key : makerServerSettingKeys()) values[key] = makerAddress;
-  for (const auto& [key, value] : settings) values[key] = value;
-  // The run's own entries first: the first of a name is the one a program reads.
-  std::vector<std::string> environment = {"TZ=" + timeZone};
-  for (const auto& [key, value] : values) environment.push_back(environmentName(key) + "=" + value);
+  // The run's own entries first: the first of a name is the one a program reads. UTC, so local times are the
+  // same on every machine.
+  std::vector<std::string> environment = {"TZ=UTC"};
+  for (const std::string& key : makerServerSettingKeys()) {
+    environment.push_back(environmentName(key) + "=" + makerAddress);
+  }
   for (char** entry = environ; *entry; ++entry) environment.push_back(*entry);
 
   std::vector<char*> argvPointers;

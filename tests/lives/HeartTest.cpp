@@ -15,10 +15,10 @@
 #include "tests/kit/CaseName.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/MakerServerSuite.h"
+#include "tests/kit/PinnedNow.h"
 #include "tests/rules/StoreFixture.h"
 
 namespace {
-constexpr std::time_t kNow = 1700000000;
 constexpr int kInterval = Heart::kDefaultSecondPerHeart;
 
 // The device side answers the engine's clock, which the tests set.
@@ -32,7 +32,7 @@ class HeartTest : public StoreFixture {
   void SetUp() override {
     StoreFixture::SetUp();
     CommonFunction::setInstance(std::make_unique<ClockDevice>());
-    engine::Clock::setNow(kNow);
+    engine::Clock::setNow(kit::kPinnedNow);
     engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
   }
   // Not in TearDown, which restart() also runs.
@@ -45,7 +45,7 @@ class HeartTest : public StoreFixture {
   // The stored state of a counter that last saved `secondsAgo` seconds before now holding `count` hearts.
   static void storeState(int count, int secondsAgo) {
     DataManager::getInstance()->saveData(Heart::kHeartCountKey, count, true);
-    DataManager::getInstance()->saveData("HM_LAST_SAVE_TIME", std::to_string(kNow - secondsAgo), true);
+    DataManager::getInstance()->saveData("HM_LAST_SAVE_TIME", std::to_string(kit::kPinnedNow - secondsAgo), true);
   }
   static std::unique_ptr<Heart> started(int maxHeart = Heart::kDefaultMaxHeart, int interval = kInterval) {
     auto heart = std::make_unique<Heart>();
@@ -226,7 +226,7 @@ TEST_F(HeartServerTest, FirstReplyRecordsTheOffsetForGood) {
   // The emulator answers from the real clock, an hour behind; the device clock is pinned.
   const int offset = manager.getTimeDiff();
   EXPECT_TRUE(manager.getHasTimeDiffRecord());
-  EXPECT_EQ(offset, static_cast<int>(kNow - manager.getServerTime()));
+  EXPECT_EQ(offset, static_cast<int>(kit::kPinnedNow - manager.getServerTime()));
   EXPECT_EQ(manager.getCheatTime(), 0);
   EXPECT_EQ(storedText("HM_HAS_DT_RECORD"), "1");
   EXPECT_EQ(storedText("HM_DIFF_TIME"), std::to_string(offset));

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ads/AdsManager.h"
-#include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
@@ -23,7 +21,6 @@
 #include "scenes/HomeScene.h"
 #include "scenes/RecordScene.h"
 #include "services/AudioManager.h"
-#include "services/Settings.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/Readback.h"
 #include "tests/scenes/GameSceneFixture.h"
@@ -54,16 +51,7 @@ class CapturingRenderer : public engine::NullRenderer {
 
 class GameSceneDeathTest : public testing::Test {
  protected:
-  GameSceneDeathTest() {
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 2;
-    local.tm_mday = 7;
-    local.tm_hour = 9;
-    local.tm_min = 5;
-    local.tm_isdst = -1;
-    engine::Clock::setNow(std::mktime(&local));
-  }
+  GameSceneDeathTest() { kit::Kit::setLocalTime(3, 7, 9, 5); }
 
   Record newestRecord() const { return f.kit.game().getRecordManager()->getCanReadRecord().front(); }
   Collection& collectionOf(const FoodInfo& food) const {
@@ -76,17 +64,6 @@ class GameSceneDeathTest : public testing::Test {
     FoodInfo& food = f.food();
     f.eat(100);
     return food;
-  }
-  // Leaves the seeded run's foods until the wanderer starves on day 3.
-  void starve() {
-    f.open();
-    for (int day = 1; day < 3; ++day) {
-      f.finishTransition();
-      f.leave();
-      f.kit.tapNamed("nextDay");
-    }
-    f.finishTransition();
-    f.leave();
   }
   // The rewarded video counts as not loaded: one is showing.
   void noVideoReady() {
@@ -127,9 +104,7 @@ TEST_F(GameSceneDeathTest, ADeathByFoodIsWrittenWithItsCauseAndCounted) {
   EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), kStartingTaruPower);
 
   EXPECT_EQ(f.text("comment"), "死因:" + food.deathCause);
-  char picture[32];
-  std::snprintf(picture, sizeof picture, "death_%02d.png", food.deathImage == 0 ? 1 : food.deathImage);
-  EXPECT_EQ(f.picture("character"), picture);
+  EXPECT_EQ(f.picture("character"), "death_05.png");
   EXPECT_EQ(f.picture("background"), "bg_die.png");
   EXPECT_EQ(f.picture("paper"), "bg_paper_dead.png");
   EXPECT_GT(f.kit.named("character")->getPositionX(), Game::SCREEN_SIZE.width);
@@ -299,8 +274,7 @@ TEST_F(GameSceneDeathTest, EveryFifthDeathAsksForAReviewAndBlocksTheScreen) {
   f.kit.tapNamed("reviewYes");
   EXPECT_EQ(f.kit.find([](const engine::Node& node) { return node.getName() == "reviewDialog"; }), nullptr);
   ASSERT_FALSE(f.kit.openedLinks().empty());
-  Settings* settings = Settings::getInstance();
-  EXPECT_EQ(f.kit.openedLinks().back(), settings->getString("store_review_page") + settings->getString("store_id"));
+  EXPECT_EQ(f.kit.openedLinks().back(), "https://play.google.com/store/apps/details?id=com.lorvane.mirelo4");
 }
 
 TEST_F(GameSceneDeathTest, TheReviewDialogsNoJustClosesIt) {

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "engine/base/Clock.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -30,17 +29,6 @@ RecordSceneFixture::RecordSceneFixture() { loadSplashSheets(); }
 RecordScene& RecordSceneFixture::open() {
   kit.run(RecordScene::scene());
   return screen();
-}
-
-void RecordSceneFixture::setLocalTime(int month, int day, int hour, int minute) {
-  std::tm local{};
-  local.tm_year = 2026 - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = hour;
-  local.tm_min = minute;
-  local.tm_isdst = -1;
-  engine::Clock::setNow(std::mktime(&local));
 }
 
 void RecordSceneFixture::tapNamed(const std::string& name) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,6 @@ class RecordSceneFixture {
   // Opens a new record screen (on the record tab) and plays one frame.
   RecordScene& open();
   RecordScene& screen() const { return kit.screen<RecordScene>(); }
-
-  // Pins the local clock to this minute of 2026 (month 1 to 12).
-  static void setLocalTime(int month, int day, int hour, int minute);
 
   // Taps the named node (it must be shown) and plays one frame.
   void tapNamed(const std::string& name);

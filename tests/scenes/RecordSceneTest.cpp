@@ -172,7 +172,7 @@ TEST_F(RecordSceneTest, TheRankEventAddsTheGroupedRank) {
 }
 
 TEST_F(RecordSceneTest, WatchingAtTenSetsTheTimerToHalfPastAndTheRewardAddsTwenty) {
-  setLocalTime(2, 10, 10, 0);
+  kit.setLocalTime(2, 10, 10, 0);
   Game::getInstance()->getPlayer()->anotherFoodCount = 7;
   openCollectionWithVideoLoaded();
   ASSERT_TRUE(screen().isVideoButtonShown());
@@ -194,13 +194,13 @@ TEST_F(RecordSceneTest, WatchingAtTenSetsTheTimerToHalfPastAndTheRewardAddsTwent
   kit.advance(3.0);
   screen().checkAdsTimer(0);
   EXPECT_FALSE(screen().isVideoButtonShown());
-  setLocalTime(2, 10, 10, 30);
+  kit.setLocalTime(2, 10, 10, 30);
   screen().checkAdsTimer(0);
   EXPECT_TRUE(screen().isVideoButtonShown());
 }
 
 TEST_F(RecordSceneTest, WatchingAtQuarterToMidnightSetsMinuteFifteenOfTomorrowAndOffersAgainAtOnce) {
-  setLocalTime(2, 10, 23, 45);
+  kit.setLocalTime(2, 10, 23, 45);
   openCollectionWithVideoLoaded();
   tapNamed("record.video");
   tapNamed("record.videoDialog.watch");
@@ -216,7 +216,7 @@ TEST_F(RecordSceneTest, WatchingAtQuarterToMidnightSetsMinuteFifteenOfTomorrowAn
 }
 
 TEST_F(RecordSceneTest, ACancelledOfferLeavesTheTimerAlone) {
-  setLocalTime(2, 10, 10, 0);
+  kit.setLocalTime(2, 10, 10, 0);
   openCollectionWithVideoLoaded();
   tapNamed("record.video");
   tapNamed("record.videoDialog.cancel");
@@ -230,15 +230,15 @@ TEST_F(RecordSceneTest, AcrossDaysTheButtonWaitsForTheStoredMinuteAndAScreenLeft
   player.movieTimer = 630;
   player.movieTimerDay = kFebruaryTenth;
   // Reopened the next day before 10:30: hidden; at 10:30: shown.
-  setLocalTime(2, 11, 9, 0);
+  kit.setLocalTime(2, 11, 9, 0);
   openCollectionWithVideoLoaded();
   EXPECT_FALSE(screen().isVideoButtonShown());
-  setLocalTime(2, 11, 10, 30);
+  kit.setLocalTime(2, 11, 10, 30);
   screen().checkAdsTimer(0);
   EXPECT_TRUE(screen().isVideoButtonShown());
 
   // The screen took today as the timer's day; left open past midnight, the half-minute check clears it.
-  setLocalTime(2, 12, 0, 5);
+  kit.setLocalTime(2, 12, 0, 5);
   kit.advance(RecordScene::kTimerCheckSeconds);
   EXPECT_EQ(player.movieTimer, 0);
   EXPECT_EQ(storedInt(kMovieTimerKey, -1), 0);

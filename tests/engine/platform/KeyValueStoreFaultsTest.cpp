@@ -15,6 +15,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/StoreTransaction.h"
 #include "tests/kit/CaseName.h"
+#include "tests/kit/PinnedNow.h"
 #include "tests/kit/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -68,7 +69,7 @@ void makeStore(const std::string& path) {
 TEST(KeyValueStoreFaults, TwoDamagedFilesInTheSameSecondAreBothKept) {
   kit::TempFolder folder;
   std::string path = folder.file("store.sqlite");
-  engine::Clock::setNow(1700000000);
+  engine::Clock::setNow(kit::kPinnedNow);
   LogLines log;
   for (const char* garbage : {"first damaged file", "second damaged file"}) {
     std::ofstream(path, std::ios::binary) << garbage;
@@ -112,15 +113,14 @@ TEST_P(ReadOnlyStore, IsReadAndKeptButSaysProgressIsNotSaved) {
   EXPECT_EQ(KeyValueStore(path).getIntegerForKey("DAYS", 0), 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyStore,
-                         ::testing::Values(ReadOnlyCase{"read-only file", fs::perms::owner_read | fs::perms::others_read,
-                                                        fs::perms::all},
-                                           ReadOnlyCase{"read-only folder", fs::perms::all,
-                                                        fs::perms::owner_all | fs::perms::others_read |
-                                                            fs::perms::others_exec},
-                                           ReadOnlyCase{"both read-only", fs::perms::others_read,
-                                                        fs::perms::others_read | fs::perms::others_exec}),
-                         kit::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ReadOnlyStore,
+    ::testing::Values(ReadOnlyCase{"read-only file", fs::perms::owner_read | fs::perms::others_read, fs::perms::all},
+                      ReadOnlyCase{"read-only folder", fs::perms::all,
+                                   fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec},
+                      ReadOnlyCase{"both read-only", fs::perms::others_read,
+                                   fs::perms::others_read | fs::perms::others_exec}),
+    kit::CaseName());
 
 TEST(KeyValueStoreFaults, ADamagedFileThatCannotBeMovedIsLeftAndSaidSo) {
   kit::TempFolder folder;

@@ -162,7 +162,7 @@ TEST_F(DesktopCommonFunctionTest, AnswersTheDeviceFactsAsThisGamesPhoneWould) {
   EXPECT_EQ(device->getPackageName(), "com.lorvane.mirelo4");
   EXPECT_FALSE(device->getPackageVersion().empty());
   EXPECT_EQ(device->getModelName().rfind("Desktop", 0), 0u);
-  EXPECT_EQ(device->getCurrentTime(), kit::Kit::kPinnedNow);
+  EXPECT_EQ(device->getCurrentTime(), kit::kPinnedNow);
   EXPECT_FALSE(device->isAppInstalled("mirelo1"));
   EXPECT_TRUE(device->checkNotificationsPermission());
   EXPECT_EQ(device->getIDFA(), "");

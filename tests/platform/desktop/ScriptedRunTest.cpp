@@ -149,7 +149,7 @@ TEST(ScriptedRunTest, ADataFolderThatCannotBeMadePlaysOnAndSaysProgressIsNotSave
   EXPECT_TRUE(noticeShown) << "the notice names the store it cannot create";
 }
 
-// Left at 22:13 UTC (kit::ScriptRun::kNow): the daily reminder is due at 20:00 the next day, 1307 minutes on.
+// Left at 22:13 UTC (kit::kPinnedNow): the daily reminder is due at 20:00 the next day, 1307 minutes on.
 TEST(ScriptedRunTest, LeavingSchedulesTheThreeRemindersAndComingBackCancelsThem) {
   kit::ScriptRun run;
   run.start = "home";
@@ -167,7 +167,7 @@ TEST(ScriptedRunTest, LeavingSchedulesTheThreeRemindersAndComingBackCancelsThem)
     EXPECT_STREQ(schedule[i]["id"].GetString(), expected[i].id);
     EXPECT_EQ(schedule[i]["delayMinutes"].GetInt(), expected[i].delayMinutes) << expected[i].id;
     EXPECT_EQ(schedule[i]["repeat"].GetBool(), expected[i].repeat) << expected[i].id;
-    EXPECT_EQ(schedule[i]["scheduledAt"].GetInt64(), kit::ScriptRun::kNow + 1) << "the clock ran on from --now";
+    EXPECT_EQ(schedule[i]["scheduledAt"].GetInt64(), kit::kPinnedNow + 1) << "the clock ran on from --now";
   }
 
   ASSERT_EQ(run.play("wait 1\nbackground\nwait 1\nforeground\nwait 1\n").exitCode, 0);
