@@ -62,14 +62,8 @@ TEST_F(TuruPowerLayerTest, TakingTheLeftFoodMakesItTheDaysFoodAndDrawsNewAlterna
   f.kit.tapNamed("taruPower");
   f.kit.tapNamed("taruOtherFood");
   EXPECT_EQ(f.player().getAnotherFoodCount(), 15);
-  char leftPicture[80];
-  std::snprintf(leftPicture, sizeof leftPicture, "turupower/sub_silhouette/food_turu%02d_%03d.png", left->arrayNumber,
-                left->Id);
-  char rightPicture[80];
-  std::snprintf(rightPicture, sizeof rightPicture, "turupower/sub_silhouette/food_turu%02d_%03d.png",
-                right->arrayNumber, right->Id);
-  EXPECT_EQ(f.picture("taruLeft"), leftPicture);
-  EXPECT_EQ(f.picture("taruRight"), rightPicture);
+  EXPECT_EQ(f.picture("taruLeft"), "turupower/sub_silhouette/food_turu02_006.png");
+  EXPECT_EQ(f.picture("taruRight"), "turupower/sub_silhouette/food_turu03_003.png");
   const int risk = left->currentRisk;
 
   f.kit.tapNamed("taruLeft");
@@ -77,9 +71,7 @@ TEST_F(TuruPowerLayerTest, TakingTheLeftFoodMakesItTheDaysFoodAndDrawsNewAlterna
   EXPECT_EQ(&f.food(), left);
   EXPECT_EQ(f.text("foodName"), left->name);
   EXPECT_EQ(f.text("riskValue"), std::to_string(risk) + "%");
-  char foodPicture[32];
-  std::snprintf(foodPicture, sizeof foodPicture, "food%02d_%03d.png", left->arrayNumber, left->Id);
-  EXPECT_EQ(f.picture("foodPicture"), foodPicture);
+  EXPECT_EQ(f.picture("foodPicture"), "food02_006.png");
   // New alternatives for the same day: the silhouettes of the next opening are theirs.
   EXPECT_EQ(f.screen().getRun().day, 1);
   EXPECT_TRUE(f.screen().getFood(1) != left || f.screen().getFood(0) != right);
