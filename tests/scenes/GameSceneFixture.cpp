@@ -14,11 +14,11 @@
 #include "scenes/GameScene.h"
 #include "services/DataManager.h"
 #include "tests/kit/Readback.h"
+#include "tests/kit/SplashSheetsLoaded.h"
 #include "tests/kit/UiReadback.h"
 #include "tests/kit/VisualReadback.h"
-#include "tests/scenes/SplashSheetsLoaded.h"
 
-GameSceneFixture::GameSceneFixture(kit::GameKit::Options options) : kit(options) { loadSplashSheets(); }
+GameSceneFixture::GameSceneFixture(kit::GameKit::Options options) : kit(options) { kit::loadSplashSheets(); }
 
 GameScene& GameSceneFixture::open() {
   kit.run(GameScene::scene());

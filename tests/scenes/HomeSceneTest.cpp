@@ -18,8 +18,8 @@
 #include "tests/kit/CaseName.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/Readback.h"
+#include "tests/kit/SplashSheetsLoaded.h"
 #include "tests/kit/UiReadback.h"
-#include "tests/scenes/SplashSheetsLoaded.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class DeviceWithMirelo2 : public DesktopCommonFunction {
 class HomeSceneTest : public ::testing::Test {
  protected:
   // The sheets load once the kit has set the assets up.
-  explicit HomeSceneTest(kit::GameKit::Options options = {}) : kit(std::move(options)) { loadSplashSheets(); }
+  explicit HomeSceneTest(kit::GameKit::Options options = {}) : kit(std::move(options)) { kit::loadSplashSheets(); }
 
   HomeScene& open() {
     kit.run(HomeScene::scene());
@@ -76,7 +76,7 @@ class HomeSceneLayout : public testing::TestWithParam<HomeLayout> {};
 
 TEST_P(HomeSceneLayout, ButtonsSitAroundTheCentreAndUnderTheTopOfTheVisibleArea) {
   kit::GameKit kit(onFrame(GetParam().frameWidth, GetParam().frameHeight));
-  loadSplashSheets();
+  kit::loadSplashSheets();
   kit.run(HomeScene::scene());
   engine::Rect start = kit::worldBox(kit.findByName("start"));
   engine::Rect moreApps = kit::worldBox(kit.findByName("moreApps"));

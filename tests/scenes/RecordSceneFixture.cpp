@@ -13,7 +13,7 @@
 #include "scenes/RecordScene.h"
 #include "services/DataManager.h"
 #include "tests/kit/Readback.h"
-#include "tests/scenes/SplashSheetsLoaded.h"
+#include "tests/kit/SplashSheetsLoaded.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void walk(const engine::Node* node, const std::function<void(const engine::Node&
 
 }  // namespace
 
-RecordSceneFixture::RecordSceneFixture() { loadSplashSheets(); }
+RecordSceneFixture::RecordSceneFixture() { kit::loadSplashSheets(); }
 
 RecordScene& RecordSceneFixture::open() {
   kit.run(RecordScene::scene());

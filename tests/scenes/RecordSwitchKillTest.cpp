@@ -22,8 +22,8 @@
 #include "services/DataManager.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/ReportingChild.h"
+#include "tests/kit/SplashSheetsLoaded.h"
 #include "tests/kit/TempFolder.h"
-#include "tests/scenes/SplashSheetsLoaded.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ constexpr char kSwitching = 's';
   }
   kit::ReportingChild::report(reportFd, kChecked);
 
-  loadSplashSheets();
+  kit::loadSplashSheets();
   kit.run(RecordScene::scene());
   auto& screen = kit.screen<RecordScene>();
   screen.deathBtnCallback();
