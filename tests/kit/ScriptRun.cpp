@@ -29,6 +29,13 @@ std::string environmentName(const std::string& key) {
 
 }  // namespace
 
+const rapidjson::Value* dumpedNode(const rapidjson::Document& dump, const std::string& name) {
+  for (const rapidjson::Value& node : dump["nodes"].GetArray()) {
+    if (name == node["name"].GetString()) return &node;
+  }
+  return nullptr;
+}
+
 std::string ScriptRun::programPath() { return binaryDir() + "/mirelo4"; }
 
 ScriptRun::ScriptRun() {

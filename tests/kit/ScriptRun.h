@@ -66,4 +66,7 @@ class ScriptRun {
   std::string closedBaseUrl_;
 };
 
+// The node of a scene dump (a script's `dump`, SceneDump's JSON) named `name`, or null.
+const rapidjson::Value* dumpedNode(const rapidjson::Document& dump, const std::string& name);
+
 }  // namespace kit
