@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "bridge/CommonFunction.h"
 #include "bridge/GameServices.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "frame/Game.h"
@@ -24,18 +24,12 @@
 #include "services/Settings.h"
 #include "tests/kit/MakerServerSettings.h"
 #include "tests/kit/Readback.h"
+#include "tests/kit/TempFolder.h"
 
 namespace kit {
 
 namespace {
 constexpr char kSettingsFile[] = "settings.json";
-
-std::string readWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> readLines(const std::string& path) {
   std::vector<std::string> lines;
@@ -132,7 +126,7 @@ void GameKit::pointSettingsAt(const std::string& baseUrl) {
     overrides.String(baseUrl.c_str());
   }
   overrides.EndObject();
-  std::ofstream(dataFolder().file(kSettingsFile)) << buffer.GetString();
+  writeFile(dataFolder().file(kSettingsFile), buffer.GetString());
   Settings::getInstance()->reload();
 }
 
@@ -198,7 +192,7 @@ std::vector<std::string> GameKit::openedLinks() const {
 }
 
 std::string GameKit::notifications() const {
-  return readWhole(dataFolder().file(DesktopCommonFunction::kNotificationFile));
+  return engine::FileUtils::readFile(dataFolder().file(DesktopCommonFunction::kNotificationFile)).value_or("");
 }
 
 }  // namespace kit

@@ -6,7 +6,6 @@
 #include <ctime>
 
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -30,7 +29,6 @@ void collect(Node* node, const std::function<bool(const Node&)>& matches, std::v
 }  // namespace
 
 Kit::Kit(engine::Size framePixels, engine::ResolutionPolicy policy) {
-  engine::setLogSink([this](const std::string& line) { logLines_.push_back(line); });
   engine::Clock::setNow(kPinnedNow);
 
   Director* director = Director::getInstance();
@@ -56,11 +54,10 @@ Kit::~Kit() {
   engine::FileUtils::getInstance()->setSearchPaths({});
   engine::FileUtils::getInstance()->setWritablePath(previousWritablePath_);
   engine::Clock::useSystemTime();
-  engine::setLogSink({});
 }
 
 void Kit::run(engine::RefPtr<engine::Scene> scene) {
-  ASSERT_TRUE(scene) << "Kit::run got no scene: its create() failed (see the log: " << logLines_.size() << " lines)";
+  ASSERT_TRUE(scene) << "Kit::run got no scene: its create() failed (see the log: " << log_.lines().size() << " lines)";
   Director::getInstance()->runWithScene(std::move(scene));
   step();
 }
@@ -164,12 +161,5 @@ RecordingRenderer& Kit::recordDraws() {
 }
 
 engine::KeyValueStore& Kit::store() const { return *engine::KeyValueStore::getInstance(); }
-
-bool Kit::logged(const std::string& part) const {
-  for (const std::string& line : logLines_) {
-    if (line.find(part) != std::string::npos) return true;
-  }
-  return false;
-}
 
 }  // namespace kit

@@ -10,6 +10,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/director/GLView.h"
 #include "engine/director/KeyCode.h"
+#include "tests/kit/CapturedLog.h"
 #include "tests/kit/PinnedNow.h"
 #include "tests/kit/RecordingRenderer.h"
 #include "tests/kit/TempFolder.h"
@@ -85,20 +86,20 @@ class Kit {
   engine::KeyValueStore& store() const;
   const TempFolder& dataFolder() const { return dataFolder_; }
 
-  const std::vector<std::string>& logLines() const { return logLines_; }
-  // Whether any captured line contains `part`.
-  bool logged(const std::string& part) const;
-  void clearLog() { logLines_.clear(); }
+  const std::vector<std::string>& logLines() const { return log_.lines(); }
+  bool logged(const std::string& part) const { return log_.contains(part); }
+  void clearLog() { log_.clear(); }
 
  private:
   void sendTouches(const std::vector<engine::Vec2>& points, int firstFinger,
                    void (engine::GLView::*handler)(const std::vector<engine::TouchPoint>&));
 
+  // First, so that it holds every line from the start to the end of the engine's teardown.
+  CapturedLog log_;
   TempFolder dataFolder_;
   std::string previousWritablePath_;
   engine::RefPtr<engine::GLView> view_;
   RecordingRenderer* recorder_ = nullptr;
-  std::vector<std::string> logLines_;
 };
 
 }  // namespace kit

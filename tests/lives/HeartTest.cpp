@@ -7,11 +7,11 @@
 
 #include "bridge/CommonFunction.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "lives/Heart.h"
 #include "services/DataManager.h"
 #include "services/Settings.h"
+#include "tests/kit/CapturedLog.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/MakerServerSuite.h"
@@ -33,11 +33,9 @@ class HeartTest : public StoreFixture {
     StoreFixture::SetUp();
     CommonFunction::setInstance(std::make_unique<ClockDevice>());
     engine::Clock::setNow(kit::kPinnedNow);
-    engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
   }
   // Not in TearDown, which restart() also runs.
   ~HeartTest() override {
-    engine::setLogSink({});
     engine::Clock::useSystemTime();
     CommonFunction::setInstance(nullptr);
   }
@@ -52,14 +50,7 @@ class HeartTest : public StoreFixture {
     heart->init(maxHeart, interval);
     return heart;
   }
-  bool logged(const std::string& part) const {
-    for (const std::string& line : logLines) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  std::vector<std::string> logLines;
+  kit::CapturedLog log;
 };
 
 struct RestoreCase {
@@ -230,7 +221,7 @@ TEST_F(HeartServerTest, FirstReplyRecordsTheOffsetForGood) {
   EXPECT_EQ(manager.getCheatTime(), 0);
   EXPECT_EQ(storedText("HM_HAS_DT_RECORD"), "1");
   EXPECT_EQ(storedText("HM_DIFF_TIME"), std::to_string(offset));
-  EXPECT_TRUE(logged("current server time: "));
+  EXPECT_TRUE(log.contains("current server time: "));
 
   heart.reset();
   restart();
@@ -250,7 +241,7 @@ TEST_F(HeartServerTest, ADeviceClockMovedForwardEarnsNothing) {
   EXPECT_NEAR(heart->getManager().getCheatTime(), 2 * 3600, 5);
   heart->tick();
   EXPECT_EQ(heart->getHeartCount(), 1) << "four intervals on the device clock, none on the server's";
-  EXPECT_TRUE(logged("HeartManager - cheat time: "));
+  EXPECT_TRUE(log.contains("HeartManager - cheat time: "));
 }
 
 TEST_F(HeartServerTest, AServerAskedNoMoreLeavesTheClockUncorrected) {
@@ -287,7 +278,7 @@ TEST_P(HeartServerFault, TurnsTheCorrectionOffAndKeepsTheRecord) {
   EXPECT_EQ(heart->getManager().getCheatTime(), 0);
   EXPECT_EQ(heart->getManager().getTimeDiff(), offset);
   EXPECT_EQ(storedText("HM_DIFF_TIME"), std::to_string(offset));
-  EXPECT_TRUE(logged(GetParam().logLine));
+  EXPECT_TRUE(log.contains(GetParam().logLine));
   EXPECT_NE(heart->getManager().getStatus(), HeartManager::kStatusRequesting);
 }
 
@@ -308,8 +299,8 @@ TEST_F(HeartServerTest, AWrongPasswordIsRefusedAndNeverLogged) {
   ASSERT_TRUE(kit::pollUntilIdle(*engine::HttpClient::getInstance()));
   EXPECT_EQ(heart->getManager().getServerTime(), 0);
   EXPECT_FALSE(heart->getManager().getHasTimeDiffRecord());
-  EXPECT_TRUE(logged("error buffer: "));
-  for (const std::string& line : logLines) {
+  EXPECT_TRUE(log.contains("error buffer: "));
+  for (const std::string& line : log.lines()) {
     EXPECT_EQ(line.find("Wrong0000Password"), std::string::npos) << line;
     EXPECT_EQ(line.find("Vq4nT8xLm2Rw6KpZ"), std::string::npos) << line;
   }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -49,11 +48,9 @@ class RIZODTest : public testing::Test {
 
   // The game's settings in the data folder: the check-in server and, when given, another password.
   void useServer(const std::string& baseUrl, const std::string& password = "") {
-    std::ofstream file(kit.dataFolder().file("settings.json"));
-    file << "{\"checkin_server_url\": \"" << baseUrl << "\"";
-    if (!password.empty()) file << ", \"checkin_password\": \"" << password << "\"";
-    file << "}";
-    file.close();
+    std::string settings = "{\"checkin_server_url\": \"" + baseUrl + "\"";
+    if (!password.empty()) settings += ", \"checkin_password\": \"" + password + "\"";
+    kit::writeFile(kit.dataFolder().file("settings.json"), settings + "}");
     Settings::getInstance()->reload();
   }
 
