@@ -12,6 +12,7 @@
 #include "platform/desktop/DeviceOverlay.h"
 #include "scenes/RecordScene.h"
 #include "services/DataManager.h"
+#include "tests/kit/OverlayTap.h"
 #include "tests/kit/Readback.h"
 #include "tests/kit/SplashSheetsLoaded.h"
 
@@ -55,16 +56,7 @@ std::vector<int> RecordSceneFixture::shownDays(const engine::Node* root) {
 }
 
 void RecordSceneFixture::closeVideoCard() {
-  DeviceOverlay* overlay = kit.device().overlay();
-  const engine::Node* close = nullptr;
-  walk(overlay, [&](const engine::Node& node) {
-    if (node.getName() == AdCards::kVideoClose) close = &node;
-  });
-  ASSERT_NE(close, nullptr) << "no video card on the device side";
-  engine::Rect box = kit::worldBox(close);
-  engine::Vec2 centre(box.getMidX(), box.getMidY());
-  overlay->touchBegan(centre);
-  overlay->touchEnded(centre);
+  kit::tapOnOverlay(*kit.device().overlay(), AdCards::kVideoClose);
   kit.step();
 }
 
