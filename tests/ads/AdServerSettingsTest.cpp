@@ -7,7 +7,7 @@
 #include "ads/AdsManager.h"
 #include "engine/net/HttpClient.h"
 #include "tests/kit/CaseName.h"
-#include "tests/kit/ClosedPort.h"
+#include "tests/kit/FaultyEndpoint.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/MakerServer.h"
@@ -94,18 +94,9 @@ TEST_P(AdServerFault, ChangesNothingAndTellsNoListener) {
   ads_->setAdsInterstitialListener(&listeners);
   listeners.events = 0;
   const std::string kind = GetParam().what;
-  std::unique_ptr<kit::MakerServer> tlsServer;
-  kit::ClosedPort closed;
-  std::string base = server_.baseUrl();
-  if (kind == "refused") {
-    base = closed.baseUrl();
-  } else if (kind == "tls") {
-    tlsServer = std::make_unique<kit::MakerServer>(kit::MakerServer::Scheme::Https);
-    base = tlsServer->baseUrl();
-  } else {
-    if (kind == "timeout") engine::HttpClient::getInstance()->setTotalTimeout(kShortTimeout);
-    for (const char* path : {kRatePath, kReloadPath}) server_.setFault(path, kind);
-  }
+  if (kind == "timeout") engine::HttpClient::getInstance()->setTotalTimeout(kShortTimeout);
+  kit::FaultyEndpoint endpoint(kind, server_, {kRatePath, kReloadPath});
+  const std::string& base = endpoint.baseUrl();
 
   fetchBoth(base + kRatePath + "?nend=1&imobile=2", base + kReloadPath + "?minutes=9");
   EXPECT_EQ(ads_->getNendWeight(), 30);

@@ -15,7 +15,7 @@
 #include "frame/Game.h"
 #include "services/DataManager.h"
 #include "tests/kit/CaseName.h"
-#include "tests/kit/ClosedPort.h"
+#include "tests/kit/FaultyEndpoint.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/MakerServerSuite.h"
@@ -224,21 +224,10 @@ class CrossPromotionListFault : public AdsCrossPromotionTest, public testing::Wi
 TEST_P(CrossPromotionListFault, EndsThePathSilently) {
   start(1);
   const std::string kind = GetParam().what;
-  kit::ClosedPort closed;
-  std::unique_ptr<kit::MakerServer> tlsServer;
-  std::string url = server->url(kListPath);
-  if (kind == "refused") {
-    url = closed.baseUrl() + kListPath;
-  } else if (kind == "tls") {
-    tlsServer = std::make_unique<kit::MakerServer>(kit::MakerServer::Scheme::Https);
-    url = tlsServer->url(kListPath);
-  } else if (kind == "empty list") {
-    url += "?apps=";
-  } else {
-    if (kind == "timeout") engine::HttpClient::getInstance()->setTotalTimeout(std::chrono::milliseconds(300));
-    server->setFault(kListPath, kind);
-  }
-  ads_->createCrossPromotionAd(url);
+  const bool emptyList = kind == "empty list";
+  if (kind == "timeout") engine::HttpClient::getInstance()->setTotalTimeout(std::chrono::milliseconds(300));
+  kit::FaultyEndpoint endpoint(emptyList ? "none" : kind, *server, {kListPath});
+  ads_->createCrossPromotionAd(endpoint.baseUrl() + kListPath + (emptyList ? "?apps=" : ""));
   ASSERT_TRUE(kit::stepFramesUntilIdle());
   engine::HttpClient::getInstance()->setTotalTimeout(engine::HttpClient::kDefaultTotalTimeout);
   EXPECT_EQ(ads_->getCrossPromotion(), nullptr);

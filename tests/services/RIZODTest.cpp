@@ -11,7 +11,7 @@
 #include "services/RIZOD.h"
 #include "services/Settings.h"
 #include "tests/kit/CaseName.h"
-#include "tests/kit/ClosedPort.h"
+#include "tests/kit/FaultyEndpoint.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/MakerServer.h"
@@ -127,18 +127,10 @@ class RIZODFault : public RIZODTest, public testing::WithParamInterface<Fault> {
 TEST_P(RIZODFault, ChangesNothingAndTellsNobody) {
   kit.store().setIntegerForKey(RIZOD::kDeviceIdKey, 5);
   const std::string kind = GetParam().kind;
-  kit::ClosedPort closed;
-  std::unique_ptr<kit::MakerServer> server;
-  if (kind == "refused") {
-    useServer(closed.baseUrl());
-  } else if (kind == "tls") {
-    server = std::make_unique<kit::MakerServer>(kit::MakerServer::Scheme::Https);
-    useServer(server->baseUrl());
-  } else {
-    server = std::make_unique<kit::MakerServer>();
-    useServer(server->baseUrl(), kind == "password" ? "wrongpw1" : "");
-    if (kind != "password") server->setFault(RIZOD::kPath, kind);
-  }
+  const bool wrongPassword = kind == "password";
+  kit::MakerServer server;
+  kit::FaultyEndpoint endpoint(wrongPassword ? "none" : kind, server, {RIZOD::kPath});
+  useServer(endpoint.baseUrl(), wrongPassword ? "wrongpw1" : "");
 
   EXPECT_FALSE(checkIn());
   EXPECT_EQ(storedId(), 5);
