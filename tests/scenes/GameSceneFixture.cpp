@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "frame/Game.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
@@ -23,7 +20,7 @@ GameSceneFixture::GameSceneFixture(kit::GameKit::Options options) : kit(options)
 GameScene& GameSceneFixture::open() {
   kit.run(GameScene::scene());
   framesSinceOpen_ = 1;
-  return kit.screen<GameScene>();
+  return screen();
 }
 
 void GameSceneFixture::playUntil(double seconds) {
