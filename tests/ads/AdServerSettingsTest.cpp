@@ -7,7 +7,7 @@
 #include "ads/AdsManager.h"
 #include "engine/net/HttpClient.h"
 #include "tests/kit/CaseName.h"
-#include "tests/kit/ClosedPort.h"
+#include "tests/kit/FaultyEndpoint.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/MakerServer.h"
@@ -41,7 +41,7 @@ class AdServerSettingsTest : public testing::Test {
     options.makerServer = server_.baseUrl();
     kit_ = std::make_unique<kit::GameKit>(options);
     ads_ = AdsManager::getInstance();
-    ASSERT_TRUE(kit::stepFramesUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
+    ASSERT_TRUE(kit::stepFramesUntilIdle());
   }
   void TearDown() override {
     engine::HttpClient::getInstance()->setTotalTimeout(engine::HttpClient::kDefaultTotalTimeout);
@@ -52,8 +52,7 @@ class AdServerSettingsTest : public testing::Test {
   void fetchBoth(const std::string& rateUrl, const std::string& reloadUrl) {
     ads_->setInterstitialRatio(rateUrl);
     ads_->setVideoAdfurikunNativeReloadTime(reloadUrl);
-    ASSERT_TRUE(kit::stepFramesUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }))
-        << "the replies did not come";
+    ASSERT_TRUE(kit::stepFramesUntilIdle()) << "the replies did not come";
   }
 
   kit::MakerServer server_;
@@ -95,18 +94,9 @@ TEST_P(AdServerFault, ChangesNothingAndTellsNoListener) {
   ads_->setAdsInterstitialListener(&listeners);
   listeners.events = 0;
   const std::string kind = GetParam().what;
-  std::unique_ptr<kit::MakerServer> tlsServer;
-  kit::ClosedPort closed;
-  std::string base = server_.baseUrl();
-  if (kind == "refused") {
-    base = "http://127.0.0.1:" + std::to_string(closed.port());
-  } else if (kind == "tls") {
-    tlsServer = std::make_unique<kit::MakerServer>(kit::MakerServer::Scheme::Https);
-    base = tlsServer->baseUrl();
-  } else {
-    if (kind == "timeout") engine::HttpClient::getInstance()->setTotalTimeout(kShortTimeout);
-    for (const char* path : {kRatePath, kReloadPath}) server_.setFault(path, kind);
-  }
+  if (kind == "timeout") engine::HttpClient::getInstance()->setTotalTimeout(kShortTimeout);
+  kit::FaultyEndpoint endpoint(kind, server_, {kRatePath, kReloadPath});
+  const std::string& base = endpoint.baseUrl();
 
   fetchBoth(base + kRatePath + "?nend=1&imobile=2", base + kReloadPath + "?minutes=9");
   EXPECT_EQ(ads_->getNendWeight(), 30);

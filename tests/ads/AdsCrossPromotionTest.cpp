@@ -15,10 +15,10 @@
 #include "frame/Game.h"
 #include "services/DataManager.h"
 #include "tests/kit/CaseName.h"
-#include "tests/kit/ClosedPort.h"
+#include "tests/kit/FaultyEndpoint.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/HttpPump.h"
-#include "tests/kit/MakerServer.h"
+#include "tests/kit/MakerServerSuite.h"
 
 namespace {
 
@@ -31,22 +31,17 @@ bool idle() { return engine::HttpClient::getInstance()->pendingCount() == 0; }
 
 // A Japanese device against the emulator, started at a chosen launch count, with the check-in's permission for
 // dialog ads and a plain screen running.
-class AdsCrossPromotionTest : public testing::Test {
+class AdsCrossPromotionTest : public kit::MakerServerSuite<> {
  protected:
-  static void SetUpTestSuite() { server_ = new kit::MakerServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
   void TearDown() override {
     for (const char* path : {kListPath, "/ad/top/picture/app1.png"}) {
-      server_->setFault(path, "none");
+      server->setFault(path, "none");
     }
   }
 
   void start(int launchCount) {
     kit::GameKit::Options options;
-    options.makerServer = server_->baseUrl();
+    options.makerServer = server->baseUrl();
     options.startGame = false;
     kit_ = std::make_unique<kit::GameKit>(options);
     engine::FileUtils::getInstance()->addSearchPath("artworks");
@@ -55,13 +50,13 @@ class AdsCrossPromotionTest : public testing::Test {
     ads_ = AdsManager::getInstance();
     ads_->setHasDialogAds(true);
     kit_->run(engine::Scene::create());
-    ASSERT_TRUE(kit::stepFramesUntil(idle));
+    ASSERT_TRUE(kit::stepFramesUntilIdle());
   }
 
   // Asks for the list with that query and waits until both downloads are over and the pop-up, if any, is up.
   void promote(const std::string& query = "") {
-    ads_->createCrossPromotionAd(server_->url(std::string(kListPath) + query));
-    ASSERT_TRUE(kit::stepFramesUntil(idle));
+    ads_->createCrossPromotionAd(server->url(std::string(kListPath) + query));
+    ASSERT_TRUE(kit::stepFramesUntilIdle());
     kit_->advance(kPopTime);
   }
 
@@ -77,24 +72,21 @@ class AdsCrossPromotionTest : public testing::Test {
     return count;
   }
 
-  static kit::MakerServer* server_;
   std::unique_ptr<kit::GameKit> kit_;
   AdsManager* ads_ = nullptr;
 };
 
-kit::MakerServer* AdsCrossPromotionTest::server_ = nullptr;
-
 TEST_F(AdsCrossPromotionTest, NothingIsAskedOnTheFirstStartOrWithoutTheCheckInsPermission) {
   start(0);
-  ads_->createCrossPromotionAd(server_->url(kListPath));
+  ads_->createCrossPromotionAd(server->url(kListPath));
   EXPECT_TRUE(idle()) << "the first start asked for a promotion";
 
   kit_->relaunch();
   ads_ = AdsManager::getInstance();
   ASSERT_EQ(ads_->getCrossPromotionLaunchCount(), 1);
-  ASSERT_TRUE(kit::stepFramesUntil(idle));
+  ASSERT_TRUE(kit::stepFramesUntilIdle());
   ads_->setHasDialogAds(false);
-  ads_->createCrossPromotionAd(server_->url(kListPath));
+  ads_->createCrossPromotionAd(server->url(kListPath));
   EXPECT_TRUE(idle()) << "asked without DIALOGAD in the check-in";
 }
 
@@ -218,7 +210,7 @@ TEST_F(AdsCrossPromotionTest, APictureThatCannotBeLoadedGivesNoPopUpAndOneLogLin
   EXPECT_EQ(logLinesWith("crosspromotion:"), 1);
 
   kit_->clearLog();
-  server_->setFault("/ad/top/picture/app1.png", "500");
+  server->setFault("/ad/top/picture/app1.png", "500");
   promote();
   EXPECT_EQ(container(), nullptr);
   EXPECT_EQ(logLinesWith("crosspromotion:"), 1);
@@ -243,22 +235,11 @@ class CrossPromotionListFault : public AdsCrossPromotionTest, public testing::Wi
 TEST_P(CrossPromotionListFault, EndsThePathSilently) {
   start(1);
   const std::string kind = GetParam().what;
-  kit::ClosedPort closed;
-  std::unique_ptr<kit::MakerServer> tlsServer;
-  std::string url = server_->url(kListPath);
-  if (kind == "refused") {
-    url = "http://127.0.0.1:" + std::to_string(closed.port()) + kListPath;
-  } else if (kind == "tls") {
-    tlsServer = std::make_unique<kit::MakerServer>(kit::MakerServer::Scheme::Https);
-    url = tlsServer->url(kListPath);
-  } else if (kind == "empty list") {
-    url += "?apps=";
-  } else {
-    if (kind == "timeout") engine::HttpClient::getInstance()->setTotalTimeout(std::chrono::milliseconds(300));
-    server_->setFault(kListPath, kind);
-  }
-  ads_->createCrossPromotionAd(url);
-  ASSERT_TRUE(kit::stepFramesUntil(idle));
+  const bool emptyList = kind == "empty list";
+  if (kind == "timeout") engine::HttpClient::getInstance()->setTotalTimeout(std::chrono::milliseconds(300));
+  kit::FaultyEndpoint endpoint(emptyList ? "none" : kind, *server, {kListPath});
+  ads_->createCrossPromotionAd(endpoint.baseUrl() + kListPath + (emptyList ? "?apps=" : ""));
+  ASSERT_TRUE(kit::stepFramesUntilIdle());
   engine::HttpClient::getInstance()->setTotalTimeout(engine::HttpClient::kDefaultTotalTimeout);
   EXPECT_EQ(ads_->getCrossPromotion(), nullptr);
   EXPECT_EQ(kit_->logged("fail crosspromotion"), GetParam().logged);

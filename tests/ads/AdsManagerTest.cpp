@@ -16,21 +16,8 @@
 
 namespace {
 
-kit::GameKit::Options device(int language, long seed = 1) {
-  kit::GameKit::Options options;
-  options.language = language;
-  options.seed = seed;
-  return options;
-}
-
 bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-int countCalls(const kit::GameKit& kit, const std::string& prefix) {
-  int count = 0;
-  for (const std::string& call : kit.adCalls()) count += startsWith(call, prefix);
-  return count;
 }
 
 // The interstitials the device side was asked for, a letter each: i-mobile 'i', nend 'n', AdMob 'a'.
@@ -81,7 +68,7 @@ struct ChoiceCase {
 class InterstitialChoice : public testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(InterstitialChoice, OnAJapaneseDeviceFollowsTheWeightsOrAnEvenDraw) {
-  kit::GameKit kit(device(kit::GameKit::Japanese, 7));
+  kit::GameKit kit(kit::GameKit::Japanese, 7);
   AdsManager* ads = AdsManager::getInstance();
   if (GetParam().rateReply) ads->onInterstitialRatioHttpRequestCompleted(nullptr, reply(200, GetParam().rateReply));
   for (int i = 0; i < 12; ++i) ads->showInterstitial(GetParam().useWeights, false);
@@ -106,12 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
     kit::CaseName());
 
 TEST(AdsManagerTest, OffJapaneseDevicesEveryInterstitialIsAdmobSlotTwoWithoutADraw) {
-  kit::GameKit kit(device(kit::GameKit::English, 7));
+  kit::GameKit kit(kit::GameKit::English, 7);
   AdsManager* ads = AdsManager::getInstance();
   ads->showInterstitial(true, false);
   ads->showInterstitial(false, false);
   ads->showResumeInterstitial(true, false);
-  EXPECT_EQ(countCalls(kit, "showAdmobInterstitial(2)"), 3);
+  EXPECT_EQ(kit.adCallCount("showAdmobInterstitial(2)"), 3);
   EXPECT_EQ(shownInterstitials(kit), "aaa");
   srand48(7);
   const long first = lrand48();
@@ -120,10 +107,10 @@ TEST(AdsManagerTest, OffJapaneseDevicesEveryInterstitialIsAdmobSlotTwoWithoutADr
 }
 
 TEST(AdsManagerTest, ResumeInterstitialUsesTheResumeSpotAndNendTheFullBoardSpot) {
-  kit::GameKit kit(device(kit::GameKit::Japanese, 7));
+  kit::GameKit kit(kit::GameKit::Japanese, 7);
   for (int i = 0; i < 2; ++i) AdsManager::getInstance()->showResumeInterstitial(false, false);
-  EXPECT_EQ(countCalls(kit, "showImobile(\"1180002\")"), 1);
-  EXPECT_EQ(countCalls(kit, "showNendFullBoard(\"2270001\")"), 1);
+  EXPECT_EQ(kit.adCallCount("showImobile(\"1180002\")"), 1);
+  EXPECT_EQ(kit.adCallCount("showNendFullBoard(\"2270001\")"), 1);
 }
 
 TEST(AdsManagerTest, WhileTheStayIsTheAdsOwnOnlyForcedInterstitialsShow) {
@@ -139,12 +126,12 @@ TEST(AdsManagerTest, WhileTheStayIsTheAdsOwnOnlyForcedInterstitialsShow) {
   ads->showInterstitialNend(false);
   ads->showInterstitial(true, false);
   EXPECT_EQ(shownInterstitials(kit), "");
-  EXPECT_EQ(countCalls(kit, "showNendInterstitial"), 0);
+  EXPECT_EQ(kit.adCallCount("showNendInterstitial"), 0);
 
   ads->showInterstitialImobile("1", true);
   ads->showInterstitialNend(true);
   EXPECT_EQ(shownInterstitials(kit), "i");
-  EXPECT_EQ(countCalls(kit, "showNendInterstitial"), 1);
+  EXPECT_EQ(kit.adCallCount("showNendInterstitial"), 1);
 
   ads->resume();
   EXPECT_FALSE(ads->isInterstitialPaused());
@@ -162,7 +149,7 @@ struct StayCase {
 class BackgroundStay : public testing::TestWithParam<StayCase> {};
 
 TEST_P(BackgroundStay, CountsAsTheAdsOwnOnlyWhenMarkedBeforeLeaving) {
-  kit::GameKit kit(device(kit::GameKit::English));
+  kit::GameKit kit(kit::GameKit::English);
   AdsManager* ads = AdsManager::getInstance();
   for (const char* step = GetParam().steps; *step; ++step) {
     switch (*step) {
@@ -204,8 +191,8 @@ TEST(AdsManagerTest, PauseAndResumeReachTheNetworks) {
   kit::GameKit kit;
   AdsManager::getInstance()->pause();
   AdsManager::getInstance()->resume();
-  EXPECT_EQ(countCalls(kit, "pauseAdsLoading"), 1);
-  EXPECT_EQ(countCalls(kit, "resumeAdsLoading"), 1);
+  EXPECT_EQ(kit.adCallCount("pauseAdsLoading"), 1);
+  EXPECT_EQ(kit.adCallCount("resumeAdsLoading"), 1);
   EXPECT_FALSE(AdsManager::getInstance()->isPaused());
 }
 
@@ -219,7 +206,7 @@ class CountingVideoListener : public AdsVideoListener {
 };
 
 TEST(AdsManagerTest, AWatchedVideoReportsReadyStartedRewardAndClosedToTheListener) {
-  kit::GameKit kit(device(kit::GameKit::English));
+  kit::GameKit kit(kit::GameKit::English);
   kit.advance(DesktopCommonFunction::kVideoLoadSeconds + 0.5);
   CountingVideoListener listener;
   AdsManager* ads = AdsManager::getInstance();
@@ -229,7 +216,7 @@ TEST(AdsManagerTest, AWatchedVideoReportsReadyStartedRewardAndClosedToTheListene
   ASSERT_TRUE(ads->isVideoReady());
   ads->showVideo();
   ads->showVideo();
-  EXPECT_EQ(countCalls(kit, "showAdmobVideo"), 1) << "a second show before the first closed went through";
+  EXPECT_EQ(kit.adCallCount("showAdmobVideo"), 1) << "a second show before the first closed went through";
   kit.advance(DesktopCommonFunction::kVideoSeconds + 0.5);
   EXPECT_EQ(listener.events, "RSW");
   EXPECT_TRUE(ads->isVideoShowing());
@@ -247,12 +234,12 @@ TEST(AdsManagerTest, AFailedVideoReachesTheListenerAsClosedAndFreesTheNextShow) 
   ads->setAdsVideoListener(&listener);
   // Not loaded yet: the device side fails the video.
   ads->showVideo();
-  EXPECT_EQ(countCalls(kit, "showAdfurikunVideo"), 1);
+  EXPECT_EQ(kit.adCallCount("showAdfurikunVideo"), 1);
   kit.step();
   EXPECT_EQ(listener.events, "C");
   EXPECT_FALSE(ads->isVideoShowing());
   ads->showVideo();
-  EXPECT_EQ(countCalls(kit, "showAdfurikunVideo"), 2);
+  EXPECT_EQ(kit.adCallCount("showAdfurikunVideo"), 2);
   ads->setAdsVideoListener(nullptr);
 }
 
@@ -279,7 +266,7 @@ class CountingInterstitialListener : public AdsInterstitialListener {
 };
 
 TEST(AdsManagerTest, InterstitialEventsReachTheirListener) {
-  kit::GameKit kit(device(kit::GameKit::English));
+  kit::GameKit kit(kit::GameKit::English);
   CountingInterstitialListener listener;
   AdsManager* ads = AdsManager::getInstance();
   ads->setAdsInterstitialListener(&listener);

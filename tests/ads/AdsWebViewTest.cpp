@@ -9,7 +9,7 @@
 #include "engine/ui/WebView.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/HttpPump.h"
-#include "tests/kit/MakerServer.h"
+#include "tests/kit/MakerServerSuite.h"
 
 namespace {
 
@@ -17,17 +17,11 @@ constexpr char kOutside[] = "https://sponsor.example.org/offer";
 constexpr char kFirstAdPath[] = "/ad/ios/mirelo4/ad1_android.php";
 
 // A Japanese device whose maker servers are the loopback emulator, so the three web-view ads load real pages.
-class AdsWebViewTest : public testing::Test {
+class AdsWebViewTest : public kit::MakerServerSuite<> {
  protected:
-  static void SetUpTestSuite() { server_ = new kit::MakerServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-
   void SetUp() override {
     kit::GameKit::Options options;
-    options.makerServer = server_->baseUrl();
+    options.makerServer = server->baseUrl();
     kit_ = std::make_unique<kit::GameKit>(options);
     kit_->run(engine::Scene::create());
     ads_ = AdsManager::getInstance();
@@ -35,7 +29,7 @@ class AdsWebViewTest : public testing::Test {
         << "the web-view ads did not load from the maker-server emulator";
   }
   void TearDown() override {
-    server_->setFault(kFirstAdPath, "none");
+    server->setFault(kFirstAdPath, "none");
     kit_.reset();
   }
 
@@ -55,12 +49,9 @@ class AdsWebViewTest : public testing::Test {
     return adsOwn;
   }
 
-  static kit::MakerServer* server_;
   std::unique_ptr<kit::GameKit> kit_;
   AdsManager* ads_ = nullptr;
 };
-
-kit::MakerServer* AdsWebViewTest::server_ = nullptr;
 
 TEST_F(AdsWebViewTest, PermanentFormsMoveTheAdTemporaryFormsOnlyDimIt) {
   engine::Scene* scene = kit_->scene();
@@ -129,11 +120,11 @@ TEST_F(AdsWebViewTest, OnlyTheMakersAndTheAdNetworksHostsLoadInside) {
     bool loadsInside;
   };
   const std::vector<Navigation> navigations{
-      {"the maker's page", server_->url("/ad/house/page.php"), true},
+      {"the maker's page", server->url("/ad/house/page.php"), true},
       {"an i-mobile host", "https://spad.imobile.example.net/ad?id=1", true},
       {"a subdomain of an i-mobile host", "https://img.imobile.example.net/banner.png", true},
       {"an outside site", kOutside, false},
-      {"the maker's host only in the query", std::string(kOutside) + "?back=" + server_->baseUrl(), false},
+      {"the maker's host only in the query", std::string(kOutside) + "?back=" + server->baseUrl(), false},
       {"the maker's host as a longer name", "https://127.0.0.1.sponsor.example.org/", false},
   };
   for (const Navigation& navigation : navigations) {
@@ -165,7 +156,7 @@ TEST_F(AdsWebViewTest, ANavigationWhilePausedIsRefusedAndThePageReloadsThirtySec
   ads_->showWebViewAds(kit_->scene(), 0);
   const std::string page = view(0)->getURL();
   ads_->pause();
-  view(0)->loadURL(server_->url("/ad/house/page.php"));
+  view(0)->loadURL(server->url("/ad/house/page.php"));
   EXPECT_FALSE(view(0)->isLoading());
   EXPECT_EQ(view(0)->getURL(), page);
   EXPECT_TRUE(kit_->openedLinks().empty());
@@ -182,7 +173,7 @@ TEST_F(AdsWebViewTest, ANavigationWhilePausedIsRefusedAndThePageReloadsThirtySec
 TEST_F(AdsWebViewTest, AFailedMakersPageHidesAndIsRetriedEveryThirtySecondsUntilItLoads) {
   ads_->showWebViewAds(kit_->scene(), 0);
   ASSERT_TRUE(view(0)->isVisible());
-  server_->setFault(kFirstAdPath, "500");
+  server->setFault(kFirstAdPath, "500");
   view(0)->reload();
   ASSERT_TRUE(kit::stepFramesUntil([this] { return !view(0)->isLoading(); }));
   EXPECT_FALSE(view(0)->isVisible());
@@ -191,7 +182,7 @@ TEST_F(AdsWebViewTest, AFailedMakersPageHidesAndIsRetriedEveryThirtySecondsUntil
   ASSERT_TRUE(kit::stepFramesUntil([this] { return !view(0)->isLoading(); }));
   EXPECT_FALSE(view(0)->isVisible()) << "still failing, yet shown";
 
-  server_->setFault(kFirstAdPath, "none");
+  server->setFault(kFirstAdPath, "none");
   kit_->advance(30.0);
   ASSERT_TRUE(kit::stepFramesUntil([this] { return view(0)->isVisible(); })) << "not back after a good reload";
   EXPECT_EQ(view(0)->getEvaluatedScripts().size(), 4u);
@@ -199,11 +190,11 @@ TEST_F(AdsWebViewTest, AFailedMakersPageHidesAndIsRetriedEveryThirtySecondsUntil
 
 TEST_F(AdsWebViewTest, AnAdHiddenByItsScreenDuringRetriesStaysHidden) {
   ads_->showWebViewAds(kit_->scene(), 0);
-  server_->setFault(kFirstAdPath, "500");
+  server->setFault(kFirstAdPath, "500");
   view(0)->reload();
   ASSERT_TRUE(kit::stepFramesUntil([this] { return !view(0)->isLoading(); }));
   ads_->hideWebViewAds(0);
-  server_->setFault(kFirstAdPath, "none");
+  server->setFault(kFirstAdPath, "none");
   kit_->advance(31.0);
   kit::stepFramesUntil([this] { return !view(0)->isLoading(); });
   EXPECT_FALSE(view(0)->isVisible());
@@ -213,10 +204,10 @@ TEST_F(AdsWebViewTest, AnAdHiddenByItsScreenDuringRetriesStaysHidden) {
 TEST_F(AdsWebViewTest, TheIconStripHangsFromTheEdgeItIsGivenAndComesOffWhole) {
   engine::WebView* icon = ads_->getIconView();
   ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(icon->getURL(), server_->url("/ad/android/house_top/?pn=com.lorvane.mirelo4&l=ja"));
+  EXPECT_EQ(icon->getURL(), server->url("/ad/android/house_top/?pn=com.lorvane.mirelo4&l=ja"));
   EXPECT_FALSE(icon->isFocusEnabled());
   EXPECT_EQ(icon->getContentSize(), engine::Size(640, 100));
-  EXPECT_EQ(ads_->getMoreAppView()->getURL(), server_->url("/app/apps2.php?l=ja&os=android&pn=com.lorvane.mirelo4"));
+  EXPECT_EQ(ads_->getMoreAppView()->getURL(), server->url("/app/apps2.php?l=ja&os=android&pn=com.lorvane.mirelo4"));
 
   struct Placement {
     Gravity gravity;
@@ -244,7 +235,7 @@ TEST_F(AdsWebViewTest, TheIconStripHangsFromTheEdgeItIsGivenAndComesOffWhole) {
 
 TEST_F(AdsWebViewTest, TheIconStripLoadsOnlyTheMakersPagesAndRefusesWhilePausedWithoutReload) {
   engine::WebView* icon = ads_->getIconView();
-  EXPECT_TRUE(webViewIconShouldStartLoadWithRequest(icon, server_->url("/ad/house/page.php")));
+  EXPECT_TRUE(webViewIconShouldStartLoadWithRequest(icon, server->url("/ad/house/page.php")));
   EXPECT_FALSE(webViewIconShouldStartLoadWithRequest(icon, "https://spad.imobile.example.net/ad"));
   EXPECT_EQ(lastOpenedLink(), "https://spad.imobile.example.net/ad");
   EXPECT_TRUE(nextStayIsTheAds());
@@ -252,7 +243,7 @@ TEST_F(AdsWebViewTest, TheIconStripLoadsOnlyTheMakersPagesAndRefusesWhilePausedW
   ads_->showWebViewIcon(kit_->scene(), Gravity::Top);
   ads_->pause();
   const size_t linksBefore = kit_->openedLinks().size();
-  EXPECT_FALSE(webViewIconShouldStartLoadWithRequest(icon, server_->url("/ad/house/page.php")));
+  EXPECT_FALSE(webViewIconShouldStartLoadWithRequest(icon, server->url("/ad/house/page.php")));
   EXPECT_FALSE(webViewIconShouldStartLoadWithRequest(icon, kOutside));
   EXPECT_EQ(kit_->openedLinks().size(), linksBefore);
   EXPECT_EQ(icon->getNumberOfRunningActions(), 0u) << "the strip scheduled a reload";
@@ -307,7 +298,7 @@ TEST_F(AdsWebViewTest, AnOpenClickAdPutsTheOtherAdsAwayUntilItCloses) {
   ads_->showWebViewAds(kit_->scene(), 0);
   ads_->showWebViewIcon(kit_->scene(), Gravity::Top);
   // The page's own address must not hold a marker: its link comes percent-encoded.
-  const std::string page = server_->url("/web/page?title=click-reward&link=done%5FOK");
+  const std::string page = server->url("/web/page?title=click-reward&link=done%5FOK");
   ads_->createClickAd(5, page, {300, 200}, {320, 480});
   engine::WebView* click = ads_->findClickAd(5)->getView();
   ASSERT_TRUE(kit::stepFramesUntil([click] { return click->getPageTitle() == "click-reward"; }));

@@ -11,6 +11,7 @@
 #include "frame/GameFont.h"
 #include "frame/SplashSheets.h"
 #include "tests/kit/Kit.h"
+#include "tests/kit/SplashSheetsLoaded.h"
 
 // Every picture, sheet, sound and font name the game's code asks for must be in the assets, so no screen can
 // ask for art that is not there. Names the code forms itself come from the code's own tables; names the
@@ -25,17 +26,11 @@ rapidjson::Document readManifest() {
   return manifest;
 }
 
-void loadSplashSheets() {
-  for (const SplashSheet& sheet : kSplashSheets) {
-    ASSERT_NE(engine::TextureCache::getInstance()->addImage(sheet.texture), nullptr) << sheet.texture;
-    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.frames)) << sheet.frames;
-  }
-}
 }  // namespace
 
 TEST(Assets, EverySplashSheetLoadsWithItsOwnTexture) {
   kit::Kit kit;
-  loadSplashSheets();
+  kit::loadSplashSheets();
   for (const SplashSheet& sheet : kSplashSheets) {
     std::string frames = sheet.frames;
     std::string ownTexture = frames.substr(0, frames.rfind(".plist")) + ".pvr.ccz";
@@ -45,7 +40,7 @@ TEST(Assets, EverySplashSheetLoadsWithItsOwnTexture) {
 
 TEST(Assets, EveryGeneratedFrameIsInTheSplashSheets) {
   kit::Kit kit;
-  loadSplashSheets();
+  kit::loadSplashSheets();
   rapidjson::Document manifest = readManifest();
   ASSERT_TRUE(manifest.IsObject() && manifest.HasMember("frames") && manifest["frames"].IsObject())
       << "assets/artworks/manifest.json is missing or unreadable: run `make assets`";

@@ -49,12 +49,6 @@ std::vector<std::string> reminders(const kit::GameKit& kit) {
   return found;
 }
 
-template <typename Layer>
-bool runs(const kit::GameKit& kit) {
-  engine::Scene* scene = kit.scene();
-  return scene && !scene->getChildren().empty() && dynamic_cast<Layer*>(scene->getChildren().front().get());
-}
-
 struct Departure {
   const char* what;
   std::time_t at;
@@ -91,19 +85,13 @@ TEST(AppDelegateTest, EverySecondCountedReturnFromTheFourthAsksForAResumeInterst
   kit::GameKit kit(kit::GameKit::English);
   AppDelegate delegate;
   ASSERT_TRUE(delegate.applicationDidFinishLaunching());
-  auto resumeInterstitials = [&kit] {
-    int count = 0;
-    for (const std::string& call : kit.adCalls()) count += call == "showAdmobInterstitial(2)";
-    return count;
-  };
-
   std::vector<int> shown;
   for (int trip = 1; trip <= 7; ++trip) {
     // The third trip is for an ad the manager put up: that return is not counted.
     if (trip == 3) AdsManager::getInstance()->mayPause();
     delegate.applicationDidEnterBackground();
     delegate.applicationWillEnterForeground();
-    shown.push_back(resumeInterstitials());
+    shown.push_back(kit.adCallCount("showAdmobInterstitial(2)"));
   }
   EXPECT_EQ(shown, (std::vector<int>{0, 0, 0, 0, 1, 1, 2}));
   EXPECT_EQ(delegate.getResumeCount(), 6);
@@ -115,13 +103,13 @@ TEST(AppDelegateTest, SplashShowsForThreeSecondsThenFadesHome) {
   ASSERT_TRUE(delegate.applicationDidFinishLaunching());
   EXPECT_EQ(Game::getInstance()->getMode(), GameMode::Release);
   kit.step();
-  ASSERT_TRUE(runs<SplashScene>(kit));
+  ASSERT_TRUE(kit.runningScreen<SplashScene>() != nullptr);
   kit.advance(SplashScene::kShowSeconds - 0.1);
-  EXPECT_TRUE(runs<SplashScene>(kit));
+  EXPECT_TRUE(kit.runningScreen<SplashScene>() != nullptr);
 
   // Whatever the loading thread still had to do, the fade comes at 3 s.
   kit.advance(0.1 + SplashScene::kFadeSeconds + kit::Kit::kFrameSeconds);
-  EXPECT_TRUE(runs<HomeScene>(kit));
+  EXPECT_TRUE(kit.runningScreen<HomeScene>() != nullptr);
   // Every sheet went in: a frame of the last one is there.
   EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("btn_online_ranking_off.png"), nullptr);
 }
@@ -138,7 +126,7 @@ TEST(AppDelegateTest, LeavingTheSplashAsksTheMakerForTheCrossPromotion) {
   AppDelegate delegate;
   ASSERT_TRUE(delegate.applicationDidFinishLaunching());
   kit.advance(SplashScene::kShowSeconds + SplashScene::kFadeSeconds + 0.1);
-  ASSERT_TRUE(runs<HomeScene>(kit));
+  ASSERT_TRUE(kit.runningScreen<HomeScene>() != nullptr);
   EXPECT_TRUE(kit::stepFramesUntil([] { return AdsManager::getInstance()->getCrossPromotion() != nullptr; }))
       << "no cross promotion came after the splash";
 }

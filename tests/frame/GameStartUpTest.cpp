@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
-#include "engine/audio/NullAudioEngine.h"
 #include "engine/platform/KeyValueStore.h"
 #include "frame/Game.h"
 #include "platform/desktop/DesktopCommonFunction.h"
@@ -66,14 +65,12 @@ class GameStartUp : public testing::TestWithParam<StartUp> {};
 
 TEST_P(GameStartUp, RunsItsStepsInOrder) {
   kit::GameKit kit(journaled(GetParam().language));
-  auto* sound = dynamic_cast<engine::NullAudioEngine*>(engine::SimpleAudioEngine::getInstance());
-  ASSERT_NE(sound, nullptr);
-  sound->clearCalls();
+  kit.clearAudioCalls();
 
   Game::getInstance();
 
   EXPECT_EQ(kit.adCalls(), GetParam().steps);
-  EXPECT_EQ(sound->calls(),
+  EXPECT_EQ(kit.audioCalls(),
             (std::vector<std::string>{
                 "preloadBackgroundMusic sounds/bgm.mp3", "preloadBackgroundMusic sounds/034-manner.mp3",
                 "preloadBackgroundMusic sounds/080-t_battle.mp3", "preloadBackgroundMusic sounds/088-odorou.mp3"}));

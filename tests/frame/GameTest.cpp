@@ -14,12 +14,6 @@
 
 namespace {
 
-int countCalls(const kit::GameKit& kit, const std::string& prefix) {
-  int count = 0;
-  for (const std::string& call : kit.adCalls()) count += call.compare(0, prefix.size(), prefix) == 0;
-  return count;
-}
-
 TEST(GameTest, GetInstanceStartsOnceAndBuildsTheRulesFromTheStore) {
   kit::GameKit::Options unstarted;
   unstarted.startGame = false;
@@ -117,7 +111,7 @@ TEST(GameTest, EverySecondDeathShowsAnInterstitial) {
   std::vector<int> shownAfter;
   for (int call = 1; call <= 5; ++call) {
     kit.game().showInterstitial();
-    shownAfter.push_back(countCalls(kit, "showAdmobInterstitial(2)"));
+    shownAfter.push_back(kit.adCallCount("showAdmobInterstitial(2)"));
   }
   EXPECT_EQ(shownAfter, (std::vector<int>{0, 1, 1, 2, 2}));
 }
@@ -126,7 +120,7 @@ TEST(GameTest, ResumeInterstitialAsksTheManagerEveryTime) {
   kit::GameKit kit(kit::GameKit::English);
   kit.game().showResumeInterstitial();
   kit.game().showResumeInterstitial();
-  EXPECT_EQ(countCalls(kit, "showAdmobInterstitial(2)"), 2);
+  EXPECT_EQ(kit.adCallCount("showAdmobInterstitial(2)"), 2);
 }
 
 TEST(GameTest, ReviewOpensTheStorePageOfTheGame) {

@@ -8,7 +8,7 @@
 #include "frame/Game.h"
 #include "platform/desktop/DesktopCommonFunction.h"
 #include "tests/kit/GameKit.h"
-#include "tests/kit/Readback.h"
+#include "tests/kit/OverlayTap.h"
 
 namespace {
 
@@ -16,14 +16,6 @@ constexpr std::time_t kDay = 86400;
 
 int shownCount(const kit::GameKit& kit) {
   return kit.store().getIntegerForKey("KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT", 0);
-}
-
-engine::Node* findNamed(engine::Node* node, const std::string& name) {
-  if (node->getName() == name) return node;
-  for (const auto& child : node->getChildren()) {
-    if (engine::Node* found = findNamed(child.get(), name)) return found;
-  }
-  return nullptr;
 }
 
 // Whether a check at `now` put the dialog up; the dialog is closed again for the next check.
@@ -38,7 +30,7 @@ bool promotedAt(kit::GameKit& kit, std::time_t now) {
 
 TEST(SocialMediaPromotionTest, ComesOneTwoAndThreeDaysApartAndNeverAFourthTime) {
   kit::GameKit kit(kit::GameKit::English);
-  const std::time_t start = kit::Kit::kPinnedNow;
+  const std::time_t start = kit::kPinnedNow;
   // The start-up's check only starts the clock.
   EXPECT_FALSE(kit.device().overlay()->isDialogShown());
   EXPECT_EQ(kit.store().getIntegerForKey("KEY_SOCIAL_MEDIA_PROMOTION_TIME", 0), start);
@@ -57,21 +49,17 @@ TEST(SocialMediaPromotionTest, ComesOneTwoAndThreeDaysApartAndNeverAFourthTime) 
 
 TEST(SocialMediaPromotionTest, NeverOnAJapaneseDevice) {
   kit::GameKit kit(kit::GameKit::Japanese);
-  EXPECT_FALSE(promotedAt(kit, kit::Kit::kPinnedNow + 10 * kDay));
+  EXPECT_FALSE(promotedAt(kit, kit::kPinnedNow + 10 * kDay));
   EXPECT_EQ(kit.store().getIntegerForKey("KEY_SOCIAL_MEDIA_PROMOTION_TIME", 0), 0);
 }
 
 TEST(SocialMediaPromotionTest, TheDialogsSecondButtonOpensThePage) {
   kit::GameKit kit(kit::GameKit::English);
-  engine::Clock::setNow(kit::Kit::kPinnedNow + 2 * kDay);
+  engine::Clock::setNow(kit::kPinnedNow + 2 * kDay);
   kit.game().showSocialMediaPromotion();
   ASSERT_TRUE(kit.device().overlay()->isDialogShown());
   // The buttons are Cancel, then OK with the page; the desktop hands touches to its overlay first.
-  engine::Node* ok = findNamed(kit.device().overlay(), "OK");
-  ASSERT_NE(ok, nullptr);
-  const engine::Vec2 centre = kit::worldBox(ok).getCenter();
-  ASSERT_TRUE(kit.device().overlay()->touchBegan(centre));
-  kit.device().overlay()->touchEnded(centre);
+  kit::tapOnOverlay(*kit.device().overlay(), "OK");
   EXPECT_EQ(kit.openedLinks(), (std::vector<std::string>{"https://mirelo4.example.com/en/follow"}));
   EXPECT_FALSE(kit.device().overlay()->isDialogShown());
 }

@@ -10,11 +10,11 @@
 #include "idle/Rerevari.h"
 #include "services/DataManager.h"
 #include "tests/kit/CaseName.h"
+#include "tests/kit/PinnedNow.h"
 #include "tests/kit/TempFolder.h"
 #include "tests/rules/StoreFixture.h"
 
 namespace {
-constexpr std::time_t kNow = 1700000000;
 
 // A small balance: base 2 per second, tap levels that are easy to reach, items 1 and 2 with plain ratios,
 // item 3 with custom increments.
@@ -43,13 +43,13 @@ const char kBalance[] = R"(<data>
   </ItemArray>
 </data>)";
 
-// A fresh store, a balance file of the test's own in a temporary assets folder and the clock at kNow.
+// A fresh store, a balance file of the test's own in a temporary assets folder and the clock at kit::kPinnedNow.
 class RerevariTest : public StoreFixture {
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
     useBalance(kBalance);
-    engine::Clock::setNow(kNow);
+    engine::Clock::setNow(kit::kPinnedNow);
   }
   // Not in TearDown, which restart() also runs.
   ~RerevariTest() override { engine::Clock::useSystemTime(); }
@@ -279,13 +279,14 @@ TEST_P(RerevariSleep, EarnsFullRateThenDividedUpToTheMaximum) {
   useBalance(GetParam().balance);
   started().saveLocalTime();
   restart();
-  engine::Clock::setNow(kNow + GetParam().away);
+  engine::Clock::setNow(kit::kPinnedNow + GetParam().away);
   Rerevari model = started();
   EXPECT_EQ(model.loadLocalTime(), GetParam().expected);
 }
 
-const char kEightTwoThree[] = "<data><MaxSleepHour>8</MaxSleepHour><SleepFirstHour>2</SleepFirstHour>"
-                              "<SleepRatio>3</SleepRatio></data>";
+const char kEightTwoThree[] =
+    "<data><MaxSleepHour>8</MaxSleepHour><SleepFirstHour>2</SleepFirstHour>"
+    "<SleepRatio>3</SleepRatio></data>";
 const char kNoFullRate[] = "<data><MaxSleepHour>8</MaxSleepHour><SleepRatio>4</SleepRatio></data>";
 const char kNoDivisor[] = "<data><MaxSleepHour>8</MaxSleepHour><SleepFirstHour>2</SleepFirstHour></data>";
 
@@ -300,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
     kit::CaseName());
 
 TEST_F(RerevariTest, NoSaveYetMeansNoAbsence) {
-  engine::Clock::setNow(kNow + 3600);
+  engine::Clock::setNow(kit::kPinnedNow + 3600);
   EXPECT_EQ(started().loadLocalTime(), 0);
 }
 

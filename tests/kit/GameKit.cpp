@@ -7,13 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "bridge/CommonFunction.h"
 #include "bridge/GameServices.h"
+#include "engine/audio/NullAudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Scene.h"
 #include "frame/Game.h"
 #include "platform/desktop/DesktopCommonFunction.h"
 #include "platform/desktop/DesktopGameServices.h"
@@ -21,18 +23,13 @@
 #include "platform/desktop/ShareLog.h"
 #include "services/Settings.h"
 #include "tests/kit/MakerServerSettings.h"
+#include "tests/kit/Readback.h"
+#include "tests/kit/TempFolder.h"
 
 namespace kit {
 
 namespace {
 constexpr char kSettingsFile[] = "settings.json";
-
-std::string readWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> readLines(const std::string& path) {
   std::vector<std::string> lines;
@@ -64,8 +61,7 @@ GameKit::GameKit(Options options) : Kit(options.framePixels) {
   engine::Application::setCurrentLanguage(options.language);
   // The frame loop runs from launch, so replies and device events arrive before any scene.
   engine::Director::getInstance()->startAnimation();
-  pointSettingsAt(options.makerServer.empty() ? "http://127.0.0.1:" + std::to_string(closedPort_.port())
-                                              : options.makerServer);
+  pointSettingsAt(options.makerServer.empty() ? closedPort_.baseUrl() : options.makerServer);
   installDeviceSide(options);
   if (!options.storePath.empty()) {
     engine::KeyValueStore::closeShared();
@@ -93,8 +89,32 @@ Game& GameKit::game() const { return *Game::getInstance(); }
 void GameKit::seed(long value) { srand48(value); }
 
 void GameKit::relaunch() {
+  // A running screen keeps links into the game (the record screen its Player, a food card its Collection):
+  // it leaves for an empty scene, applied within the frame, before the game goes. A Director reset would
+  // drop the view as well.
+  if (scene()) {
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    step();
+  }
   Game::destroyInstance();
   Game::getInstance();
+}
+
+engine::Node* GameKit::named(const std::string& name) const {
+  engine::Node* node = findByName(name);
+  EXPECT_NE(node, nullptr) << "no node named " << name << " in\n" << dumpTree(scene());
+  return node;
+}
+
+void GameKit::tapNamed(const std::string& name) {
+  engine::Node* node = named(name);
+  ASSERT_TRUE(node && isShown(node)) << name << " is not shown";
+  tap(node);
+}
+
+void GameKit::failForNoScreen() const {
+  ADD_FAILURE() << "the running scene holds no screen of the type asked for in\n" << dumpTree(scene());
+  std::abort();
 }
 
 void GameKit::pointSettingsAt(const std::string& baseUrl) {
@@ -106,7 +126,7 @@ void GameKit::pointSettingsAt(const std::string& baseUrl) {
     overrides.String(baseUrl.c_str());
   }
   overrides.EndObject();
-  std::ofstream(dataFolder().file(kSettingsFile)) << buffer.GetString();
+  writeFile(dataFolder().file(kSettingsFile), buffer.GetString());
   Settings::getInstance()->reload();
 }
 
@@ -133,11 +153,36 @@ std::vector<std::string> GameKit::adCalls() const {
   return withoutTimestamps(readLines(dataFolder().file(DesktopCommonFunction::kAdRecordFile)));
 }
 
-bool GameKit::adCalled(const std::string& prefix) const {
-  for (const std::string& call : adCalls()) {
+int GameKit::adCallCount(const std::string& prefix) const {
+  int count = 0;
+  for (const std::string& call : adCalls()) count += call.compare(0, prefix.size(), prefix) == 0;
+  return count;
+}
+
+namespace {
+
+engine::NullAudioEngine* nullAudio() {
+  auto* audio = dynamic_cast<engine::NullAudioEngine*>(engine::SimpleAudioEngine::getInstance());
+  EXPECT_NE(audio, nullptr) << "another audio engine than the null one is installed";
+  return audio;
+}
+
+}  // namespace
+
+std::vector<std::string> GameKit::audioCalls() const {
+  engine::NullAudioEngine* audio = nullAudio();
+  return audio ? audio->calls() : std::vector<std::string>{};
+}
+
+bool GameKit::audioCalled(const std::string& prefix) const {
+  for (const std::string& call : audioCalls()) {
     if (call.compare(0, prefix.size(), prefix) == 0) return true;
   }
   return false;
+}
+
+void GameKit::clearAudioCalls() const {
+  if (engine::NullAudioEngine* audio = nullAudio()) audio->clearCalls();
 }
 
 std::vector<std::string> GameKit::shares() const { return readLines(dataFolder().file(ShareLog::kRecordFile)); }
@@ -147,7 +192,7 @@ std::vector<std::string> GameKit::openedLinks() const {
 }
 
 std::string GameKit::notifications() const {
-  return readWhole(dataFolder().file(DesktopCommonFunction::kNotificationFile));
+  return engine::FileUtils::readFile(dataFolder().file(DesktopCommonFunction::kNotificationFile)).value_or("");
 }
 
 }  // namespace kit

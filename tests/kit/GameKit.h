@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
 #include "tests/kit/ClosedPort.h"
 #include "tests/kit/Kit.h"
 
@@ -15,7 +16,7 @@ class Game;
 namespace kit {
 
 // The real game booted for one test, over a kit::Kit (null renderer, temporary data folder, clock pinned
-// to Kit::kPinnedNow). On construction, in this order: the device language, the frame loop started (so
+// to kit::kPinnedNow). On construction, in this order: the device language, the frame loop started (so
 // replies and device events arrive without a scene), every maker server address of the settings pointed
 // at `makerServer` (by default a closed loopback port, so nothing leaves the machine and every request is
 // refused), the desktop device side (DesktopCommonFunction, recording into the data folder) installed as
@@ -67,14 +68,41 @@ class GameKit : public Kit {
   // Seeds the game's generator again.
   void seed(long value);
   // Ends the game context and starts it again over the same data folder, as the next launch of the app
-  // would (the device side's records carry on).
+  // would (the device side's records carry on). A running screen is left for an empty scene first.
   void relaunch();
+
+  // The running screen of type T (the layer a scene() wraps), or null while another runs.
+  template <typename T>
+  T* runningScreen() const {
+    if (engine::Scene* running = scene()) {
+      for (const auto& child : running->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child.get())) return found;
+      }
+    }
+    return nullptr;
+  }
+  // The same for a test that cannot go on without it: fails with the tree when another screen runs.
+  template <typename T>
+  T& screen() const {
+    T* found = runningScreen<T>();
+    if (!found) failForNoScreen();
+    return *found;
+  }
+  // The node of the running scene named `name`; the test fails (showing the tree) when there is none.
+  engine::Node* named(const std::string& name) const;
+  // Taps the named node at its place on screen; it must be shown.
+  void tapNamed(const std::string& name);
 
   // The device side's records, read back from the data folder.
   // Every ad call in order, "name(argument, ...)", as DesktopCommonFunction writes ads.log.
   std::vector<std::string> adCalls() const;
-  // Whether some ad call starts with `prefix` ("initAdmob", "showImobile(1180001").
-  bool adCalled(const std::string& prefix) const;
+  // How many ad calls start with `prefix` ("initAdmob", "showImobile(1180001").
+  int adCallCount(const std::string& prefix) const;
+  bool adCalled(const std::string& prefix) const { return adCallCount(prefix) > 0; }
+  // Every call the (null) audio engine took since the last clearAudioCalls(), "name argument ...".
+  std::vector<std::string> audioCalls() const;
+  bool audioCalled(const std::string& prefix) const;
+  void clearAudioCalls() const;
   // shares.jsonl, one JSON object a line.
   std::vector<std::string> shares() const;
   // links.log, one opened address a line.
@@ -86,6 +114,7 @@ class GameKit : public Kit {
   void pointSettingsAt(const std::string& baseUrl);
   void installDeviceSide(const Options& options);
   void uninstallDeviceSide();
+  [[noreturn]] void failForNoScreen() const;
 
   ClosedPort closedPort_;
   DesktopCommonFunction* device_ = nullptr;

@@ -35,4 +35,8 @@ bool stepFramesUntil(const std::function<bool()>& done) {
   return repeatUntil([] { engine::Director::getInstance()->step(kFrameSeconds); }, done);
 }
 
+bool stepFramesUntilIdle() {
+  return stepFramesUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
+}
+
 }  // namespace kit

@@ -20,4 +20,7 @@ bool pollUntilIdle(engine::HttpClient& client);
 // For code that uses the shared client, which the frames poll.
 bool stepFramesUntil(const std::function<bool()>& done);
 
+// Plays frames until the shared client has nothing left to deliver.
+bool stepFramesUntilIdle();
+
 }  // namespace kit

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -29,7 +29,6 @@ void collect(Node* node, const std::function<bool(const Node&)>& matches, std::v
 }  // namespace
 
 Kit::Kit(engine::Size framePixels, engine::ResolutionPolicy policy) {
-  engine::setLogSink([this](const std::string& line) { logLines_.push_back(line); });
   engine::Clock::setNow(kPinnedNow);
 
   Director* director = Director::getInstance();
@@ -55,16 +54,26 @@ Kit::~Kit() {
   engine::FileUtils::getInstance()->setSearchPaths({});
   engine::FileUtils::getInstance()->setWritablePath(previousWritablePath_);
   engine::Clock::useSystemTime();
-  engine::setLogSink({});
 }
 
 void Kit::run(engine::RefPtr<engine::Scene> scene) {
-  ASSERT_TRUE(scene) << "Kit::run got no scene: its create() failed (see the log: " << logLines_.size() << " lines)";
+  ASSERT_TRUE(scene) << "Kit::run got no scene: its create() failed (see the log: " << log_.lines().size() << " lines)";
   Director::getInstance()->runWithScene(std::move(scene));
   step();
 }
 
 engine::Scene* Kit::scene() const { return Director::getInstance()->getRunningScene(); }
+
+void Kit::setLocalTime(int month, int day, int hour, int minute) {
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_isdst = -1;
+  engine::Clock::setNow(std::mktime(&local));
+}
 
 void Kit::step() { Director::getInstance()->step(kFrameSeconds); }
 
@@ -152,12 +161,5 @@ RecordingRenderer& Kit::recordDraws() {
 }
 
 engine::KeyValueStore& Kit::store() const { return *engine::KeyValueStore::getInstance(); }
-
-bool Kit::logged(const std::string& part) const {
-  for (const std::string& line : logLines_) {
-    if (line.find(part) != std::string::npos) return true;
-  }
-  return false;
-}
 
 }  // namespace kit

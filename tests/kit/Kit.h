@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +10,8 @@
 #include "engine/base/Vec2.h"
 #include "engine/director/GLView.h"
 #include "engine/director/KeyCode.h"
+#include "tests/kit/CapturedLog.h"
+#include "tests/kit/PinnedNow.h"
 #include "tests/kit/RecordingRenderer.h"
 #include "tests/kit/TempFolder.h"
 
@@ -37,7 +38,6 @@ namespace kit {
 class Kit {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
-  static constexpr std::time_t kPinnedNow = 1700000000;  // 2023-11-14 22:13:20 UTC
   static constexpr float kDesignWidth = 640.0f;
   static constexpr float kDesignHeight = 960.0f;
 
@@ -50,6 +50,9 @@ class Kit {
   // Runs the first scene and plays one frame, so the scene has entered.
   void run(engine::RefPtr<engine::Scene> scene);
   engine::Scene* scene() const;
+
+  // Pins the clock to this local minute of 2026 (month 1 to 12).
+  static void setLocalTime(int month, int day, int hour, int minute);
 
   // One frame of 1/60 s; advance() plays whole frames, seconds rounded to the nearest.
   void step();
@@ -83,20 +86,20 @@ class Kit {
   engine::KeyValueStore& store() const;
   const TempFolder& dataFolder() const { return dataFolder_; }
 
-  const std::vector<std::string>& logLines() const { return logLines_; }
-  // Whether any captured line contains `part`.
-  bool logged(const std::string& part) const;
-  void clearLog() { logLines_.clear(); }
+  const std::vector<std::string>& logLines() const { return log_.lines(); }
+  bool logged(const std::string& part) const { return log_.contains(part); }
+  void clearLog() { log_.clear(); }
 
  private:
   void sendTouches(const std::vector<engine::Vec2>& points, int firstFinger,
                    void (engine::GLView::*handler)(const std::vector<engine::TouchPoint>&));
 
+  // First, so that it holds every line from the start to the end of the engine's teardown.
+  CapturedLog log_;
   TempFolder dataFolder_;
   std::string previousWritablePath_;
   engine::RefPtr<engine::GLView> view_;
   RecordingRenderer* recorder_ = nullptr;
-  std::vector<std::string> logLines_;
 };
 
 }  // namespace kit

@@ -82,17 +82,25 @@ MakerServer::MakerServer(Scheme scheme, int port) {
 
 MakerServer::~MakerServer() { stop(); }
 
-void MakerServer::setFault(const std::string& path, const std::string& kind) const {
+void MakerServer::tell(const std::string& pathAndQuery) const {
   engine::HttpClient client;
   engine::HttpRequestScope scope;
-  bool confirmed = false;
-  engine::HttpRequest request(engine::HttpRequest::Type::Get, url("/test/fail?path=" + path + "&kind=" + kind));
-  request.setCallback(
-      [&confirmed](engine::HttpClient*, const engine::HttpResponse& response) { confirmed = response.succeeded(); });
+  bool answered = false;
+  std::string error;
+  engine::HttpRequest request(engine::HttpRequest::Type::Get, url(pathAndQuery));
+  request.setCallback([&answered, &error](engine::HttpClient*, const engine::HttpResponse& response) {
+    answered = true;
+    if (!response.succeeded()) error = response.errorText();
+  });
   client.send(request, scope);
-  if (!pollUntil(client, [&confirmed] { return confirmed; })) {
-    throw std::runtime_error("mirelo4-maker-server did not confirm the fault " + kind + " for " + path);
+  if (!pollUntil(client, [&answered] { return answered; })) {
+    throw std::runtime_error("mirelo4-maker-server did not answer " + pathAndQuery);
   }
+  if (!error.empty()) throw std::runtime_error("mirelo4-maker-server refused " + pathAndQuery + ": " + error);
+}
+
+void MakerServer::setFault(const std::string& path, const std::string& kind) const {
+  tell("/test/fail?path=" + path + "&kind=" + kind);
 }
 
 void MakerServer::stop() {

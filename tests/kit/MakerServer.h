@@ -28,9 +28,11 @@ class MakerServer {
   // The base URL followed by `pathAndQuery` ("/time?at=0").
   std::string url(const std::string& pathAndQuery) const { return baseUrl_ + pathAndQuery; }
 
+  // Sends one of the server's /test/ switches ("/test/checkin?dialogad=1&userid=42") and waits for it to
+  // be taken. Throws when the server does not confirm; HTTP servers only, since nothing trusts the HTTPS one.
+  void tell(const std::string& pathAndQuery) const;
   // Makes the server answer requests to `path` with a fault ("500", "timeout", "garbage"; "none" ends it)
-  // through its /test/fail switch. Throws when the server does not confirm; HTTP servers only, since
-  // nothing trusts the HTTPS one.
+  // through its /test/fail switch.
   void setFault(const std::string& path, const std::string& kind) const;
 
   // The path of the built program.

@@ -27,6 +27,14 @@ engine::Color3B shownColor(const engine::Node* node) { return node->getDisplayed
 
 engine::Rect worldBox(const engine::Node* node) { return engine::worldBox(node); }
 
+engine::Node* findNamedUnder(engine::Node* root, const std::string& name) {
+  if (root->getName() == name) return root;
+  for (const auto& child : root->getChildren()) {
+    if (engine::Node* found = findNamedUnder(child.get(), name)) return found;
+  }
+  return nullptr;
+}
+
 std::string dumpTree(const engine::Node* root) {
   std::string out;
   if (root) dump(root, 0, out);

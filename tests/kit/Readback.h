@@ -23,6 +23,9 @@ std::uint8_t shownOpacity(const engine::Node* node);
 engine::Color3B shownColor(const engine::Node* node);
 // The node's content rectangle in world design points.
 engine::Rect worldBox(const engine::Node* node);
+// The first node named `name` in the subtree under `root` (itself included), depth first in draw order, or null:
+// for trees outside the running scene, such as the device overlay.
+engine::Node* findNamedUnder(engine::Node* root, const std::string& name);
 // The subtree, one node a line (getDescription), indented by depth: for failure messages.
 std::string dumpTree(const engine::Node* root);
 

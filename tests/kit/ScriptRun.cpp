@@ -29,12 +29,19 @@ std::string environmentName(const std::string& key) {
 
 }  // namespace
 
+const rapidjson::Value* dumpedNode(const rapidjson::Document& dump, const std::string& name) {
+  for (const rapidjson::Value& node : dump["nodes"].GetArray()) {
+    if (name == node["name"].GetString()) return &node;
+  }
+  return nullptr;
+}
+
 std::string ScriptRun::programPath() { return binaryDir() + "/mirelo4"; }
 
 ScriptRun::ScriptRun() {
   // One for the test process, held to its end so that no other program takes the port.
   static ClosedPort* port = new ClosedPort();
-  closedPort_ = port->port();
+  closedBaseUrl_ = port->baseUrl();
 }
 
 ScriptRun::~ScriptRun() = default;
@@ -54,13 +61,13 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
                                    "--start",    start,
                                    "--script",   scriptFile};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::map<std::string, std::string> values;
-  std::string makerAddress = makerServer.empty() ? "http://127.0.0.1:" + std::to_string(closedPort_) : makerServer;
-  for (const std::string& key : makerServerSettingKeys()) values[key] = makerAddress;
-  for (const auto& [key, value] : settings) values[key] = value;
-  // The run's own entries first: the first of a name is the one a program reads.
-  std::vector<std::string> environment = {"TZ=" + timeZone};
-  for (const auto& [key, value] : values) environment.push_back(environmentName(key) + "=" + value);
+  std::string makerAddress = makerServer.empty() ? closedBaseUrl_ : makerServer;
+  // The run's own entries first: the first of a name is the one a program reads. UTC, so local times are the
+  // same on every machine.
+  std::vector<std::string> environment = {"TZ=UTC"};
+  for (const std::string& key : makerServerSettingKeys()) {
+    environment.push_back(environmentName(key) + "=" + makerAddress);
+  }
   for (char** entry = environ; *entry; ++entry) environment.push_back(*entry);
 
   std::vector<char*> argvPointers;

@@ -3,10 +3,10 @@
 #include <rapidjson/document.h>
 
 #include <ctime>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "tests/kit/PinnedNow.h"
 #include "tests/kit/TempFolder.h"
 
 namespace kit {
@@ -16,33 +16,28 @@ namespace kit {
 // in a fresh working folder, so the script's `dump state.json` and `screenshot shot.png` land there.
 //
 //   kit::ScriptRun run;
-//   kit::ScriptResult result = run.play("tap next\ndump state.json\n");
+//   kit::ScriptRun::Result result = run.play("tap next\ndump state.json\n");
 //   ASSERT_EQ(result.exitCode, 0) << result.output;
 //   rapidjson::Document state = run.dump("state.json");
 //
 // Every maker-server address of the settings (kit::makerServerSettingKeys) points at `makerServer`, by default a
-// closed loopback port, so no run leaves the machine. The data folder lasts as long as the object: play() again to
-// restart on the same progress (after a `kill`, say). A test that uses it makes its executable depend on the mirelo4
-// target.
+// closed loopback port, so no run leaves the machine; the run's time zone is UTC. The data folder lasts as long as the
+// object: play() again to restart on the same progress (after a `kill`, say). A test that uses it makes its executable
+// depend on the mirelo4 target.
 class ScriptRun {
  public:
   static constexpr long kSeed = 1;
-  static constexpr std::time_t kNow = 1700000000;  // 2023-11-14 22:13:20 UTC
   // A run that takes longer is killed and fails the test.
   static constexpr int kTimeoutSeconds = 120;
 
   long seed = kSeed;
-  std::time_t now = kNow;
+  std::time_t now = kPinnedNow;
   // The --start screen: by default the app's own, the splash then the home screen.
   std::string start = "splash";
-  // The local time zone of the run, so local times are the same on every machine.
-  std::string timeZone = "UTC";
   // Scheme, host and port of a loopback maker server (kit::MakerServer::baseUrl); empty: a closed port.
   std::string makerServer;
   // More options, as given on the command line ("--lang", "ja").
   std::vector<std::string> arguments;
-  // Settings for the run (key: value), passed as MIRELO4_SETTING_<KEY>.
-  std::map<std::string, std::string> settings;
 
   ScriptRun();
   ~ScriptRun();
@@ -68,7 +63,10 @@ class ScriptRun {
  private:
   TempFolder work_;
   TempFolder data_;
-  int closedPort_;
+  std::string closedBaseUrl_;
 };
+
+// The node of a scene dump (a script's `dump`, SceneDump's JSON) named `name`, or null.
+const rapidjson::Value* dumpedNode(const rapidjson::Document& dump, const std::string& name);
 
 }  // namespace kit

@@ -7,18 +7,18 @@
 
 #include "bridge/CommonFunction.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "lives/Heart.h"
 #include "services/DataManager.h"
 #include "services/Settings.h"
+#include "tests/kit/CapturedLog.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/HttpPump.h"
-#include "tests/kit/MakerServer.h"
+#include "tests/kit/MakerServerSuite.h"
+#include "tests/kit/PinnedNow.h"
 #include "tests/rules/StoreFixture.h"
 
 namespace {
-constexpr std::time_t kNow = 1700000000;
 constexpr int kInterval = Heart::kDefaultSecondPerHeart;
 
 // The device side answers the engine's clock, which the tests set.
@@ -32,12 +32,10 @@ class HeartTest : public StoreFixture {
   void SetUp() override {
     StoreFixture::SetUp();
     CommonFunction::setInstance(std::make_unique<ClockDevice>());
-    engine::Clock::setNow(kNow);
-    engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+    engine::Clock::setNow(kit::kPinnedNow);
   }
   // Not in TearDown, which restart() also runs.
   ~HeartTest() override {
-    engine::setLogSink({});
     engine::Clock::useSystemTime();
     CommonFunction::setInstance(nullptr);
   }
@@ -45,21 +43,14 @@ class HeartTest : public StoreFixture {
   // The stored state of a counter that last saved `secondsAgo` seconds before now holding `count` hearts.
   static void storeState(int count, int secondsAgo) {
     DataManager::getInstance()->saveData(Heart::kHeartCountKey, count, true);
-    DataManager::getInstance()->saveData("HM_LAST_SAVE_TIME", std::to_string(kNow - secondsAgo), true);
+    DataManager::getInstance()->saveData("HM_LAST_SAVE_TIME", std::to_string(kit::kPinnedNow - secondsAgo), true);
   }
   static std::unique_ptr<Heart> started(int maxHeart = Heart::kDefaultMaxHeart, int interval = kInterval) {
     auto heart = std::make_unique<Heart>();
     heart->init(maxHeart, interval);
     return heart;
   }
-  bool logged(const std::string& part) const {
-    for (const std::string& line : logLines) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  std::vector<std::string> logLines;
+  kit::CapturedLog log;
 };
 
 struct RestoreCase {
@@ -84,13 +75,13 @@ TEST_P(HeartRestore, CreditsTheHeartsEarnedWhileAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeartRestore,
-    ::testing::Values(
-        RestoreCase{"a new installation starts full with the interval now", false, 0, 0, 5, 1800},
-        RestoreCase{"filling up restarts the interval now", true, 2, 3 * kInterval + 100, 5, 1800},
-        RestoreCase{"leftover time carries over", true, 1, 2 * kInterval + 100, 3, 1700},
-        RestoreCase{"half an interval earns nothing yet", true, 4, kInterval / 2, 4, 900},
-        RestoreCase{"a full counter keeps its interval start", true, 5, 3 * kInterval, 5, 1800 - 3 * kInterval},
-        RestoreCase{"a clock set back earns nothing", true, 2, -600, 2, 2400}),
+    ::testing::Values(RestoreCase{"a new installation starts full with the interval now", false, 0, 0, 5, 1800},
+                      RestoreCase{"filling up restarts the interval now", true, 2, 3 * kInterval + 100, 5, 1800},
+                      RestoreCase{"leftover time carries over", true, 1, 2 * kInterval + 100, 3, 1700},
+                      RestoreCase{"half an interval earns nothing yet", true, 4, kInterval / 2, 4, 900},
+                      RestoreCase{"a full counter keeps its interval start", true, 5, 3 * kInterval, 5,
+                                  1800 - 3 * kInterval},
+                      RestoreCase{"a clock set back earns nothing", true, 2, -600, 2, 2400}),
     kit::CaseName());
 
 TEST_F(HeartTest, SpendingFromFullStartsTheTimerAndFromBelowDoesNot) {
@@ -195,50 +186,29 @@ TEST_F(HeartTest, TimeRequestIsAnAuthorizedPostToTheConfiguredHttpsEndpoint) {
 }
 
 // Against the maker-server emulator, whose lives route checks the shipped user and password.
-class HeartServerTest : public HeartTest {
+class HeartServerTest : public kit::MakerServerSuite<HeartTest> {
  protected:
-  static void SetUpTestSuite() { server = new kit::MakerServer(); }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-  }
   void SetUp() override {
     setenv("MIRELO4_SETTING_LIVES_SERVER_URL", server->baseUrl().c_str(), 1);
     HeartTest::SetUp();
-    control("/test/lives?shift=0&reply=time");
-    control("/test/fail?path=/brackenfold/getCurrentTime.php&kind=none");
+    server->tell("/test/lives?shift=0&reply=time");
+    server->setFault("/brackenfold/getCurrentTime.php", "none");
   }
   ~HeartServerTest() override {
     unsetenv("MIRELO4_SETTING_LIVES_SERVER_URL");
     Settings::getInstance()->reload();
   }
 
-  // Tells the emulator how to answer from now on.
-  static void control(const std::string& pathAndQuery) {
-    engine::HttpRequest request(engine::HttpRequest::Type::Get, server->url(pathAndQuery));
-    bool done = false;
-    request.setCallback([&done](engine::HttpClient*, const engine::HttpResponse& response) {
-      done = response.succeeded();
-    });
-    engine::HttpRequestScope scope;
-    engine::HttpClient::getInstance()->send(request, scope);
-    ASSERT_TRUE(kit::pollUntil(*engine::HttpClient::getInstance(), [&done] { return done; }))
-        << "the emulator did not take " << pathAndQuery;
-  }
   // Asks the server for the time and waits for the reply to be handled.
   static void askServer(Heart& heart) {
     heart.updateServerTime();
     ASSERT_EQ(heart.getManager().getStatus(), HeartManager::kStatusRequesting);
     ASSERT_TRUE(kit::pollUntilIdle(*engine::HttpClient::getInstance())) << "no reply from the emulator";
   }
-
-  static kit::MakerServer* server;
 };
 
-kit::MakerServer* HeartServerTest::server = nullptr;
-
 TEST_F(HeartServerTest, FirstReplyRecordsTheOffsetForGood) {
-  control("/test/lives?shift=-3600");
+  server->tell("/test/lives?shift=-3600");
   std::unique_ptr<Heart> heart = started();
   heart->setCanGetServerTime(true);
   ASSERT_TRUE(kit::pollUntilIdle(*engine::HttpClient::getInstance()));
@@ -247,11 +217,11 @@ TEST_F(HeartServerTest, FirstReplyRecordsTheOffsetForGood) {
   // The emulator answers from the real clock, an hour behind; the device clock is pinned.
   const int offset = manager.getTimeDiff();
   EXPECT_TRUE(manager.getHasTimeDiffRecord());
-  EXPECT_EQ(offset, static_cast<int>(kNow - manager.getServerTime()));
+  EXPECT_EQ(offset, static_cast<int>(kit::kPinnedNow - manager.getServerTime()));
   EXPECT_EQ(manager.getCheatTime(), 0);
   EXPECT_EQ(storedText("HM_HAS_DT_RECORD"), "1");
   EXPECT_EQ(storedText("HM_DIFF_TIME"), std::to_string(offset));
-  EXPECT_TRUE(logged("current server time: "));
+  EXPECT_TRUE(log.contains("current server time: "));
 
   heart.reset();
   restart();
@@ -271,7 +241,7 @@ TEST_F(HeartServerTest, ADeviceClockMovedForwardEarnsNothing) {
   EXPECT_NEAR(heart->getManager().getCheatTime(), 2 * 3600, 5);
   heart->tick();
   EXPECT_EQ(heart->getHeartCount(), 1) << "four intervals on the device clock, none on the server's";
-  EXPECT_TRUE(logged("HeartManager - cheat time: "));
+  EXPECT_TRUE(log.contains("HeartManager - cheat time: "));
 }
 
 TEST_F(HeartServerTest, AServerAskedNoMoreLeavesTheClockUncorrected) {
@@ -301,14 +271,14 @@ TEST_P(HeartServerFault, TurnsTheCorrectionOffAndKeepsTheRecord) {
   const int offset = heart->getManager().getTimeDiff();
   ASSERT_NE(heart->getManager().getServerTime(), 0);
 
-  control(GetParam().control);
+  server->tell(GetParam().control);
   engine::Clock::advance(3600);
   askServer(*heart);
   EXPECT_EQ(heart->getManager().getServerTime(), 0);
   EXPECT_EQ(heart->getManager().getCheatTime(), 0);
   EXPECT_EQ(heart->getManager().getTimeDiff(), offset);
   EXPECT_EQ(storedText("HM_DIFF_TIME"), std::to_string(offset));
-  EXPECT_TRUE(logged(GetParam().logLine));
+  EXPECT_TRUE(log.contains(GetParam().logLine));
   EXPECT_NE(heart->getManager().getStatus(), HeartManager::kStatusRequesting);
 }
 
@@ -316,8 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HeartServerFault,
     ::testing::Values(
         FaultCase{"status 500", "/test/fail?path=/brackenfold/getCurrentTime.php&kind=500", "error buffer: "},
-        FaultCase{"a body that is no JSON", "/test/fail?path=/brackenfold/getCurrentTime.php&kind=garbage",
-                  "holds no"},
+        FaultCase{"a body that is no JSON", "/test/fail?path=/brackenfold/getCurrentTime.php&kind=garbage", "holds no"},
         FaultCase{"an object without the time", "/test/lives?reply=no-time", "holds no"},
         FaultCase{"the time as a number", "/test/lives?reply=wrong-type", "holds no"},
         FaultCase{"an array", "/test/lives?reply=not-object", "holds no"}),
@@ -330,8 +299,8 @@ TEST_F(HeartServerTest, AWrongPasswordIsRefusedAndNeverLogged) {
   ASSERT_TRUE(kit::pollUntilIdle(*engine::HttpClient::getInstance()));
   EXPECT_EQ(heart->getManager().getServerTime(), 0);
   EXPECT_FALSE(heart->getManager().getHasTimeDiffRecord());
-  EXPECT_TRUE(logged("error buffer: "));
-  for (const std::string& line : logLines) {
+  EXPECT_TRUE(log.contains("error buffer: "));
+  for (const std::string& line : log.lines()) {
     EXPECT_EQ(line.find("Wrong0000Password"), std::string::npos) << line;
     EXPECT_EQ(line.find("Vq4nT8xLm2Rw6KpZ"), std::string::npos) << line;
   }

@@ -76,7 +76,7 @@ TEST_F(GameSceneDayTest, ASeededRunShowsEachMorning) {
     EXPECT_TRUE(f.enabled("dontEat"));
     if (i + 1 < mornings.size()) {
       f.leave();
-      f.tapNamed("nextDay");
+      f.kit.tapNamed("nextDay");
     }
   }
 }
@@ -99,7 +99,7 @@ TEST_F(GameSceneDayTest, TheTransitionShowsEachPartAtItsTime) {
     f.playUntil(moment.at);
     SCOPED_TRACE("at " + std::to_string(moment.at));
     for (const char* name : moment.shown) EXPECT_TRUE(f.shownAndOpaque(name)) << name;
-    for (const char* name : moment.notYet) EXPECT_EQ(kit::shownOpacity(f.named(name)), 0) << name;
+    for (const char* name : moment.notYet) EXPECT_EQ(kit::shownOpacity(f.kit.named(name)), 0) << name;
   }
   EXPECT_FALSE(f.screen().getIsBusy());
   EXPECT_TRUE(f.enabled("eat"));
@@ -138,7 +138,7 @@ class StarvingWarning : public GameSceneDayTest, public testing::WithParamInterf
 TEST_P(StarvingWarning, ShowsWhenNotEatingWouldStarve) {
   f.open();
   morningWith(GetParam().stomach, GetParam().stamina);
-  EXPECT_EQ(kit::shownOpacity(f.named("warning")), GetParam().shown ? 255 : 0);
+  EXPECT_EQ(kit::shownOpacity(f.kit.named("warning")), GetParam().shown ? 255 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StarvingWarning,
@@ -170,7 +170,7 @@ TEST_F(GameSceneDayTest, ALongFoodNameUsesTheSmallLabel) {
     f.screen().playTransitionAnimation();
     f.finishTransition();
     EXPECT_TRUE(f.shownAndOpaque(name.shown)) << name.name;
-    EXPECT_EQ(kit::shownOpacity(f.named(name.transparent)), 0) << name.name;
+    EXPECT_EQ(kit::shownOpacity(f.kit.named(name.transparent)), 0) << name.name;
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(GameSceneDayTest, EatingShowsTheGainsThenTheNewVitals) {
   f.open();
   f.finishTransition();
   f.food().currentRisk = 0;
-  f.tapNamed("eat");
+  f.kit.tapNamed("eat");
   EXPECT_TRUE(f.screen().getIsBusy());
   EXPECT_EQ(f.text("headline"), "食べた");
   EXPECT_EQ(f.text("stomachChange"), "+70");
@@ -190,7 +190,7 @@ TEST_F(GameSceneDayTest, EatingShowsTheGainsThenTheNewVitals) {
   EXPECT_TRUE(f.shownAndOpaque("headline"));
   EXPECT_TRUE(f.shownAndOpaque("resultText"));
   EXPECT_EQ(f.text("stomachValue"), "50") << "the morning's value until the change shows";
-  EXPECT_EQ(kit::shownOpacity(f.named("stomachChange")), 0);
+  EXPECT_EQ(kit::shownOpacity(f.kit.named("stomachChange")), 0);
 
   f.kit.advance(0.5);
   EXPECT_TRUE(f.shownAndOpaque("stomachChange"));
@@ -213,7 +213,7 @@ TEST_F(GameSceneDayTest, AFoodThatTakesAVitalShowsItsLossWithItsSign) {
   f.food().currentRisk = 0;
   f.food().stomach = -10;
   f.food().stamina = 20;
-  f.tapNamed("eat");
+  f.kit.tapNamed("eat");
   EXPECT_EQ(f.text("stomachChange"), "-10");
   EXPECT_EQ(f.text("staminaChange"), "+20");
 }
@@ -279,7 +279,7 @@ TEST_F(GameSceneDayTest, ASecondTapOnEatOnlyPlaysTheSound) {
   f.open();
   f.finishTransition();
   f.food().currentRisk = 0;
-  f.tapNamed("eat");
+  f.kit.tapNamed("eat");
   f.clearSounds();
   const int stomach = f.player().stomach;
   // The menu is disabled by the first tap, so the second reaches the button's operation only this way.
@@ -295,7 +295,7 @@ TEST_F(GameSceneDayTest, NextDayDrawsTheNextDaysFood) {
   f.finishTransition();
   f.eat(0);
   f.clearSounds();
-  f.tapNamed("nextDay");
+  f.kit.tapNamed("nextDay");
   EXPECT_EQ(f.soundsPlayed(), std::vector<std::string>{"sounds/S391-022.mp3"});
   EXPECT_EQ(f.screen().getRun().day, 2);
   EXPECT_EQ(f.text("dayNumber"), "2");

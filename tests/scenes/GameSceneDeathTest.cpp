@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ads/AdsManager.h"
-#include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
@@ -23,7 +21,6 @@
 #include "scenes/HomeScene.h"
 #include "scenes/RecordScene.h"
 #include "services/AudioManager.h"
-#include "services/Settings.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/Readback.h"
 #include "tests/scenes/GameSceneFixture.h"
@@ -54,16 +51,7 @@ class CapturingRenderer : public engine::NullRenderer {
 
 class GameSceneDeathTest : public testing::Test {
  protected:
-  GameSceneDeathTest() {
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 2;
-    local.tm_mday = 7;
-    local.tm_hour = 9;
-    local.tm_min = 5;
-    local.tm_isdst = -1;
-    engine::Clock::setNow(std::mktime(&local));
-  }
+  GameSceneDeathTest() { kit::Kit::setLocalTime(3, 7, 9, 5); }
 
   Record newestRecord() const { return f.kit.game().getRecordManager()->getCanReadRecord().front(); }
   Collection& collectionOf(const FoodInfo& food) const {
@@ -76,17 +64,6 @@ class GameSceneDeathTest : public testing::Test {
     FoodInfo& food = f.food();
     f.eat(100);
     return food;
-  }
-  // Leaves the seeded run's foods until the wanderer starves on day 3.
-  void starve() {
-    f.open();
-    for (int day = 1; day < 3; ++day) {
-      f.finishTransition();
-      f.leave();
-      f.tapNamed("nextDay");
-    }
-    f.finishTransition();
-    f.leave();
   }
   // The rewarded video counts as not loaded: one is showing.
   void noVideoReady() {
@@ -105,7 +82,7 @@ TEST_F(GameSceneDeathTest, ADeathByFoodIsWrittenWithItsCauseAndCounted) {
   const std::string name = food.name;
   f.food().currentRisk = 100;
   f.clearSounds();
-  f.tapNamed("eat");
+  f.kit.tapNamed("eat");
   EXPECT_EQ(f.soundsPlayed(), (std::vector<std::string>{"sounds/S321-1014.mp3", "sounds/S331-022.mp3"}));
   EXPECT_TRUE(f.player().isDead);
   EXPECT_TRUE(f.screen().getIsBusy());
@@ -127,15 +104,13 @@ TEST_F(GameSceneDeathTest, ADeathByFoodIsWrittenWithItsCauseAndCounted) {
   EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), kStartingTaruPower);
 
   EXPECT_EQ(f.text("comment"), "死因:" + food.deathCause);
-  char picture[32];
-  std::snprintf(picture, sizeof picture, "death_%02d.png", food.deathImage == 0 ? 1 : food.deathImage);
-  EXPECT_EQ(f.picture("character"), picture);
+  EXPECT_EQ(f.picture("character"), "death_05.png");
   EXPECT_EQ(f.picture("background"), "bg_die.png");
   EXPECT_EQ(f.picture("paper"), "bg_paper_dead.png");
-  EXPECT_GT(f.named("character")->getPositionX(), Game::SCREEN_SIZE.width);
+  EXPECT_GT(f.kit.named("character")->getPositionX(), Game::SCREEN_SIZE.width);
 
   f.kit.advance(1.9);
-  EXPECT_EQ(f.named("character")->getPositionX(), Game::SCREEN_CENTER.x);
+  EXPECT_EQ(f.kit.named("character")->getPositionX(), Game::SCREEN_CENTER.x);
   EXPECT_TRUE(f.shownAndOpaque("deathHeadline"));
   EXPECT_FALSE(f.enabled("retry"));
   f.kit.advance(0.1);
@@ -150,7 +125,7 @@ TEST_F(GameSceneDeathTest, StarvationIsWrittenWithTheDefaultPicture) {
   for (int day = 1; day < 3; ++day) {
     f.finishTransition();
     f.leave();
-    f.tapNamed("nextDay");
+    f.kit.tapNamed("nextDay");
   }
   f.finishTransition();
   // As if this food had killed earlier since launch: its entry still holds that death's picture.
@@ -177,7 +152,7 @@ TEST_F(GameSceneDeathTest, TheVideoAndTheShareRaiseWhatTheRunEarned) {
     f.finishTransition();
     f.food().turupowerpoint = points;
     f.eat(0);
-    f.tapNamed("nextDay");
+    f.kit.tapNamed("nextDay");
   }
   f.finishTransition();
   f.player().stamina = 1;
@@ -188,24 +163,24 @@ TEST_F(GameSceneDeathTest, TheVideoAndTheShareRaiseWhatTheRunEarned) {
   EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), 35);
   ASSERT_TRUE(f.enabled("video"));
 
-  f.tapNamed("video");
-  EXPECT_TRUE(kit::isShown(f.named("watch")));
-  f.tapNamed("watch");
-  EXPECT_FALSE(kit::isShown(f.named("watchDialog")));
+  f.kit.tapNamed("video");
+  EXPECT_TRUE(kit::isShown(f.kit.named("watch")));
+  f.kit.tapNamed("watch");
+  EXPECT_FALSE(kit::isShown(f.kit.named("watchDialog")));
   AdsManager::onAdsVideoReward();
   EXPECT_EQ(f.screen().getVideoBonus(), 22);
   EXPECT_EQ(f.text("earnedAmount"), "22");
   EXPECT_EQ(f.player().getAnotherFoodCount(), 42);
   EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), 42);
   EXPECT_EQ(f.text("rewardLine"), "タルパワーを1.5倍入手！");
-  EXPECT_FALSE(kit::isShown(f.named("video")));
+  EXPECT_FALSE(kit::isShown(f.kit.named("video")));
   // A second reward for the same video pays nothing.
   AdsManager::onAdsVideoReward();
   EXPECT_EQ(f.player().getAnotherFoodCount(), 42);
-  f.tapNamed("rewardOk");
-  EXPECT_FALSE(kit::isShown(f.named("rewardDialog")));
+  f.kit.tapNamed("rewardOk");
+  EXPECT_FALSE(kit::isShown(f.kit.named("rewardDialog")));
 
-  f.tapNamed("share");
+  f.kit.tapNamed("share");
   f.kit.advance(0.1);
   ASSERT_FALSE(f.kit.shares().empty());
   EXPECT_NE(f.kit.shares().back().find("4日目、最後に出会った食べ物は「" + f.food().name + "」だった"),
@@ -215,13 +190,13 @@ TEST_F(GameSceneDeathTest, TheVideoAndTheShareRaiseWhatTheRunEarned) {
   EXPECT_EQ(f.player().getAnotherFoodCount(), 52);
   EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), 52);
   EXPECT_EQ(f.text("rewardLine"), "タルパワーが10増加！");
-  EXPECT_FALSE(kit::isShown(f.named("share")));
+  EXPECT_FALSE(kit::isShown(f.kit.named("share")));
 }
 
 TEST_F(GameSceneDeathTest, AFailedCaptureStartsNoShare) {
   dieOfTheFirstFood();
   f.kit.advance(2.0);
-  f.tapNamed("share");
+  f.kit.tapNamed("share");
   f.kit.advance(0.1);
   EXPECT_TRUE(f.kit.shares().empty());
   EXPECT_EQ(f.player().getAnotherFoodCount(), kStartingTaruPower);
@@ -252,7 +227,7 @@ TEST_P(VideoOffer, FollowsTheDeathsSinceTheLastOffer) {
   if (!GetParam().videoReady) noVideoReady();
   f.eat(100);
   EXPECT_EQ(f.enabled("video"), GetParam().offered);
-  EXPECT_EQ(kit::shownOpacity(f.named("videoSign")), GetParam().offered ? 255 : 0);
+  EXPECT_EQ(kit::shownOpacity(f.kit.named("videoSign")), GetParam().offered ? 255 : 0);
   EXPECT_EQ(f.storedInt(kMovieCountKey, -1), GetParam().storedAfter);
 }
 
@@ -272,10 +247,10 @@ TEST_F(GameSceneDeathTest, TheSignBobsAndEndsAboveItsPlace) {
   f.storeInt(kMovieCountKey, 5);
   f.open();
   f.finishTransition();
-  const float rest = f.named("videoSign")->getPositionY();
+  const float rest = f.kit.named("videoSign")->getPositionY();
   f.eat(100);
   f.kit.advance(1.5);
-  EXPECT_FLOAT_EQ(f.named("videoSign")->getPositionY(), rest + 25);
+  EXPECT_FLOAT_EQ(f.kit.named("videoSign")->getPositionY(), rest + 25);
 }
 
 TEST_F(GameSceneDeathTest, EveryFifthDeathAsksForAReviewAndBlocksTheScreen) {
@@ -283,7 +258,7 @@ TEST_F(GameSceneDeathTest, EveryFifthDeathAsksForAReviewAndBlocksTheScreen) {
   dieOfTheFirstFood();
   EXPECT_EQ(f.storedInt(kDieCountKey, -1), 0);
   EXPECT_EQ(f.kit.game().getDieCount(), 0);
-  ASSERT_TRUE(kit::isShown(f.named("reviewDialog")));
+  ASSERT_TRUE(kit::isShown(f.kit.named("reviewDialog")));
   f.kit.advance(2.0);
   ASSERT_TRUE(f.enabled("retry"));
 
@@ -291,22 +266,21 @@ TEST_F(GameSceneDeathTest, EveryFifthDeathAsksForAReviewAndBlocksTheScreen) {
   // Retry sits under the dialog's own no button; the others under nothing of it.
   for (const char* name : {"record", "share", "home", "sound"}) {
     f.clearSounds();
-    f.tapNamed(name);
+    f.kit.tapNamed(name);
     f.kit.advance(0.5);
     EXPECT_TRUE(f.soundsPlayed().empty()) << name << " heard the tap";
     EXPECT_EQ(&f.screen(), screen) << name;
   }
-  f.tapNamed("reviewYes");
+  f.kit.tapNamed("reviewYes");
   EXPECT_EQ(f.kit.find([](const engine::Node& node) { return node.getName() == "reviewDialog"; }), nullptr);
   ASSERT_FALSE(f.kit.openedLinks().empty());
-  Settings* settings = Settings::getInstance();
-  EXPECT_EQ(f.kit.openedLinks().back(), settings->getString("store_review_page") + settings->getString("store_id"));
+  EXPECT_EQ(f.kit.openedLinks().back(), "https://play.google.com/store/apps/details?id=com.lorvane.mirelo4");
 }
 
 TEST_F(GameSceneDeathTest, TheReviewDialogsNoJustClosesIt) {
   f.kit.game().setDieCount(9);
   dieOfTheFirstFood();
-  f.tapNamed("reviewNo");
+  f.kit.tapNamed("reviewNo");
   EXPECT_EQ(f.kit.find([](const engine::Node& node) { return node.getName() == "reviewDialog"; }), nullptr);
   EXPECT_TRUE(f.kit.openedLinks().empty());
 }
@@ -322,38 +296,35 @@ TEST_F(GameSceneDeathTest, ARankBeforeTheButtonsIsKeptButNotShown) {
   f.open();
   f.finishTransition();
   f.food().currentRisk = 100;
-  f.tapNamed("eat");
+  f.kit.tapNamed("eat");
   f.kit.advance(0.5);
   Game::getInstance()->onCommonCallback("GameCenter_Rank", "1234");
   EXPECT_EQ(f.screen().getRank(), 1234);
-  EXPECT_FALSE(kit::isShown(f.named("ranking")));
+  EXPECT_FALSE(kit::isShown(f.kit.named("ranking")));
 
   f.kit.advance(1.5);
   Game::getInstance()->onCommonCallback("GameCenter_Rank", "1234567");
-  EXPECT_TRUE(kit::isShown(f.named("ranking")));
+  EXPECT_TRUE(kit::isShown(f.kit.named("ranking")));
   EXPECT_EQ(f.text("ranking"), "全国ランキング：1,234,567位");
 }
 
 TEST_F(GameSceneDeathTest, TheDesktopLeaderboardsRankShowsOnTheDeathScreen) {
   dieOfTheFirstFood();
-  EXPECT_FALSE(kit::isShown(f.named("ranking")));
+  EXPECT_FALSE(kit::isShown(f.kit.named("ranking")));
   f.kit.advance(DesktopGameServices::kScoreAnswerSeconds);
-  EXPECT_TRUE(kit::isShown(f.named("ranking")));
+  EXPECT_TRUE(kit::isShown(f.kit.named("ranking")));
   EXPECT_EQ(f.text("ranking"), "全国ランキング：1位");
 }
 
 struct ExitCase {
   const char* what;
   const char* button;
-  bool (*arrived)(engine::Scene&);
+  bool (*arrived)(const kit::GameKit&);
 };
 
 template <class Screen>
-bool holds(engine::Scene& scene) {
-  for (const auto& child : scene.getChildren()) {
-    if (dynamic_cast<Screen*>(child.get())) return true;
-  }
-  return false;
+bool runs(const kit::GameKit& kit) {
+  return kit.runningScreen<Screen>() != nullptr;
 }
 
 class DeathScreenExit : public GameSceneDeathTest, public testing::WithParamInterface<ExitCase> {};
@@ -362,29 +333,28 @@ TEST_P(DeathScreenExit, LeadsWhereTheButtonSays) {
   dieOfTheFirstFood();
   f.kit.advance(2.0);
   GameScene* before = &f.screen();
-  f.tapNamed(GetParam().button);
+  f.kit.tapNamed(GetParam().button);
   f.kit.advance(0.5);
-  engine::Scene* scene = f.kit.scene();
-  ASSERT_NE(scene, nullptr);
-  EXPECT_TRUE(GetParam().arrived(*scene));
-  if (holds<GameScene>(*scene)) {
+  ASSERT_NE(f.kit.scene(), nullptr);
+  EXPECT_TRUE(GetParam().arrived(f.kit));
+  if (runs<GameScene>(f.kit)) {
     EXPECT_NE(&f.screen(), before);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeathScreenExit,
-                         testing::Values(ExitCase{"retry starts a new run", "retry", holds<GameScene>},
-                                         ExitCase{"record opens the record screen", "record", holds<RecordScene>},
-                                         ExitCase{"home opens the home screen", "home", holds<HomeScene>}),
+                         testing::Values(ExitCase{"retry starts a new run", "retry", runs<GameScene>},
+                                         ExitCase{"record opens the record screen", "record", runs<RecordScene>},
+                                         ExitCase{"home opens the home screen", "home", runs<HomeScene>}),
                          kit::CaseName());
 
 TEST_F(GameSceneDeathTest, TheSoundSwitchTurnsAudioOffAndOn) {
   f.open();
   f.clearSounds();
-  f.tapNamed("sound");
+  f.kit.tapNamed("sound");
   EXPECT_FALSE(AudioManager::getInstance()->getAudio());
   EXPECT_EQ(f.picture("sound"), "btn_header_sound_off.png");
-  f.tapNamed("sound");
+  f.kit.tapNamed("sound");
   EXPECT_TRUE(AudioManager::getInstance()->getAudio());
   EXPECT_EQ(f.picture("sound"), "btn_header_sound_on.png");
   EXPECT_EQ(f.soundsPlayed(), std::vector<std::string>{"sounds/S391-022.mp3"});

@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-
+#include "scenes/GameScene.h"
 #include "tests/kit/GameKit.h"
 
 namespace engine {
 class Node;
 }
 class FoodInfo;
-class GameScene;
 class Player;
 
 // The game screen over the real game (seeded generator, the splash's sheets loaded), and the hands a test
@@ -26,13 +25,10 @@ class GameSceneFixture {
 
   // Opens a new game screen and plays one frame.
   GameScene& open();
-  GameScene& screen() const;
+  GameScene& screen() const { return kit.screen<GameScene>(); }
   Player& player() const;
   FoodInfo& food() const;
 
-  engine::Node* named(const std::string& name) const;
-  // Taps the named node at its place on screen; it must be shown.
-  void tapNamed(const std::string& name);
   std::string text(const std::string& name) const;
   std::string picture(const std::string& name) const;
   bool shownAndOpaque(const std::string& name) const;
@@ -43,7 +39,7 @@ class GameSceneFixture {
 
   // The sound effects played since the last clearSounds(), by file.
   std::vector<std::string> soundsPlayed() const;
-  void clearSounds() const;
+  void clearSounds() const { kit.clearAudioCalls(); }
   // Plays whole frames until `seconds` have passed since the screen opened.
   void playUntil(double seconds);
 

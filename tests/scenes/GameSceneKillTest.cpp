@@ -55,13 +55,6 @@ int safeMeals(int index) { return index % 3; }
 // transitions and results end (with their end callbacks) in it.
 void play(float seconds) { engine::Director::getInstance()->step(seconds); }
 
-GameScene& screenOf(kit::GameKit& kit) {
-  for (const auto& child : kit.scene()->getChildren()) {
-    if (auto* screen = dynamic_cast<GameScene*>(child.get())) return *screen;
-  }
-  std::abort();
-}
-
 // What the stored state says, or the first disagreement found.
 std::string disagreement(Game& game) {
   const std::vector<Record>& book = game.getRecordManager()->getAllRecords();
@@ -133,7 +126,7 @@ void keepVideosAway(GameScene& screen) {
   }
   kit.run(GameScene::scene());
   for (;;) {
-    GameScene& screen = screenOf(kit);
+    GameScene& screen = kit.screen<GameScene>();
     const int index = static_cast<int>(game.getRecordManager()->getAllRecords().size());
     int meals = 0;
     for (;;) {

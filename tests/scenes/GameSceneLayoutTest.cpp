@@ -1,9 +1,8 @@
-#include "scenes/GameSceneLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/Node.h"
 #include "frame/Game.h"
+#include "scenes/GameSceneLayout.h"
 #include "tests/kit/CaseName.h"
 #include "tests/scenes/GameSceneFixture.h"
 
@@ -13,7 +12,7 @@ struct LayoutCase {
   const char* what;
   bool tall;
   bool tablet;
-  float eatOffset;  // the eat buttons sit at top - 845 + this
+  float eatOffset;   // the eat buttons sit at top - 845 + this
   float nextOffset;  // the next-day button at top - 840 + this
 };
 
@@ -45,10 +44,10 @@ TEST(GameSceneLayoutOnScreen, TheEatButtonsFollowTheScreensHeight) {
     GameSceneFixture f(options);
     f.open();
     const float top = Game::SCREEN_SIZE.height;
-    EXPECT_FLOAT_EQ(f.named("eat")->getPositionY(), top - 845 + shape.eatOffset) << shape.height;
-    EXPECT_FLOAT_EQ(f.named("dontEat")->getPositionX(), Game::SCREEN_CENTER.x + 130) << shape.height;
-    EXPECT_FLOAT_EQ(f.named("foodName")->getPositionY(), top - 460 + shape.nameOffset) << shape.height;
-    EXPECT_FLOAT_EQ(f.named("character")->getPositionY(), top - 220 + shape.nameOffset) << shape.height;
+    EXPECT_FLOAT_EQ(f.kit.named("eat")->getPositionY(), top - 845 + shape.eatOffset) << shape.height;
+    EXPECT_FLOAT_EQ(f.kit.named("dontEat")->getPositionX(), Game::SCREEN_CENTER.x + 130) << shape.height;
+    EXPECT_FLOAT_EQ(f.kit.named("foodName")->getPositionY(), top - 460 + shape.nameOffset) << shape.height;
+    EXPECT_FLOAT_EQ(f.kit.named("character")->getPositionY(), top - 220 + shape.nameOffset) << shape.height;
   }
 }
 

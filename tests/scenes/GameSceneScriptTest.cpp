@@ -8,13 +8,6 @@
 
 namespace {
 
-const rapidjson::Value* shownNode(const rapidjson::Document& state, const std::string& name) {
-  for (const rapidjson::Value& node : state["nodes"].GetArray()) {
-    if (node["name"].GetString() == name) return &node;
-  }
-  return nullptr;
-}
-
 // Seed 1 leaves the wanderer starving on the third day of not eating.
 TEST(GameSceneScript, ARunOfNotEatingEndsOnTheDeathScreen) {
   kit::ScriptRun run;
@@ -34,8 +27,8 @@ TEST(GameSceneScript, ARunOfNotEatingEndsOnTheDeathScreen) {
   rapidjson::Document morning = run.dump("morning.json");
   EXPECT_STREQ(morning["scene"].GetString(), "GameScene");
   EXPECT_EQ(morning["game"]["day"].GetInt(), 1);
-  ASSERT_NE(shownNode(morning, "eat"), nullptr);
-  EXPECT_TRUE((*shownNode(morning, "eat"))["enabled"].GetBool());
+  ASSERT_NE(kit::dumpedNode(morning, "eat"), nullptr);
+  EXPECT_TRUE((*kit::dumpedNode(morning, "eat"))["enabled"].GetBool());
 
   rapidjson::Document death = run.dump("death.json");
   const rapidjson::Value& game = death["game"];
@@ -47,7 +40,7 @@ TEST(GameSceneScript, ARunOfNotEatingEndsOnTheDeathScreen) {
   EXPECT_EQ(game["records"][0]["days"].GetInt(), 3);
   EXPECT_EQ(game["dieCount"].GetInt(), 1);
   for (const char* button : {"retry", "record", "share"}) {
-    const rapidjson::Value* node = shownNode(death, button);
+    const rapidjson::Value* node = kit::dumpedNode(death, button);
     ASSERT_NE(node, nullptr) << button;
     EXPECT_TRUE((*node)["enabled"].GetBool()) << button;
     EXPECT_EQ((*node)["opacity"].GetInt(), 255) << button;
@@ -55,7 +48,7 @@ TEST(GameSceneScript, ARunOfNotEatingEndsOnTheDeathScreen) {
 
   // The desktop's leaderboard answers the score a moment later, as a server would, with the rank among its scores.
   rapidjson::Document ranked = run.dump("ranked.json");
-  const rapidjson::Value* ranking = shownNode(ranked, "ranking");
+  const rapidjson::Value* ranking = kit::dumpedNode(ranked, "ranking");
   ASSERT_NE(ranking, nullptr);
   EXPECT_STREQ((*ranking)["text"].GetString(), "全国ランキング：1位");
 }

@@ -7,7 +7,6 @@
 
 #include "ads/AdsManager.h"
 #include "ads/MoreAppScene.h"
-#include "engine/audio/NullAudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/WebView.h"
@@ -19,28 +18,10 @@
 #include "tests/kit/CaseName.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/Readback.h"
+#include "tests/kit/SplashSheetsLoaded.h"
 #include "tests/kit/UiReadback.h"
-#include "tests/scenes/SplashSheetsLoaded.h"
 
 namespace {
-
-// The running screen: the layer a scene() wraps.
-engine::Node* screenLayer() {
-  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  return scene && !scene->getChildren().empty() ? scene->getChildren().front().get() : nullptr;
-}
-
-std::vector<std::string> audioCalls() {
-  auto* audio = dynamic_cast<engine::NullAudioEngine*>(engine::SimpleAudioEngine::getInstance());
-  return audio ? audio->calls() : std::vector<std::string>{};
-}
-
-bool called(const std::string& prefix) {
-  for (const std::string& call : audioCalls()) {
-    if (call.rfind(prefix, 0) == 0) return true;
-  }
-  return false;
-}
 
 kit::GameKit::Options onFrame(float width, float height, int language = kit::GameKit::Japanese) {
   kit::GameKit::Options options;
@@ -59,19 +40,12 @@ class DeviceWithMirelo2 : public DesktopCommonFunction {
 class HomeSceneTest : public ::testing::Test {
  protected:
   // The sheets load once the kit has set the assets up.
-  explicit HomeSceneTest(kit::GameKit::Options options = {}) : kit(std::move(options)) { loadSplashSheets(); }
+  explicit HomeSceneTest(kit::GameKit::Options options = {}) : kit(std::move(options)) { kit::loadSplashSheets(); }
 
   HomeScene& open() {
     kit.run(HomeScene::scene());
     kit.advance(0.1);
-    auto* home = dynamic_cast<HomeScene*>(screenLayer());
-    EXPECT_NE(home, nullptr);
-    return *home;
-  }
-  void tapNamed(const std::string& name) {
-    engine::Node* node = kit.findByName(name);
-    ASSERT_NE(node, nullptr) << name;
-    kit.tap(node);
+    return kit.screen<HomeScene>();
   }
   // The picture the item shows while a finger is down on it.
   std::string pressedPicture(const std::string& name) {
@@ -102,7 +76,7 @@ class HomeSceneLayout : public testing::TestWithParam<HomeLayout> {};
 
 TEST_P(HomeSceneLayout, ButtonsSitAroundTheCentreAndUnderTheTopOfTheVisibleArea) {
   kit::GameKit kit(onFrame(GetParam().frameWidth, GetParam().frameHeight));
-  loadSplashSheets();
+  kit::loadSplashSheets();
   kit.run(HomeScene::scene());
   engine::Rect start = kit::worldBox(kit.findByName("start"));
   engine::Rect moreApps = kit::worldBox(kit.findByName("moreApps"));
@@ -130,42 +104,41 @@ TEST_F(HomeSceneTest, WithSoundOffTheSwitchShowsOffAndOnWhilePressedThenTogglesM
   open();
   EXPECT_EQ(kit::shownPictureName(kit.findByName("sound")), "btn_header_sound_off.png");
   EXPECT_EQ(pressedPicture("sound"), "btn_header_sound_on.png");
-  EXPECT_FALSE(called("playBackgroundMusic")) << "no music while sound is off";
+  EXPECT_FALSE(kit.audioCalled("playBackgroundMusic")) << "no music while sound is off";
 
-  tapNamed("sound");
+  kit.tapNamed("sound");
   EXPECT_TRUE(AudioManager::getInstance()->getAudio());
   EXPECT_EQ(kit::shownPictureName(kit.findByName("sound")), "btn_header_sound_on.png");
   EXPECT_EQ(pressedPicture("sound"), "btn_header_sound_on.png");
-  EXPECT_TRUE(called("playEffect sounds/S391-022.mp3"));
-  EXPECT_TRUE(called("playBackgroundMusic sounds/080-t_battle.mp3"));
+  EXPECT_TRUE(kit.audioCalled("playEffect sounds/S391-022.mp3"));
+  EXPECT_TRUE(kit.audioCalled("playBackgroundMusic sounds/080-t_battle.mp3"));
 
-  auto* audio = dynamic_cast<engine::NullAudioEngine*>(engine::SimpleAudioEngine::getInstance());
-  audio->clearCalls();
-  tapNamed("sound");
+  kit.clearAudioCalls();
+  kit.tapNamed("sound");
   EXPECT_FALSE(AudioManager::getInstance()->getAudio());
   EXPECT_EQ(pressedPicture("sound"), "btn_header_sound_off.png");
-  EXPECT_TRUE(called("stopBackgroundMusic"));
-  EXPECT_FALSE(called("playEffect")) << "turning sound off plays nothing";
+  EXPECT_TRUE(kit.audioCalled("stopBackgroundMusic"));
+  EXPECT_FALSE(kit.audioCalled("playEffect")) << "turning sound off plays nothing";
 }
 
 // The web-view ads lie over every node and take taps: one over the pop-up would lead out of the app.
 TEST_F(HomeSceneTest, ThePopupBlocksTheHomeButtonsAndTheWebViewAdsUntilCancelledAndIsBuiltOnce) {
   HomeScene& home = open();
   AdsManager* ads = AdsManager::getInstance();
-  tapNamed("pr");
+  kit.tapNamed("pr");
   ASSERT_TRUE(home.isPopupShown());
   EXPECT_EQ(kit.findByName("ads.webView.0"), nullptr);
   EXPECT_EQ(kit.findByName("ads.webView.2"), nullptr);
   kit.tap(kit::worldBox(kit.findByName("start")).getCenter());
   kit.advance(1.0);
-  EXPECT_EQ(screenLayer(), &home) << "the start button under the pop-up did not react";
-  tapNamed("prCancel");
+  EXPECT_EQ(kit.runningScreen<HomeScene>(), &home) << "the start button under the pop-up did not react";
+  kit.tapNamed("prCancel");
   EXPECT_FALSE(home.isPopupShown());
   EXPECT_TRUE(ads->isWebViewAdsVisible(0));
   EXPECT_TRUE(ads->isWebViewAdsVisible(2));
   EXPECT_FALSE(ads->isWebViewAdsVisible(1));
   EXPECT_NE(kit.findByName("ads.webView.0"), nullptr);
-  tapNamed("pr");
+  kit.tapNamed("pr");
   EXPECT_TRUE(home.isPopupShown());
   EXPECT_EQ(kit.findAll([](const engine::Node& node) { return node.getName() == "prPopup"; }).size(), 1u);
 }
@@ -184,10 +157,10 @@ class HomeSceneWithMirelo2 : public HomeSceneTest {
 
 TEST_F(HomeSceneWithMirelo2, ASiblingGameStartsWhenInstalledElseItsStorePageOpensAndThePopupStays) {
   HomeScene& home = open();
-  tapNamed("pr");
-  tapNamed("prGame1");
-  tapNamed("prGame2");
-  tapNamed("prGame3");
+  kit.tapNamed("pr");
+  kit.tapNamed("prGame1");
+  kit.tapNamed("prGame2");
+  kit.tapNamed("prGame3");
   EXPECT_EQ(kit.openedLinks(), (std::vector<std::string>{
                                    "https://play.google.com/store/apps/details?id=com.lorvane.mirelo",
                                    "mirelo2://",
@@ -198,7 +171,7 @@ TEST_F(HomeSceneWithMirelo2, ASiblingGameStartsWhenInstalledElseItsStorePageOpen
 
 TEST_F(HomeSceneTest, ShareFillsTheTemplateWithTheUrlAndHandsItToTheDevice) {
   open();
-  tapNamed("share");
+  kit.tapNamed("share");
   kit.step();
   ASSERT_EQ(kit.shares().size(), 1u);
   rapidjson::Document share;
@@ -214,9 +187,9 @@ TEST_F(HomeSceneTest, ShareFillsTheTemplateWithTheUrlAndHandsItToTheDevice) {
 
 TEST_F(HomeSceneTest, FacebookOpensThePageOfTheDevicesLanguage) {
   open();
-  tapNamed("facebook");
+  kit.tapNamed("facebook");
   engine::Application::setCurrentLanguage(engine::kLanguageEnglish);
-  tapNamed("facebook");
+  kit.tapNamed("facebook");
   EXPECT_EQ(kit.openedLinks(), (std::vector<std::string>{"https://social.mirelo4.example.com/facebook/ja",
                                                          "https://social.mirelo4.example.com/facebook/en"}));
 }
@@ -229,7 +202,7 @@ TEST_F(HomeSceneTest, EnteringShowsTheIconStripAndLeavingHidesItTheWebViewAdsAnd
   EXPECT_FALSE(ads->isWebViewAdsVisible(1));
   EXPECT_TRUE(ads->isWebViewAdsVisible(0));
   EXPECT_TRUE(ads->isWebViewAdsVisible(2));
-  tapNamed("record");
+  kit.tapNamed("record");
   // Mid-fade: the home screen has started leaving, the record screen has not finished entering.
   kit.advance(0.1);
   EXPECT_FALSE(ads->getIconView()->isVisible());
@@ -237,19 +210,19 @@ TEST_F(HomeSceneTest, EnteringShowsTheIconStripAndLeavingHidesItTheWebViewAdsAnd
   EXPECT_FALSE(ads->isWebViewAdsVisible(2));
   EXPECT_TRUE(kit.adCalled("hideAdGenerationBanner(0)"));
   kit.advance(1.0);
-  EXPECT_NE(dynamic_cast<RecordScene*>(screenLayer()), nullptr);
+  EXPECT_NE(kit.runningScreen<RecordScene>(), nullptr);
 }
 
 TEST_F(HomeSceneTest, StartFadesToANewRunAndMoreAppsIsPushedOverTheHomeScreen) {
   HomeScene& home = open();
-  tapNamed("moreApps");
+  kit.tapNamed("moreApps");
   kit.advance(1.0);
-  EXPECT_NE(dynamic_cast<MoreAppScene*>(screenLayer()), nullptr);
+  EXPECT_NE(kit.runningScreen<MoreAppScene>(), nullptr);
   engine::Director::getInstance()->popScene();
   kit.advance(0.1);
-  EXPECT_EQ(screenLayer(), &home) << "the home screen stayed underneath";
-  tapNamed("start");
+  EXPECT_EQ(kit.runningScreen<HomeScene>(), &home) << "the home screen stayed underneath";
+  kit.tapNamed("start");
   kit.advance(1.0);
-  EXPECT_NE(dynamic_cast<GameScene*>(screenLayer()), nullptr);
-  EXPECT_TRUE(called("playEffect sounds/S321-1014.mp3"));
+  EXPECT_NE(kit.runningScreen<GameScene>(), nullptr);
+  EXPECT_TRUE(kit.audioCalled("playEffect sounds/S321-1014.mp3"));
 }

@@ -39,9 +39,9 @@ class RecordCollectionFixture : public RecordSceneFixture {
   static std::string foodName(int c, int f) { return "record.food." + std::to_string(c) + "." + std::to_string(f); }
 
   std::string cardText(int tag) {
-    return static_cast<engine::Label*>(named("record.card.back")->getParent()->getChildByTag(tag))->getString();
+    return static_cast<engine::Label*>(kit.named("record.card.back")->getParent()->getChildByTag(tag))->getString();
   }
-  bool cardShows(int tag) { return kit::isShown(named("record.card.back")->getParent()->getChildByTag(tag)); }
+  bool cardShows(int tag) { return kit::isShown(kit.named("record.card.back")->getParent()->getChildByTag(tag)); }
   engine::Node* noShowMark(int c, int f) { return collection(c, f).noEatMark; }
 };
 
@@ -53,7 +53,7 @@ TEST_F(RecordCollectionTest, TheGridRunsCategoryAfterCategoryWithLockedFoodsBlan
   open();
   tapNamed("record.tab.collection");
   // Row boxes of five cells: the cell of grid index j is child j % 5 of row j / 5.
-  engine::Node* rows = named("record.food.0.0")->getParent()->getParent()->getParent();
+  engine::Node* rows = kit.named("record.food.0.0")->getParent()->getParent()->getParent();
   auto cell = [&](int j) { return rows->getChildren()[j / 5]->getChildren()[j % 5]->getChildren()[0].get(); };
   EXPECT_EQ(cell(0)->getName(), "record.food.0.0");
   EXPECT_EQ(cell(kFirstCategorySize)->getName(), "record.food.1.0");
@@ -70,7 +70,7 @@ TEST_F(RecordCollectionTest, OpeningACardClearsTheNewMarkForGood) {
   collection(0, 2).recordEaten();
   open();
   tapNamed("record.tab.collection");
-  engine::Node* newMark = named(foodName(0, 2))->getChildByTag(100);
+  engine::Node* newMark = kit.named(foodName(0, 2))->getChildByTag(100);
   EXPECT_TRUE(kit::isShown(newMark));
   tapNamed(foodName(0, 2));
   EXPECT_FALSE(newMark->isVisible());
@@ -79,13 +79,20 @@ TEST_F(RecordCollectionTest, OpeningACardClearsTheNewMarkForGood) {
   EXPECT_FALSE(collection(0, 2).isNew());
 }
 
+TEST_F(RecordCollectionTest, ARelaunchWithTheCardOpenLeavesNoScreenOnTheOldGame) {
+  openCard(0, 1);
+  kit.relaunch();
+  EXPECT_EQ(kit.findByName("record.card.back"), nullptr) << kit::dumpTree(kit.scene());
+}
+
 TEST_F(RecordCollectionTest, TheCardShowsTheFoodAndHidesUnseenCauses) {
   collection(0, 1).addEat();
   collection(0, 1).addDeath();
   collection(0, 1).unlockDeathCause(1);
   openCard(0, 1);
-  EXPECT_EQ(static_cast<engine::Sprite*>(named("record.card.back")->getParent()->getChildByTag(100))->getPictureName(),
-            "food01_002.png");
+  EXPECT_EQ(
+      static_cast<engine::Sprite*>(kit.named("record.card.back")->getParent()->getChildByTag(100))->getPictureName(),
+      "food01_002.png");
   EXPECT_EQ(cardText(101), food(0, 1).name);
   EXPECT_EQ(cardText(102), "2");
   EXPECT_EQ(cardText(103), "1");
@@ -93,12 +100,12 @@ TEST_F(RecordCollectionTest, TheCardShowsTheFoodAndHidesUnseenCauses) {
   EXPECT_EQ(cardText(105), "????????");
   EXPECT_EQ(cardText(107), food(0, 1).causesOfDeath[1]);
   EXPECT_EQ(cardText(109), "????????");
-  EXPECT_FALSE(kit::isShown(named("record.grid")));
-  EXPECT_FALSE(kit::isShown(named("record.taruPower")));
+  EXPECT_FALSE(kit::isShown(kit.named("record.grid")));
+  EXPECT_FALSE(kit::isShown(kit.named("record.taruPower")));
 
   tapNamed("record.card.back");
   EXPECT_FALSE(screen().isFoodCardOpen());
-  EXPECT_TRUE(kit::isShown(named("record.grid")));
+  EXPECT_TRUE(kit::isShown(kit.named("record.grid")));
   EXPECT_TRUE(screen().isCollectionTabShown());
 }
 
@@ -109,8 +116,9 @@ TEST_F(RecordCollectionTest, AFoodWithoutDeathPicturesShowsNoCausesAndAPriceless
   EXPECT_EQ(cardText(104), "死因なし");
   for (int tag = 105; tag <= 109; ++tag) EXPECT_FALSE(cardShows(tag)) << tag;
   // No card opened before: the price is 0, printed in two places.
-  EXPECT_EQ(static_cast<engine::Label*>(named("record.card.switchOff")->getParent()->getChildByTag(110))->getString(),
-            " 0");
+  EXPECT_EQ(
+      static_cast<engine::Label*>(kit.named("record.card.switchOff")->getParent()->getChildByTag(110))->getString(),
+      " 0");
 }
 
 TEST_F(RecordCollectionTest, CheatModeShowsEveryIconAndEveryCause) {
@@ -142,12 +150,12 @@ TEST_P(SwitchingOff, CostsTheClassPriceAndSwitchingOnPaysItBack) {
   player().anotherFoodCount = c.taruPower;
   openCard(0, 3);
   tapNamed("record.card.switchOff");
-  EXPECT_TRUE(kit::isShown(named("record.switchOffDialog")));
-  EXPECT_EQ(kit::isShown(named("record.switchOff.ok")), c.affordable);
-  EXPECT_EQ(kit::shownOpacity(named("record.switchOff.greyedOk")), c.affordable ? 0 : 255);
+  EXPECT_TRUE(kit::isShown(kit.named("record.switchOffDialog")));
+  EXPECT_EQ(kit::isShown(kit.named("record.switchOff.ok")), c.affordable);
+  EXPECT_EQ(kit::shownOpacity(kit.named("record.switchOff.greyedOk")), c.affordable ? 0 : 255);
   if (!c.affordable) {
     tapNamed("record.switchOff.cancel");
-    EXPECT_FALSE(kit::isShown(named("record.switchOffDialog")));
+    EXPECT_FALSE(kit::isShown(kit.named("record.switchOffDialog")));
     EXPECT_FALSE(collection(0, 3).toggledNoEat());
     EXPECT_EQ(player().anotherFoodCount, c.taruPower);
     return;
@@ -156,8 +164,8 @@ TEST_P(SwitchingOff, CostsTheClassPriceAndSwitchingOnPaysItBack) {
   EXPECT_TRUE(collection(0, 3).toggledNoEat());
   EXPECT_EQ(storedInt(kTaruPowerKey, -1), c.afterSwitchOff);
   EXPECT_TRUE(noShowMark(0, 3)->isVisible());
-  EXPECT_TRUE(kit::isShown(named("record.card.stamp")));
-  EXPECT_FALSE(kit::isShown(named("record.card.switchOff")));
+  EXPECT_TRUE(kit::isShown(kit.named("record.card.stamp")));
+  EXPECT_FALSE(kit::isShown(kit.named("record.card.switchOff")));
 
   tapNamed("record.card.switchOn");
   tapNamed("record.switchOn.ok");
@@ -165,7 +173,7 @@ TEST_P(SwitchingOff, CostsTheClassPriceAndSwitchingOnPaysItBack) {
   EXPECT_EQ(storedInt(kTaruPowerKey, -1), c.taruPower);
   EXPECT_FALSE(noShowMark(0, 3)->isVisible());
   tapNamed("record.card.back");
-  EXPECT_EQ(static_cast<engine::Label*>(named("record.taruPower"))->getString(), std::to_string(c.taruPower));
+  EXPECT_EQ(static_cast<engine::Label*>(kit.named("record.taruPower"))->getString(), std::to_string(c.taruPower));
 
   kit.relaunch();
   EXPECT_FALSE(collection(0, 3).toggledNoEat());
@@ -198,10 +206,10 @@ TEST_F(RecordCollectionTest, TheCancelledSwitchOnChangesNothing) {
   player().anotherFoodCount = 60;
   collection(0, 5).setNoEat(true);
   openCard(0, 5);
-  EXPECT_TRUE(kit::isShown(named("record.card.switchOn")));
+  EXPECT_TRUE(kit::isShown(kit.named("record.card.switchOn")));
   tapNamed("record.card.switchOn");
   tapNamed("record.switchOn.cancel");
-  EXPECT_FALSE(kit::isShown(named("record.switchOnDialog")));
+  EXPECT_FALSE(kit::isShown(kit.named("record.switchOnDialog")));
   EXPECT_TRUE(collection(0, 5).toggledNoEat());
   EXPECT_EQ(player().anotherFoodCount, 60);
 }

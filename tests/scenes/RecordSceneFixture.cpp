@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "engine/base/Clock.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -13,8 +12,9 @@
 #include "platform/desktop/DeviceOverlay.h"
 #include "scenes/RecordScene.h"
 #include "services/DataManager.h"
+#include "tests/kit/OverlayTap.h"
 #include "tests/kit/Readback.h"
-#include "tests/scenes/SplashSheetsLoaded.h"
+#include "tests/kit/SplashSheetsLoaded.h"
 
 namespace {
 
@@ -25,42 +25,15 @@ void walk(const engine::Node* node, const std::function<void(const engine::Node&
 
 }  // namespace
 
-RecordSceneFixture::RecordSceneFixture() { loadSplashSheets(); }
+RecordSceneFixture::RecordSceneFixture() { kit::loadSplashSheets(); }
 
 RecordScene& RecordSceneFixture::open() {
   kit.run(RecordScene::scene());
   return screen();
 }
 
-RecordScene& RecordSceneFixture::screen() const {
-  for (const auto& child : kit.scene()->getChildren()) {
-    if (auto* record = dynamic_cast<RecordScene*>(child.get())) return *record;
-  }
-  ADD_FAILURE() << "the running scene holds no record screen";
-  std::abort();
-}
-
-void RecordSceneFixture::setLocalTime(int month, int day, int hour, int minute) {
-  std::tm local{};
-  local.tm_year = 2026 - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = hour;
-  local.tm_min = minute;
-  local.tm_isdst = -1;
-  engine::Clock::setNow(std::mktime(&local));
-}
-
-engine::Node* RecordSceneFixture::named(const std::string& name) const {
-  engine::Node* node = kit.findByName(name);
-  EXPECT_NE(node, nullptr) << "no node named " << name << " in\n" << kit::dumpTree(kit.scene());
-  return node;
-}
-
 void RecordSceneFixture::tapNamed(const std::string& name) {
-  engine::Node* node = named(name);
-  ASSERT_TRUE(kit::isShown(node)) << name << " is not shown";
-  kit.tap(node);
+  kit.tapNamed(name);
   kit.step();
 }
 
@@ -83,16 +56,7 @@ std::vector<int> RecordSceneFixture::shownDays(const engine::Node* root) {
 }
 
 void RecordSceneFixture::closeVideoCard() {
-  DeviceOverlay* overlay = kit.device().overlay();
-  const engine::Node* close = nullptr;
-  walk(overlay, [&](const engine::Node& node) {
-    if (node.getName() == AdCards::kVideoClose) close = &node;
-  });
-  ASSERT_NE(close, nullptr) << "no video card on the device side";
-  engine::Rect box = kit::worldBox(close);
-  engine::Vec2 centre(box.getMidX(), box.getMidY());
-  overlay->touchBegan(centre);
-  overlay->touchEnded(centre);
+  kit::tapOnOverlay(*kit.device().overlay(), AdCards::kVideoClose);
   kit.step();
 }
 

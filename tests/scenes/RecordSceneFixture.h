@@ -1,15 +1,14 @@
 #pragma once
 
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "scenes/RecordScene.h"
 #include "tests/kit/GameKit.h"
 
 namespace engine {
 class Node;
 }
-class RecordScene;
 
 // The record screen over the real game, with the splash's sheets loaded and the local clock settable.
 class RecordSceneFixture {
@@ -18,13 +17,10 @@ class RecordSceneFixture {
 
   // Opens a new record screen (on the record tab) and plays one frame.
   RecordScene& open();
-  RecordScene& screen() const;
+  RecordScene& screen() const { return kit.screen<RecordScene>(); }
 
-  // Pins the local clock to this minute of 2026 (month 1 to 12).
-  static void setLocalTime(int month, int day, int hour, int minute);
-
+  // Taps the named node (it must be shown) and plays one frame.
   void tapNamed(const std::string& name);
-  engine::Node* named(const std::string& name) const;
   // The texts of the labels under `root`, depth first in draw order, hidden ones included.
   static std::vector<std::string> texts(const engine::Node* root);
   // The days shown by each run picture under `root`, top to bottom.

@@ -33,7 +33,7 @@ class RecordSceneTest : public RecordSceneFixture, public testing::Test {
   }
 
   bool arrowShown(const std::string& list, int tag) const {
-    return kit::isShown(named(list)->getParent()->getChildByTag(tag));
+    return kit::isShown(kit.named(list)->getParent()->getChildByTag(tag));
   }
 
   // Waits for the device side's video to load and shows the collection tab, where the offer appears.
@@ -49,15 +49,15 @@ TEST_F(RecordSceneTest, TwentyStoredRunsListTheSixteenNewestOldestAtTheTop) {
   for (int d = 1; d <= 20; ++d) days.push_back(d);
   addRuns(days);
   open();
-  EXPECT_EQ(shownDays(named("record.runs")),
+  EXPECT_EQ(shownDays(kit.named("record.runs")),
             (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
-  EXPECT_EQ(static_cast<engine::ScrollView*>(named("record.runs"))->getInnerContainerSize().height, 1600.0f);
+  EXPECT_EQ(static_cast<engine::ScrollView*>(kit.named("record.runs"))->getInnerContainerSize().height, 1600.0f);
 }
 
 TEST_F(RecordSceneTest, ARunRowShowsDaysFoodAndCauseAtTheirSizes) {
   Game::getInstance()->getRecordManager()->addRecord("りんご", std::string(108, 'x'), "2026/2/10  10:00", 12, -1);
   open();
-  std::vector<std::string> shown = texts(named("record.runs"));
+  std::vector<std::string> shown = texts(kit.named("record.runs"));
   EXPECT_EQ(shown, (std::vector<std::string>{"12", "りんご", std::string(108, 'x')}));
   auto* description = static_cast<engine::Label*>(kit.find([](const engine::Node& node) {
     auto* label = dynamic_cast<const engine::Label*>(&node);
@@ -71,7 +71,7 @@ TEST_F(RecordSceneTest, TheBestFiveRunsComeByDaysWithTiesTogether) {
   addRuns({3, 9, 1, 9, 7, 2, 9, 4});
   open();
   tapNamed("record.tab.ranking");
-  engine::Node* ranking = named("record.onlineRanking")->getParent();
+  engine::Node* ranking = kit.named("record.onlineRanking")->getParent();
   EXPECT_EQ(shownDays(ranking), (std::vector<int>{9, 9, 9, 7, 4}));
   std::vector<std::string> shown = texts(ranking);
   for (const char* rank : {"1.", "2.", "3.", "4.", "5."}) {
@@ -84,14 +84,14 @@ TEST_F(RecordSceneTest, WithoutRunsTheListsAreEmptyAndTheArrowsStayHidden) {
   EXPECT_TRUE(shownDays(kit.scene()).empty());
   for (int tag = 100; tag <= 103; ++tag) EXPECT_FALSE(arrowShown("record.runs", tag)) << tag;
   tapNamed("record.tab.ranking");
-  EXPECT_EQ(texts(named("record.onlineRanking")->getParent()), (std::vector<std::string>{"自己ベスト"}));
+  EXPECT_EQ(texts(kit.named("record.onlineRanking")->getParent()), (std::vector<std::string>{"自己ベスト"}));
 }
 
 TEST_F(RecordSceneTest, TheArrowsFollowTheContainerPosition) {
   std::vector<int> days(20, 1);
   addRuns(days);
   open();
-  auto* list = static_cast<engine::ScrollView*>(named("record.runs"));
+  auto* list = static_cast<engine::ScrollView*>(kit.named("record.runs"));
   struct Expected {
     float percent;
     bool top;
@@ -115,7 +115,7 @@ TEST_F(RecordSceneTest, TheArrowsFollowTheContainerPosition) {
 TEST_F(RecordSceneTest, TheMouseWheelScrollsTheListUnderThePointer) {
   addRuns(std::vector<int>(20, 1));
   open();
-  auto* list = static_cast<engine::ScrollView*>(named("record.runs"));
+  auto* list = static_cast<engine::ScrollView*>(kit.named("record.runs"));
   engine::Rect box = kit::worldBox(list);
   engine::Vec2 middle(box.getMidX(), box.getMidY());
   float top = list->getContentOffset().y;
@@ -141,15 +141,15 @@ TEST_F(RecordSceneTest, TabsShowOneLayerAndDisableTheCurrentButton) {
         Tab{"record.tab.record", "record.runs", false}}) {
     tapNamed(tab.button);
     for (const char* button : {"record.tab.record", "record.tab.collection", "record.tab.ranking"}) {
-      EXPECT_EQ(kit::isEnabled(named(button)), std::string(button) != tab.button) << tab.button << " " << button;
+      EXPECT_EQ(kit::isEnabled(kit.named(button)), std::string(button) != tab.button) << tab.button << " " << button;
     }
     for (const char* node : {"record.runs", "record.grid", "record.onlineRanking", "record.taruPower"}) {
       bool expected = std::string(node) == tab.shownNode || (tab.collection && std::string(node) == "record.taruPower");
-      EXPECT_EQ(kit::isShown(named(node)), expected) << tab.button << " " << node;
+      EXPECT_EQ(kit::isShown(kit.named(node)), expected) << tab.button << " " << node;
     }
     EXPECT_EQ(record.isCollectionTabShown(), tab.collection);
   }
-  EXPECT_EQ(kit::shownPictureName(named("record.tab.record")), "btn_record_record.png");
+  EXPECT_EQ(kit::shownPictureName(kit.named("record.tab.record")), "btn_record_record.png");
 }
 
 TEST_F(RecordSceneTest, TheSoundButtonSwitchesAllSoundOffAndOn) {
@@ -157,22 +157,22 @@ TEST_F(RecordSceneTest, TheSoundButtonSwitchesAllSoundOffAndOn) {
   ASSERT_TRUE(AudioManager::getInstance()->getAudio());
   tapNamed("record.sound");
   EXPECT_FALSE(AudioManager::getInstance()->getAudio());
-  EXPECT_EQ(kit::shownPictureName(named("record.sound")), "btn_header_sound_off.png");
+  EXPECT_EQ(kit::shownPictureName(kit.named("record.sound")), "btn_header_sound_off.png");
   tapNamed("record.sound");
   EXPECT_TRUE(AudioManager::getInstance()->getAudio());
-  EXPECT_EQ(kit::shownPictureName(named("record.sound")), "btn_header_sound_on.png");
+  EXPECT_EQ(kit::shownPictureName(kit.named("record.sound")), "btn_header_sound_on.png");
 }
 
 TEST_F(RecordSceneTest, TheRankEventAddsTheGroupedRank) {
   open();
   Game::getInstance()->onCommonCallback("GameCenter_Rank", "1234567");
   tapNamed("record.tab.ranking");
-  std::vector<std::string> shown = texts(named("record.onlineRanking")->getParent());
+  std::vector<std::string> shown = texts(kit.named("record.onlineRanking")->getParent());
   EXPECT_NE(std::find(shown.begin(), shown.end(), "現在：1,234,567位"), shown.end());
 }
 
 TEST_F(RecordSceneTest, WatchingAtTenSetsTheTimerToHalfPastAndTheRewardAddsTwenty) {
-  setLocalTime(2, 10, 10, 0);
+  kit.setLocalTime(2, 10, 10, 0);
   Game::getInstance()->getPlayer()->anotherFoodCount = 7;
   openCollectionWithVideoLoaded();
   ASSERT_TRUE(screen().isVideoButtonShown());
@@ -180,27 +180,27 @@ TEST_F(RecordSceneTest, WatchingAtTenSetsTheTimerToHalfPastAndTheRewardAddsTwent
   tapNamed("record.videoDialog.watch");
   EXPECT_EQ(storedInt(kMovieTimerKey, -1), 630);
   EXPECT_EQ(storedInt(kMovieTimerDayKey, -1), kFebruaryTenth);
-  EXPECT_FALSE(kit::isShown(named("record.video")));
+  EXPECT_FALSE(kit::isShown(kit.named("record.video")));
 
   kit.advance(6.0);  // the device side's video plays to its end and rewards
   EXPECT_EQ(Game::getInstance()->getPlayer()->anotherFoodCount, 27);
   EXPECT_EQ(storedInt(kTaruPowerKey, -1), 27);
   tapNamed("record.rewardDialog.ok");
-  EXPECT_FALSE(kit::isShown(named("record.rewardDialog")));
-  EXPECT_EQ(static_cast<engine::Label*>(named("record.taruPower"))->getString(), "27");
+  EXPECT_FALSE(kit::isShown(kit.named("record.rewardDialog")));
+  EXPECT_EQ(static_cast<engine::Label*>(kit.named("record.taruPower"))->getString(), "27");
 
   // Closed, reloaded: still hidden until 10:30.
   closeVideoCard();
   kit.advance(3.0);
   screen().checkAdsTimer(0);
   EXPECT_FALSE(screen().isVideoButtonShown());
-  setLocalTime(2, 10, 10, 30);
+  kit.setLocalTime(2, 10, 10, 30);
   screen().checkAdsTimer(0);
   EXPECT_TRUE(screen().isVideoButtonShown());
 }
 
 TEST_F(RecordSceneTest, WatchingAtQuarterToMidnightSetsMinuteFifteenOfTomorrowAndOffersAgainAtOnce) {
-  setLocalTime(2, 10, 23, 45);
+  kit.setLocalTime(2, 10, 23, 45);
   openCollectionWithVideoLoaded();
   tapNamed("record.video");
   tapNamed("record.videoDialog.watch");
@@ -216,11 +216,11 @@ TEST_F(RecordSceneTest, WatchingAtQuarterToMidnightSetsMinuteFifteenOfTomorrowAn
 }
 
 TEST_F(RecordSceneTest, ACancelledOfferLeavesTheTimerAlone) {
-  setLocalTime(2, 10, 10, 0);
+  kit.setLocalTime(2, 10, 10, 0);
   openCollectionWithVideoLoaded();
   tapNamed("record.video");
   tapNamed("record.videoDialog.cancel");
-  EXPECT_FALSE(kit::isShown(named("record.videoDialog")));
+  EXPECT_FALSE(kit::isShown(kit.named("record.videoDialog")));
   EXPECT_EQ(storedInt(kMovieTimerKey, -1), -1);
   EXPECT_TRUE(screen().isVideoButtonShown());
 }
@@ -230,15 +230,15 @@ TEST_F(RecordSceneTest, AcrossDaysTheButtonWaitsForTheStoredMinuteAndAScreenLeft
   player.movieTimer = 630;
   player.movieTimerDay = kFebruaryTenth;
   // Reopened the next day before 10:30: hidden; at 10:30: shown.
-  setLocalTime(2, 11, 9, 0);
+  kit.setLocalTime(2, 11, 9, 0);
   openCollectionWithVideoLoaded();
   EXPECT_FALSE(screen().isVideoButtonShown());
-  setLocalTime(2, 11, 10, 30);
+  kit.setLocalTime(2, 11, 10, 30);
   screen().checkAdsTimer(0);
   EXPECT_TRUE(screen().isVideoButtonShown());
 
   // The screen took today as the timer's day; left open past midnight, the half-minute check clears it.
-  setLocalTime(2, 12, 0, 5);
+  kit.setLocalTime(2, 12, 0, 5);
   kit.advance(RecordScene::kTimerCheckSeconds);
   EXPECT_EQ(player.movieTimer, 0);
   EXPECT_EQ(storedInt(kMovieTimerKey, -1), 0);

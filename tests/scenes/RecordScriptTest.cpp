@@ -77,7 +77,7 @@ TEST_F(RecordScriptTest, AFoodSwitchedOffOnItsCardIsNotOfferedInTheNextRun) {
   EXPECT_TRUE(price == 50 || price == 60 || price == 70 || price == 80) << "paid " << price;
 
   // The same seed and clock as the first run draw again: the switched-off food is passed over.
-  run.now = kit::ScriptRun::kNow;
+  run.now = kit::kPinnedNow;
   play("game", "wait 4\ndump next.json\n");
   rapidjson::Document next = run.dump("next.json");
   EXPECT_NE(next["game"]["name"].GetString(), firstFood);

@@ -22,8 +22,8 @@
 #include "services/DataManager.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/ReportingChild.h"
+#include "tests/kit/SplashSheetsLoaded.h"
 #include "tests/kit/TempFolder.h"
-#include "tests/scenes/SplashSheetsLoaded.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ constexpr char kSwitching = 's';
   }
   kit::ReportingChild::report(reportFd, kChecked);
 
-  loadSplashSheets();
+  kit::loadSplashSheets();
   kit.run(RecordScene::scene());
-  auto& screen = static_cast<RecordScene&>(*kit.scene()->getChildren()[0]);
+  auto& screen = kit.screen<RecordScene>();
   screen.deathBtnCallback();
   screen.foodBtnCallback(static_cast<engine::Button*>(kit.findByName("record.food.0.0")), 0, 0);
   auto& card = static_cast<FoodCard&>(*kit.findByName("record.card.back")->getParent());

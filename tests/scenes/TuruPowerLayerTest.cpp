@@ -1,10 +1,9 @@
-#include "scenes/TuruPowerLayer.h"
-
 #include <gtest/gtest.h>
 
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
 #include "scenes/GameScene.h"
+#include "scenes/TuruPowerLayer.h"
 #include "tests/kit/Readback.h"
 #include "tests/scenes/GameSceneFixture.h"
 
@@ -22,7 +21,7 @@ class TuruPowerLayerTest : public testing::Test {
     ASSERT_TRUE(f.enabled("taruPower"));
   }
 
-  bool dialogShown() const { return kit::isShown(f.named("taruPowerDialog")); }
+  bool dialogShown() const { return kit::isShown(f.kit.named("taruPowerDialog")); }
 
   GameSceneFixture f;
 };
@@ -30,9 +29,9 @@ class TuruPowerLayerTest : public testing::Test {
 TEST_F(TuruPowerLayerTest, LoweringTheRiskSpendsTenAtOnceAndReplaysTheDay) {
   openWith(10);
   f.food().currentRisk = 25;
-  f.tapNamed("taruPower");
+  f.kit.tapNamed("taruPower");
   ASSERT_TRUE(dialogShown());
-  f.tapNamed("taruLowerRisk");
+  f.kit.tapNamed("taruLowerRisk");
 
   EXPECT_EQ(f.player().getAnotherFoodCount(), 0);
   EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), 0);
@@ -41,9 +40,9 @@ TEST_F(TuruPowerLayerTest, LoweringTheRiskSpendsTenAtOnceAndReplaysTheDay) {
   // Seed 1 draws a reduction of 30.
   EXPECT_EQ(dialog.getRiskReduction(), 30);
   EXPECT_EQ(f.text("taruReduction"), "30%");
-  EXPECT_FALSE(kit::isShown(f.named("taruLowerRisk")));
+  EXPECT_FALSE(kit::isShown(f.kit.named("taruLowerRisk")));
 
-  f.tapNamed("taruOk");
+  f.kit.tapNamed("taruOk");
   EXPECT_FALSE(dialogShown());
   EXPECT_EQ(f.food().currentRisk, 0);
   EXPECT_EQ(f.text("riskValue"), "0%");
@@ -52,7 +51,7 @@ TEST_F(TuruPowerLayerTest, LoweringTheRiskSpendsTenAtOnceAndReplaysTheDay) {
   f.finishTransition();
   EXPECT_FALSE(f.screen().getIsBusy());
   EXPECT_TRUE(f.enabled("eat"));
-  EXPECT_FALSE(kit::isShown(f.named("taruPower")));
+  EXPECT_FALSE(kit::isShown(f.kit.named("taruPower")));
   EXPECT_TRUE(f.shownAndOpaque("taruPowerNone"));
 }
 
@@ -60,27 +59,19 @@ TEST_F(TuruPowerLayerTest, TakingTheLeftFoodMakesItTheDaysFoodAndDrawsNewAlterna
   openWith(25);
   FoodInfo* left = f.screen().getFood(1);
   FoodInfo* right = f.screen().getFood(0);
-  f.tapNamed("taruPower");
-  f.tapNamed("taruOtherFood");
+  f.kit.tapNamed("taruPower");
+  f.kit.tapNamed("taruOtherFood");
   EXPECT_EQ(f.player().getAnotherFoodCount(), 15);
-  char leftPicture[80];
-  std::snprintf(leftPicture, sizeof leftPicture, "turupower/sub_silhouette/food_turu%02d_%03d.png", left->arrayNumber,
-                left->Id);
-  char rightPicture[80];
-  std::snprintf(rightPicture, sizeof rightPicture, "turupower/sub_silhouette/food_turu%02d_%03d.png",
-                right->arrayNumber, right->Id);
-  EXPECT_EQ(f.picture("taruLeft"), leftPicture);
-  EXPECT_EQ(f.picture("taruRight"), rightPicture);
+  EXPECT_EQ(f.picture("taruLeft"), "turupower/sub_silhouette/food_turu02_006.png");
+  EXPECT_EQ(f.picture("taruRight"), "turupower/sub_silhouette/food_turu03_003.png");
   const int risk = left->currentRisk;
 
-  f.tapNamed("taruLeft");
+  f.kit.tapNamed("taruLeft");
   EXPECT_FALSE(dialogShown());
   EXPECT_EQ(&f.food(), left);
   EXPECT_EQ(f.text("foodName"), left->name);
   EXPECT_EQ(f.text("riskValue"), std::to_string(risk) + "%");
-  char foodPicture[32];
-  std::snprintf(foodPicture, sizeof foodPicture, "food%02d_%03d.png", left->arrayNumber, left->Id);
-  EXPECT_EQ(f.picture("foodPicture"), foodPicture);
+  EXPECT_EQ(f.picture("foodPicture"), "food02_006.png");
   // New alternatives for the same day: the silhouettes of the next opening are theirs.
   EXPECT_EQ(f.screen().getRun().day, 1);
   EXPECT_TRUE(f.screen().getFood(1) != left || f.screen().getFood(0) != right);
@@ -91,8 +82,8 @@ TEST_F(TuruPowerLayerTest, TakingTheLeftFoodMakesItTheDaysFoodAndDrawsNewAlterna
 
 TEST_F(TuruPowerLayerTest, CancelRightAfterOpeningSpendsNothing) {
   openWith(10);
-  f.tapNamed("taruPower");
-  f.tapNamed("taruCancel");
+  f.kit.tapNamed("taruPower");
+  f.kit.tapNamed("taruCancel");
   EXPECT_FALSE(dialogShown());
   EXPECT_EQ(f.player().getAnotherFoodCount(), 10);
   EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), 10);
@@ -102,16 +93,16 @@ TEST_F(TuruPowerLayerTest, CancelRightAfterOpeningSpendsNothing) {
 
 TEST_F(TuruPowerLayerTest, OpeningAgainStartsFromTheGreeting) {
   openWith(30);
-  f.tapNamed("taruPower");
-  f.tapNamed("taruOtherFood");
-  f.tapNamed("taruRight");
+  f.kit.tapNamed("taruPower");
+  f.kit.tapNamed("taruOtherFood");
+  f.kit.tapNamed("taruRight");
   f.finishTransition();
-  f.tapNamed("taruPower");
+  f.kit.tapNamed("taruPower");
   TuruPowerLayer& dialog = *f.screen().getTuruPowerLayer();
   EXPECT_EQ(dialog.getChoiceMode(), TuruPowerLayer::kNothingChosen);
-  EXPECT_TRUE(kit::isShown(f.named("taruLowerRisk")));
-  EXPECT_FALSE(kit::isShown(f.named("taruLeft")));
-  EXPECT_FALSE(kit::isShown(f.named("taruOk")));
+  EXPECT_TRUE(kit::isShown(f.kit.named("taruLowerRisk")));
+  EXPECT_FALSE(kit::isShown(f.kit.named("taruLeft")));
+  EXPECT_FALSE(kit::isShown(f.kit.named("taruOk")));
   EXPECT_EQ(f.text("taruCount"), "20");
 }
 
@@ -119,7 +110,7 @@ TEST_F(TuruPowerLayerTest, BelowTenTheButtonIsTheGreyedPicture) {
   f.player().anotherFoodCount = 9;
   f.open();
   f.finishTransition();
-  EXPECT_FALSE(kit::isShown(f.named("taruPower")));
+  EXPECT_FALSE(kit::isShown(f.kit.named("taruPower")));
   EXPECT_TRUE(f.shownAndOpaque("taruPowerNone"));
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -12,7 +11,7 @@
 #include "services/RIZOD.h"
 #include "services/Settings.h"
 #include "tests/kit/CaseName.h"
-#include "tests/kit/ClosedPort.h"
+#include "tests/kit/FaultyEndpoint.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/MakerServer.h"
@@ -49,11 +48,9 @@ class RIZODTest : public testing::Test {
 
   // The game's settings in the data folder: the check-in server and, when given, another password.
   void useServer(const std::string& baseUrl, const std::string& password = "") {
-    std::ofstream file(kit.dataFolder().file("settings.json"));
-    file << "{\"checkin_server_url\": \"" << baseUrl << "\"";
-    if (!password.empty()) file << ", \"checkin_password\": \"" << password << "\"";
-    file << "}";
-    file.close();
+    std::string settings = "{\"checkin_server_url\": \"" + baseUrl + "\"";
+    if (!password.empty()) settings += ", \"checkin_password\": \"" + password + "\"";
+    kit::writeFile(kit.dataFolder().file("settings.json"), settings + "}");
     Settings::getInstance()->reload();
   }
 
@@ -70,21 +67,7 @@ class RIZODTest : public testing::Test {
 
   int storedId() const { return kit.store().getIntegerForKey(RIZOD::kDeviceIdKey, 0); }
 
-  void tellServer(const kit::MakerServer& server, const std::string& pathAndQuery) {
-    bool answered = false;
-    engine::HttpRequest request(engine::HttpRequest::Type::Get, server.url(pathAndQuery));
-    request.setCallback([&answered](engine::HttpClient*, const engine::HttpResponse& response) {
-      ASSERT_TRUE(response.succeeded()) << response.errorText();
-      answered = true;
-    });
-    engine::HttpClient::getInstance()->send(request, scope_);
-    ASSERT_TRUE(kit::stepFramesUntil([&answered] { return answered; }));
-  }
-
   kit::Kit kit;
-
- private:
-  engine::HttpRequestScope scope_;
 };
 
 TEST_F(RIZODTest, BodyEncodesTheDeviceFactsAndAddsOnlyAPositiveId) {
@@ -101,7 +84,7 @@ TEST_F(RIZODTest, BodyEncodesTheDeviceFactsAndAddsOnlyAPositiveId) {
 TEST_F(RIZODTest, FirstStartStoresTheGivenIdAndTheNextStartSendsIt) {
   kit::MakerServer server;
   useServer(server.baseUrl());
-  tellServer(server, "/test/checkin?dialogad=1&userid=42");
+  server.tell("/test/checkin?dialogad=1&userid=42");
 
   EXPECT_TRUE(checkIn());
   EXPECT_EQ(storedId(), 42);
@@ -109,7 +92,7 @@ TEST_F(RIZODTest, FirstStartStoresTheGivenIdAndTheNextStartSendsIt) {
 
   // The next start: the server answers with the id it was sent.
   RIZOD::destroyInstance();
-  tellServer(server, "/test/checkin?dialogad=0&userid=77");
+  server.tell("/test/checkin?dialogad=0&userid=77");
   EXPECT_FALSE(checkIn());
   EXPECT_EQ(storedId(), 42) << "the second check-in did not send the stored id";
 }
@@ -118,7 +101,7 @@ TEST_F(RIZODTest, ReplyWithoutAnIdFlagsDialogAdsAndKeepsTheStoredId) {
   kit::MakerServer server;
   useServer(server.baseUrl());
   kit.store().setIntegerForKey(RIZOD::kDeviceIdKey, 9);
-  tellServer(server, "/test/checkin?dialogad=1&userid=0");
+  server.tell("/test/checkin?dialogad=1&userid=0");
   EXPECT_TRUE(checkIn());
   EXPECT_EQ(storedId(), 9);
 }
@@ -126,7 +109,7 @@ TEST_F(RIZODTest, ReplyWithoutAnIdFlagsDialogAdsAndKeepsTheStoredId) {
 TEST_F(RIZODTest, OnlyTheFirstAcceptedReplyCounts) {
   kit::MakerServer server;
   useServer(server.baseUrl());
-  tellServer(server, "/test/checkin?dialogad=1&userid=42");
+  server.tell("/test/checkin?dialogad=1&userid=42");
   EXPECT_TRUE(checkIn());
   kit.store().setIntegerForKey(RIZOD::kDeviceIdKey, 0);
   EXPECT_FALSE(checkIn()) << "a later reply was taken";
@@ -144,18 +127,10 @@ class RIZODFault : public RIZODTest, public testing::WithParamInterface<Fault> {
 TEST_P(RIZODFault, ChangesNothingAndTellsNobody) {
   kit.store().setIntegerForKey(RIZOD::kDeviceIdKey, 5);
   const std::string kind = GetParam().kind;
-  kit::ClosedPort closed;
-  std::unique_ptr<kit::MakerServer> server;
-  if (kind == "refused") {
-    useServer("http://127.0.0.1:" + std::to_string(closed.port()));
-  } else if (kind == "tls") {
-    server = std::make_unique<kit::MakerServer>(kit::MakerServer::Scheme::Https);
-    useServer(server->baseUrl());
-  } else {
-    server = std::make_unique<kit::MakerServer>();
-    useServer(server->baseUrl(), kind == "password" ? "wrongpw1" : "");
-    if (kind != "password") tellServer(*server, "/test/fail?path=" + std::string(RIZOD::kPath) + "&kind=" + kind);
-  }
+  const bool wrongPassword = kind == "password";
+  kit::MakerServer server;
+  kit::FaultyEndpoint endpoint(wrongPassword ? "none" : kind, server, {RIZOD::kPath});
+  useServer(endpoint.baseUrl(), wrongPassword ? "wrongpw1" : "");
 
   EXPECT_FALSE(checkIn());
   EXPECT_EQ(storedId(), 5);

@@ -114,8 +114,8 @@ TEST_F(TimeManagerTest, MakerServerTimeEndpointGivesDaysAndClockTime) {
 TEST_F(TimeManagerTest, FailedRequestLeavesThePreviousValuesAndTellsNoOne) {
   refreshWithBody("1712251230");
   const kit::ClosedPort closed;
-  for (const std::string& address : {server->url("/test/status?code=500"), server->url("/test/status?code=404"),
-                                     "http://127.0.0.1:" + std::to_string(closed.port()) + "/time"}) {
+  for (const std::string& address :
+       {server->url("/test/status?code=500"), server->url("/test/status?code=404"), closed.baseUrl() + "/time"}) {
     refreshFrom(address);
     EXPECT_EQ(held(), (ServerTime{1712251230, 171225, 1230})) << address;
   }

@@ -1,5 +1,3 @@
-#include "engine/net/HttpClient.h"
-
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -12,6 +10,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/net/FormBody.h"
+#include "engine/net/HttpClient.h"
 #include "tests/kit/ClosedPort.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/MakerServer.h"
@@ -122,7 +121,7 @@ TEST_F(HttpClientTest, FailuresAreReportedOnceWithTheirKind) {
       {"unknown page", server->url("/no/such/page"), usual, Failure::Status, 404},
       {"slower than the total timeout", server->url("/test/slow?ms=3000"), std::chrono::milliseconds(200),
        Failure::Timeout, 0},
-      {"closed port", "http://127.0.0.1:" + std::to_string(closed.port()) + "/time", usual, Failure::Connect, 0},
+      {"closed port", closed.baseUrl() + "/time", usual, Failure::Connect, 0},
       {"HTTPS to a plain HTTP server", "https://127.0.0.1:" + std::to_string(server->port()) + "/time", usual,
        Failure::Tls, 0},
       {"file URL", "file:///etc/hostname", usual, Failure::Other, 0},

@@ -7,14 +7,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/StoreTransaction.h"
+#include "tests/kit/CapturedLog.h"
 #include "tests/kit/CaseName.h"
+#include "tests/kit/PinnedNow.h"
 #include "tests/kit/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -37,25 +38,11 @@ class AsUnprivileged {
   bool dropped_ = false;
 };
 
-class LogLines {
- public:
-  LogLines() {
-    engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~LogLines() { engine::setLogSink(nullptr); }
-  std::vector<std::string> lines;
-};
-
 std::vector<std::string> namesIn(const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void makeStore(const std::string& path) {
@@ -68,17 +55,17 @@ void makeStore(const std::string& path) {
 TEST(KeyValueStoreFaults, TwoDamagedFilesInTheSameSecondAreBothKept) {
   kit::TempFolder folder;
   std::string path = folder.file("store.sqlite");
-  engine::Clock::setNow(1700000000);
-  LogLines log;
+  engine::Clock::setNow(kit::kPinnedNow);
+  kit::CapturedLog log;
   for (const char* garbage : {"first damaged file", "second damaged file"}) {
     std::ofstream(path, std::ios::binary) << garbage;
     KeyValueStore store(path);
   }
   engine::Clock::useSystemTime();
-  EXPECT_EQ(readAll(path + ".damaged-1700000000"), "first damaged file");
-  EXPECT_EQ(readAll(path + ".damaged-1700000000-2"), "second damaged file");
-  ASSERT_EQ(log.lines.size(), 2u);
-  EXPECT_NE(log.lines[1].find("kept it as " + path + ".damaged-1700000000-2"), std::string::npos) << log.lines[1];
+  EXPECT_EQ(engine::FileUtils::readFile(path + ".damaged-1700000000").value_or(""), "first damaged file");
+  EXPECT_EQ(engine::FileUtils::readFile(path + ".damaged-1700000000-2").value_or(""), "second damaged file");
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_NE(log.lines()[1].find("kept it as " + path + ".damaged-1700000000-2"), std::string::npos) << log.lines()[1];
 }
 
 struct ReadOnlyCase {
@@ -95,7 +82,7 @@ TEST_P(ReadOnlyStore, IsReadAndKeptButSaysProgressIsNotSaved) {
   makeStore(path);
   fs::permissions(path, GetParam().file);
   fs::permissions(folder.path(), GetParam().folder);
-  LogLines log;
+  kit::CapturedLog log;
   {
     AsUnprivileged nobody;
     KeyValueStore store(path);
@@ -106,21 +93,20 @@ TEST_P(ReadOnlyStore, IsReadAndKeptButSaysProgressIsNotSaved) {
     EXPECT_NE(store.saveProblem().find("cannot be written"), std::string::npos) << store.saveProblem();
   }
   fs::permissions(folder.path(), fs::perms::owner_all);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("progress is not being saved"), std::string::npos) << log.lines[0];
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("progress is not being saved"), std::string::npos) << log.lines()[0];
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"store.sqlite"});
   EXPECT_EQ(KeyValueStore(path).getIntegerForKey("DAYS", 0), 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyStore,
-                         ::testing::Values(ReadOnlyCase{"read-only file", fs::perms::owner_read | fs::perms::others_read,
-                                                        fs::perms::all},
-                                           ReadOnlyCase{"read-only folder", fs::perms::all,
-                                                        fs::perms::owner_all | fs::perms::others_read |
-                                                            fs::perms::others_exec},
-                                           ReadOnlyCase{"both read-only", fs::perms::others_read,
-                                                        fs::perms::others_read | fs::perms::others_exec}),
-                         kit::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ReadOnlyStore,
+    ::testing::Values(ReadOnlyCase{"read-only file", fs::perms::owner_read | fs::perms::others_read, fs::perms::all},
+                      ReadOnlyCase{"read-only folder", fs::perms::all,
+                                   fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec},
+                      ReadOnlyCase{"both read-only", fs::perms::others_read,
+                                   fs::perms::others_read | fs::perms::others_exec}),
+    kit::CaseName());
 
 TEST(KeyValueStoreFaults, ADamagedFileThatCannotBeMovedIsLeftAndSaidSo) {
   kit::TempFolder folder;
@@ -128,7 +114,7 @@ TEST(KeyValueStoreFaults, ADamagedFileThatCannotBeMovedIsLeftAndSaidSo) {
   std::ofstream(path, std::ios::binary) << "not a database";
   fs::permissions(path, fs::perms::all);
   fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-  LogLines log;
+  kit::CapturedLog log;
   {
     AsUnprivileged nobody;
     KeyValueStore store(path);
@@ -136,11 +122,11 @@ TEST(KeyValueStoreFaults, ADamagedFileThatCannotBeMovedIsLeftAndSaidSo) {
     EXPECT_NE(store.saveProblem().find("cannot be moved aside"), std::string::npos) << store.saveProblem();
   }
   fs::permissions(folder.path(), fs::perms::owner_all);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("could not be kept aside"), std::string::npos) << log.lines[0];
-  EXPECT_EQ(log.lines[0].find("started a fresh store"), std::string::npos) << log.lines[0];
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("could not be kept aside"), std::string::npos) << log.lines()[0];
+  EXPECT_EQ(log.lines()[0].find("started a fresh store"), std::string::npos) << log.lines()[0];
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"store.sqlite"});
-  EXPECT_EQ(readAll(path), "not a database");
+  EXPECT_EQ(engine::FileUtils::readFile(path).value_or(""), "not a database");
 }
 
 TEST(KeyValueStoreFaults, AFlippedByteMakesThatValueMissingWithOneLogLine) {
@@ -151,18 +137,18 @@ TEST(KeyValueStoreFaults, AFlippedByteMakesThatValueMissingWithOneLogLine) {
     store.setStringForKey("KEPT", "kept value");
     store.setStringForKey("HIT", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
   }
-  std::string bytes = readAll(path);
+  std::string bytes = engine::FileUtils::readFile(path).value_or("");
   size_t at = bytes.find("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
   ASSERT_NE(at, std::string::npos);
   bytes[at + 7] = 'B';
   kit::writeFile(path, bytes);
 
-  LogLines log;
+  kit::CapturedLog log;
   KeyValueStore store(path);
   EXPECT_FALSE(store.contains("HIT"));
   EXPECT_EQ(store.getStringForKey("KEPT", ""), "kept value");
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("1 value(s)"), std::string::npos) << log.lines[0];
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("1 value(s)"), std::string::npos) << log.lines()[0];
 }
 
 // Files may grow no further than they are now: the next write that needs more space fails
@@ -191,7 +177,7 @@ TEST(KeyValueStoreFaults, AFailedWriteSaysSoAndAFailedTransactionWritesNothing) 
   kit::TempFolder folder;
   std::string path = folder.file("store.sqlite");
   const std::string large(400 * 1024, 'L');
-  LogLines log;
+  kit::CapturedLog log;
   {
     KeyValueStore store(path);
     ASSERT_TRUE(store.setIntegerForKey("DAYS", 1));
@@ -207,7 +193,7 @@ TEST(KeyValueStoreFaults, AFailedWriteSaysSoAndAFailedTransactionWritesNothing) 
     }
     EXPECT_FALSE(store.saveProblem().empty());
   }
-  EXPECT_FALSE(log.lines.empty());
+  EXPECT_FALSE(log.lines().empty());
   KeyValueStore reopened(path);
   EXPECT_EQ(reopened.getIntegerForKey("DAYS", 0), 1);
   EXPECT_FALSE(reopened.contains("LARGE"));
@@ -257,7 +243,7 @@ TEST(KeyValueStoreFaults, AStoreFromBeforeTheChecksumsKeepsItsValuesAndGetsThem)
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(db);
-  LogLines log;
+  kit::CapturedLog log;
   {
     KeyValueStore store(path);
     EXPECT_EQ(store.getIntegerForKey("DAYS", 0), 12);
@@ -267,5 +253,5 @@ TEST(KeyValueStoreFaults, AStoreFromBeforeTheChecksumsKeepsItsValuesAndGetsThem)
   EXPECT_EQ(reopened.getIntegerForKey("DAYS", 0), 12);
   EXPECT_EQ(reopened.getStringForKey("NAME", ""), "たびびと");
   EXPECT_EQ(reopened.getIntegerForKey("TARU", 0), 3);
-  EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+  EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
 }

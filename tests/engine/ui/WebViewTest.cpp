@@ -92,7 +92,7 @@ TEST_F(WebViewTest, RefusedNavigationLoadsNothing) {
 
 TEST_F(WebViewTest, FailedLoadKeepsThePageAndReloadTriesTheFailedAddressAgain) {
   kit::ClosedPort closed;
-  const std::string unreachable = "http://127.0.0.1:" + std::to_string(closed.port()) + "/web/page";
+  const std::string unreachable = closed.baseUrl() + "/web/page";
   for (const std::string& broken : {server->url("/test/status?code=500"), unreachable}) {
     SCOPED_TRACE(broken);
     view->loadURL(page("Shown"));
@@ -148,7 +148,7 @@ TEST_F(WebViewTest, ViewReleasedWhileLoadingHearsNothing) {
   view->loadURL(server->url("/test/slow?ms=100"));
   view->removeFromParent();
   view.reset();
-  ASSERT_TRUE(kit::stepFramesUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
+  ASSERT_TRUE(kit::stepFramesUntilIdle());
   EXPECT_TRUE(finished.empty());
   EXPECT_TRUE(failed.empty());
 }

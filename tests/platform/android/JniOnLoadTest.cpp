@@ -3,10 +3,9 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "engine/platform/FileUtils.h"
 #include "tests/bridge/JavaTestSide.h"
 #include "tests/kit/TempFolder.h"
 
@@ -25,10 +24,7 @@ std::string stderrOf(const kit::TempFolder& folder, Run run) {
   dup2(saved, STDERR_FILENO);
   close(saved);
   std::fclose(capture);
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return engine::FileUtils::readFile(path).value_or("");
 }
 
 TEST(JniOnLoadTest, LoadingTheLibraryRunsTheNativeEntry) {

@@ -7,32 +7,18 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/NodeReadback.h"
 #include "platform/desktop/AdCards.h"
 #include "platform/desktop/DesktopCommonFunction.h"
 #include "services/Settings.h"
 #include "tests/kit/Kit.h"
+#include "tests/kit/OverlayTap.h"
 #include "tests/kit/Readback.h"
 #include "tests/kit/VisualReadback.h"
 
 namespace {
 
 using AdEvent = CommonFunction::AdEvent;
-
-engine::Node* findNamed(engine::Node* node, const std::string& name) {
-  if (node->getName() == name) return node;
-  for (const auto& child : node->getChildren()) {
-    if (engine::Node* found = findNamed(child.get(), name)) return found;
-  }
-  return nullptr;
-}
-
-// Visible up to the overlay, which the director draws over every scene.
-bool onScreen(const engine::Node* node) {
-  for (; node; node = node->getParent()) {
-    if (!node->isVisible()) return false;
-  }
-  return true;
-}
 
 // The desktop's ad networks played through the registered callbacks, as the game's ads manager gets them.
 class DesktopAdsTest : public ::testing::Test {
@@ -52,14 +38,10 @@ class DesktopAdsTest : public ::testing::Test {
                                        note("i-failed"));
   }
 
-  engine::Node* named(const std::string& name) const { return findNamed(device->overlay(), name); }
-  void tap(const std::string& name) {
-    engine::Node* node = named(name);
-    ASSERT_NE(node, nullptr) << name;
-    engine::Vec2 centre = kit::worldBox(node).getCenter();
-    ASSERT_TRUE(device->overlay()->touchBegan(centre));
-    device->overlay()->touchEnded(centre);
-  }
+  engine::Node* named(const std::string& name) const { return kit::findNamedUnder(device->overlay(), name); }
+  void tap(const std::string& name) { kit::tapOnOverlay(*device->overlay(), name); }
+  // Visible up to the overlay, which the director draws over every scene.
+  bool onScreen(const engine::Node* node) const { return engine::isShownUnder(node, device->overlay()); }
   std::string adLog() const { return engine::FileUtils::readFile(kit.dataFolder().file("ads.log")).value_or(""); }
 
   kit::Kit kit;

@@ -14,20 +14,13 @@
 #include "platform/desktop/DesktopCommonFunction.h"
 #include "tests/kit/ImageBytes.h"
 #include "tests/kit/Kit.h"
+#include "tests/kit/OverlayTap.h"
 #include "tests/kit/Readback.h"
 #include "tests/kit/VisualReadback.h"
 
 namespace {
 
 using Event = std::pair<std::string, std::string>;
-
-engine::Node* findNamed(engine::Node* node, const std::string& name) {
-  if (node->getName() == name) return node;
-  for (const auto& child : node->getChildren()) {
-    if (engine::Node* found = findNamed(child.get(), name)) return found;
-  }
-  return nullptr;
-}
 
 class DesktopCommonFunctionTest : public ::testing::Test {
  protected:
@@ -46,14 +39,7 @@ class DesktopCommonFunctionTest : public ::testing::Test {
   std::string dataFile(const std::string& name) const {
     return engine::FileUtils::readFile(kit.dataFolder().file(name)).value_or("");
   }
-  // Taps the centre of the dialog's button with that caption, as the app hands the overlay a click.
-  void tapDialogButton(const std::string& caption) {
-    engine::Node* button = findNamed(device->overlay(), caption);
-    ASSERT_NE(button, nullptr) << caption;
-    engine::Vec2 centre = kit::worldBox(button).getCenter();
-    ASSERT_TRUE(device->overlay()->touchBegan(centre));
-    device->overlay()->touchEnded(centre);
-  }
+  void tapDialogButton(const std::string& caption) { kit::tapOnOverlay(*device->overlay(), caption); }
 
   kit::Kit kit;
   std::unique_ptr<DesktopCommonFunction> device;
@@ -162,7 +148,7 @@ TEST_F(DesktopCommonFunctionTest, AnswersTheDeviceFactsAsThisGamesPhoneWould) {
   EXPECT_EQ(device->getPackageName(), "com.lorvane.mirelo4");
   EXPECT_FALSE(device->getPackageVersion().empty());
   EXPECT_EQ(device->getModelName().rfind("Desktop", 0), 0u);
-  EXPECT_EQ(device->getCurrentTime(), kit::Kit::kPinnedNow);
+  EXPECT_EQ(device->getCurrentTime(), kit::kPinnedNow);
   EXPECT_FALSE(device->isAppInstalled("mirelo1"));
   EXPECT_TRUE(device->checkNotificationsPermission());
   EXPECT_EQ(device->getIDFA(), "");
@@ -178,7 +164,7 @@ TEST_F(DesktopCommonFunctionTest, WhenProgressStopsBeingSavedOneNoticeSaysWhyFor
   EXPECT_FALSE(device->overlay()->isNoticeShown());
   engine::KeyValueStore::openShared(kit.dataFolder().file("no such folder/store.sqlite"));
   kit.step();
-  engine::Node* notice = findNamed(device->overlay(), "save_notice");
+  engine::Node* notice = kit::findNamedUnder(device->overlay(), "save_notice");
   ASSERT_NE(notice, nullptr);
   ASSERT_EQ(notice->getChildren().size(), 1u);
   std::string text = kit::labelText(notice->getChildren()[0].get());

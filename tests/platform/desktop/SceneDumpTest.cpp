@@ -12,17 +12,11 @@
 #include "platform/desktop/SceneDump.h"
 #include "tests/kit/BlankFrames.h"
 #include "tests/kit/Kit.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace {
 
 class TitleLayer : public engine::Layer {};
-
-const rapidjson::Value* nodeNamed(const rapidjson::Document& dump, const std::string& name) {
-  for (const auto& node : dump["nodes"].GetArray()) {
-    if (name == node["name"].GetString()) return &node;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -56,7 +50,7 @@ TEST(SceneDumpTest, ListsEveryShownNodeWithWhatItShowsAndNamesTheScreenByItsLaye
   EXPECT_STREQ(dump["scene"].GetString(), "TitleLayer");
   EXPECT_TRUE(dump["game"].IsNull()) << "no game context runs here";
 
-  const rapidjson::Value* shownWanderer = nodeNamed(dump, "wanderer");
+  const rapidjson::Value* shownWanderer = kit::dumpedNode(dump, "wanderer");
   ASSERT_NE(shownWanderer, nullptr);
   EXPECT_STREQ((*shownWanderer)["kind"].GetString(), "Sprite");
   EXPECT_STREQ((*shownWanderer)["picture"].GetString(), "wanderer.png");
@@ -67,17 +61,17 @@ TEST(SceneDumpTest, ListsEveryShownNodeWithWhatItShowsAndNamesTheScreenByItsLaye
   EXPECT_EQ((*shownWanderer)["opacity"].GetUint(), 128u);
   EXPECT_FALSE(shownWanderer->HasMember("enabled")) << "only buttons and menu items say whether they are enabled";
 
-  const rapidjson::Value* shownTitle = nodeNamed(dump, "title");
+  const rapidjson::Value* shownTitle = kit::dumpedNode(dump, "title");
   ASSERT_NE(shownTitle, nullptr);
   EXPECT_STREQ((*shownTitle)["text"].GetString(), "Day 3");
 
-  const rapidjson::Value* start = nodeNamed(dump, "start");
+  const rapidjson::Value* start = kit::dumpedNode(dump, "start");
   ASSERT_NE(start, nullptr);
   EXPECT_STREQ((*start)["kind"].GetString(), "Button");
   EXPECT_STREQ((*start)["picture"].GetString(), "btn_on.png");
   EXPECT_FALSE((*start)["enabled"].GetBool());
 
-  EXPECT_EQ(nodeNamed(dump, "underHidden"), nullptr) << "a hidden parent hides its children";
+  EXPECT_EQ(kit::dumpedNode(dump, "underHidden"), nullptr) << "a hidden parent hides its children";
   // Depth first in draw order: the scene, its layer, then the layer's children as added.
   const auto& nodes = dump["nodes"].GetArray();
   ASSERT_GE(nodes.Size(), 5u);

@@ -11,17 +11,6 @@
 #include "tests/kit/ScriptRun.h"
 #include "tests/kit/TempFolder.h"
 
-namespace {
-
-const rapidjson::Value* nodeNamed(const rapidjson::Document& dump, const std::string& name) {
-  for (const auto& node : dump["nodes"].GetArray()) {
-    if (name == node["name"].GetString()) return &node;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 TEST(ScriptedRunTest, TheGalleryIsPagedByNameAndByPointAndDumped) {
   kit::ScriptRun run;
   run.start = "gallery";
@@ -38,12 +27,12 @@ TEST(ScriptedRunTest, TheGalleryIsPagedByNameAndByPointAndDumped) {
   rapidjson::Document first = run.dump("first.json");
   rapidjson::Document third = run.dump("third.json");
   EXPECT_STREQ(third["scene"].GetString(), "GalleryScene");
-  const rapidjson::Value* page = nodeNamed(first, "page");
+  const rapidjson::Value* page = kit::dumpedNode(first, "page");
   ASSERT_NE(page, nullptr);
   std::string firstPage = (*page)["text"].GetString();
   EXPECT_EQ(firstPage.rfind("Page 1 / ", 0), 0u) << firstPage;
-  EXPECT_EQ(std::string((*nodeNamed(third, "page"))["text"].GetString()).rfind("Page 3 / ", 0), 0u);
-  const rapidjson::Value* next = nodeNamed(third, "next");
+  EXPECT_EQ(std::string((*kit::dumpedNode(third, "page"))["text"].GetString()).rfind("Page 3 / ", 0), 0u);
+  const rapidjson::Value* next = kit::dumpedNode(third, "next");
   ASSERT_NE(next, nullptr);
   EXPECT_STREQ((*next)["kind"].GetString(), "MenuItemSprite");
   EXPECT_TRUE((*next)["enabled"].GetBool());
@@ -113,13 +102,14 @@ TEST(ScriptedRunTest, TheHomeScreenOpensWithEveryButtonNamedAndEnabled) {
   rapidjson::Document home = run.dump("home.json");
   EXPECT_STREQ(home["scene"].GetString(), "HomeScene");
   for (const char* name : {"home", "sound", "start", "pr", "record", "share", "facebook", "moreApps"}) {
-    const rapidjson::Value* button = nodeNamed(home, name);
+    const rapidjson::Value* button = kit::dumpedNode(home, name);
     ASSERT_NE(button, nullptr) << name;
     EXPECT_TRUE((*button)["enabled"].GetBool()) << name;
   }
-  EXPECT_EQ(nodeNamed(home, "prCancel"), nullptr) << "no pop-up before the PR button";
+  EXPECT_EQ(kit::dumpedNode(home, "prCancel"), nullptr) << "no pop-up before the PR button";
   rapidjson::Document popup = run.dump("popup.json");
-  for (const char* name : {"prCancel", "prGame1", "prGame2", "prGame3"}) EXPECT_NE(nodeNamed(popup, name), nullptr);
+  for (const char* name : {"prCancel", "prGame1", "prGame2", "prGame3"})
+    EXPECT_NE(kit::dumpedNode(popup, name), nullptr);
 }
 
 TEST(ScriptedRunTest, TheAppStartsThroughTheSplashIntoTheHomeScreen) {
@@ -149,7 +139,7 @@ TEST(ScriptedRunTest, ADataFolderThatCannotBeMadePlaysOnAndSaysProgressIsNotSave
   EXPECT_TRUE(noticeShown) << "the notice names the store it cannot create";
 }
 
-// Left at 22:13 UTC (kit::ScriptRun::kNow): the daily reminder is due at 20:00 the next day, 1307 minutes on.
+// Left at 22:13 UTC (kit::kPinnedNow): the daily reminder is due at 20:00 the next day, 1307 minutes on.
 TEST(ScriptedRunTest, LeavingSchedulesTheThreeRemindersAndComingBackCancelsThem) {
   kit::ScriptRun run;
   run.start = "home";
@@ -167,7 +157,7 @@ TEST(ScriptedRunTest, LeavingSchedulesTheThreeRemindersAndComingBackCancelsThem)
     EXPECT_STREQ(schedule[i]["id"].GetString(), expected[i].id);
     EXPECT_EQ(schedule[i]["delayMinutes"].GetInt(), expected[i].delayMinutes) << expected[i].id;
     EXPECT_EQ(schedule[i]["repeat"].GetBool(), expected[i].repeat) << expected[i].id;
-    EXPECT_EQ(schedule[i]["scheduledAt"].GetInt64(), kit::ScriptRun::kNow + 1) << "the clock ran on from --now";
+    EXPECT_EQ(schedule[i]["scheduledAt"].GetInt64(), kit::kPinnedNow + 1) << "the clock ran on from --now";
   }
 
   ASSERT_EQ(run.play("wait 1\nbackground\nwait 1\nforeground\nwait 1\n").exitCode, 0);
@@ -183,11 +173,11 @@ TEST(ScriptedRunTest, TheSecondLaunchShowsTheCrossPromotionFromTheMakerServer) {
   run.makerServer = server.baseUrl();
   const std::string script = "wait 6\ndump home.json\n";
   ASSERT_EQ(run.play(script).exitCode, 0);
-  EXPECT_EQ(nodeNamed(run.dump("home.json"), "crossPromotion.close"), nullptr);
+  EXPECT_EQ(kit::dumpedNode(run.dump("home.json"), "crossPromotion.close"), nullptr);
   kit::ScriptRun::Result second = run.play(script);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   rapidjson::Document home = run.dump("home.json");
   EXPECT_STREQ(home["scene"].GetString(), "HomeScene");
-  EXPECT_NE(nodeNamed(home, "crossPromotion.close"), nullptr);
-  EXPECT_NE(nodeNamed(home, "crossPromotion.app"), nullptr);
+  EXPECT_NE(kit::dumpedNode(home, "crossPromotion.close"), nullptr);
+  EXPECT_NE(kit::dumpedNode(home, "crossPromotion.app"), nullptr);
 }

@@ -6,17 +6,11 @@
 
 #include "engine/net/HttpClient.h"
 #include "tests/kit/HttpPump.h"
-#include "tests/kit/MakerServer.h"
+#include "tests/kit/MakerServerSuite.h"
 
-// One maker-server emulator for a whole suite, and the replies to requests sent to it.
-class MakerServerFixture : public ::testing::Test {
+// The suite's maker-server emulator and the replies to requests sent to it.
+class MakerServerFixture : public kit::MakerServerSuite<> {
  protected:
-  static void SetUpTestSuite() { server = new kit::MakerServer(); }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-  }
-
   // The reply to one request, after polling the client as a frame loop would.
   engine::HttpResponse fetch(const std::string& pathAndQuery,
                              engine::HttpRequest::Type type = engine::HttpRequest::Type::Get) {
@@ -29,7 +23,6 @@ class MakerServerFixture : public ::testing::Test {
     return reply;
   }
 
-  inline static kit::MakerServer* server = nullptr;
   engine::HttpClient client;
   engine::HttpRequestScope scope;
 };
