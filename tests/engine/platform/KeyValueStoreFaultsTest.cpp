@@ -218,7 +218,7 @@ TEST(KeyValueStoreFaults, EntriesThatCannotBeReadLeaveTheFileAsItIsAndSaySo) {
     store.setIntegerForKey("DAYS", 12);
     ASSERT_TRUE(store.setStringForKey("LARGE", std::string(4 * 1024 * 1024, 'L')));
   }
-  LogLines log;
+  kit::CapturedLog log;
   {
     // Opening fits; the large value does not, on every try.
     SqliteMemoryCap cap(1024 * 1024);
@@ -226,7 +226,7 @@ TEST(KeyValueStoreFaults, EntriesThatCannotBeReadLeaveTheFileAsItIsAndSaySo) {
     EXPECT_FALSE(store.contains("DAYS")) << "no values rather than some";
     EXPECT_FALSE(store.saveProblem().empty());
   }
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"store.sqlite"});
   EXPECT_EQ(KeyValueStore(path).getIntegerForKey("DAYS", 0), 12);
 }

@@ -41,7 +41,7 @@ class DesktopAdsTest : public ::testing::Test {
   engine::Node* named(const std::string& name) const { return kit::findNamedUnder(device->overlay(), name); }
   void tap(const std::string& name) { kit::tapOnOverlay(*device->overlay(), name); }
   // Visible up to the overlay, which the director draws over every scene.
-  bool onScreen(const engine::Node* node) const { return engine::isShownUnder(node, device->overlay()); }
+  bool onScreen(const engine::Node* node) const { return node->isShown(device->overlay()); }
   std::string adLog() const { return engine::FileUtils::readFile(kit.dataFolder().file("ads.log")).value_or(""); }
 
   kit::Kit kit;
