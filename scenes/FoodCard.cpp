@@ -12,6 +12,7 @@
 #include "rules/Collection.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
+#include "scenes/FoodPictureNumber.h"
 #include "scenes/Formatted.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameSceneParts.h"
@@ -238,7 +239,7 @@ void FoodCard::open(int categoryIndex, int foodIndex, const FoodInfo& food, Coll
   selectedFood_ = foodIndex;
   collection_ = &collection;
 
-  picture_->setSpriteFrame(formatted("food%02d_%03d.png", categoryIndex + 1, foodIndex + 1));
+  picture_->setSpriteFrame("food" + foodPictureNumber(categoryIndex + 1, foodIndex + 1) + ".png");
   labelByTag(kNameTag)->setString(food.name);
   labelByTag(kEatenTag)->setString(formatted("%d", collection.getEat()));
   labelByTag(kDiedTag)->setString(formatted("%d", collection.getDeath()));

@@ -21,6 +21,7 @@
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
 #include "scenes/BlockLayer.h"
+#include "scenes/GameSceneParts.h"
 #include "scenes/GameSceneSounds.h"
 #include "scenes/HomeScene.h"
 #include "scenes/RecordScene.h"
@@ -191,8 +192,7 @@ void GameScene::eatFailAnimationEnd() {
 }
 
 void GameScene::setTaruPowerButtonAvailable(bool available) {
-  turuPowerMenu->setVisible(available);
-  turuPowerMenu->setEnabled(available);
+  showMenu(turuPowerMenu, available);
   turuPowerNone->setVisible(!available);
 }
 
@@ -207,8 +207,8 @@ void GameScene::die() {
 bool GameScene::storeDeath() {
   std::tm now = engine::Clock::localNow();
   char date[48];
-  std::snprintf(date, sizeof date, "%i/%i/%i  %02i:%02i", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
-                now.tm_hour, now.tm_min);
+  std::snprintf(date, sizeof date, "%i/%i/%i  %02i:%02i", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour,
+                now.tm_min);
   recordManager->addRecord(run.deathReason, run.deathDescription, date, run.day, run.deathPicture);
 
   Game* game = Game::getInstance();
@@ -305,7 +305,8 @@ void GameScene::retryBtnCallback() {
 
 void GameScene::recordBtnCallback() {
   playSound(kGameButtonSound);
-  engine::Director::getInstance()->replaceScene(RecordScene::scene(), engine::TransitionFade::create(kSceneFadeSeconds));
+  engine::Director::getInstance()->replaceScene(RecordScene::scene(),
+                                                engine::TransitionFade::create(kSceneFadeSeconds));
 }
 
 void GameScene::homeBtnCallback() {
@@ -356,8 +357,7 @@ void GameScene::onSocialShareSuccess() {
   if (!shareStarted || shareRewarded) return;
   shareRewarded = true;
   showRewardDialog();
-  shareMenu->setEnabled(false);
-  shareMenu->setVisible(false);
+  showMenu(shareMenu, false);
   player->anotherFoodCount += kShareReward;
   creditedTaruPower += kShareReward;
   updateFoodCountLabel();
@@ -367,8 +367,7 @@ void GameScene::movieBtnCallback() {
   playSound(kGameButtonSound);
   rewardLine->setString(kVideoRewardText);
   watchDialog->setVisible(true);
-  watchMenu->setEnabled(true);
-  watchMenu->setVisible(true);
+  showMenu(watchMenu, true);
 }
 
 void GameScene::watchBtnCallback() {
@@ -396,8 +395,7 @@ void GameScene::onAdsVideoReward() {
   player->anotherFoodCount += gain;
   creditedTaruPower += gain;
   videoSign->setVisible(false);
-  videoMenu->setVisible(false);
-  videoMenu->setEnabled(false);
+  showMenu(videoMenu, false);
   showRewardDialog();
   updateFoodCountLabel();
 }
@@ -409,15 +407,13 @@ void GameScene::onAdsVideoClosed() {
 
 void GameScene::showRewardDialog() {
   rewardDialog->setVisible(true);
-  rewardMenu->setEnabled(true);
-  rewardMenu->setVisible(true);
+  showMenu(rewardMenu, true);
 }
 
 void GameScene::rewardOkBtnCallback() {
   playSound(kGameButtonSound);
   rewardDialog->setVisible(false);
-  rewardMenu->setEnabled(false);
-  rewardMenu->setVisible(false);
+  showMenu(rewardMenu, false);
 }
 
 void GameScene::reviewDialogReviewBtnCallback() {

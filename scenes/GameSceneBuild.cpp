@@ -10,6 +10,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneColors.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/PlacedNodes.h"
 #include "scenes/TuruPowerLayer.h"
 #include "services/AudioManager.h"
 #include "services/LocaleManager.h"
@@ -60,10 +61,8 @@ void centreInWidth(engine::Label* label, float width) {
 
 // A dialog node at the origin: the dimmed screen, the tap swallower and Taru's panel at the centre.
 engine::Node* addDialog(engine::Node& parent, const std::string& name) {
-  auto* dialog = parent.addChild(engine::Node::create(), kDialogZ);
+  auto* dialog = parent.addChild(makeContainer(), kDialogZ);
   dialog->setName(name);
-  dialog->setAnchorPoint(kBottomLeft);
-  dialog->setPosition(engine::Vec2());
   dialog->addChild(makeBackdrop(200), 0);
   dialog->addChild(makeTapSwallower(), 0);
   addSprite(*dialog, "", "turupower/turupwr_bg.png", kCentre, Game::SCREEN_CENTER, 1);
@@ -132,8 +131,8 @@ void GameScene::buildButtons() {
   auto home = makeGameButton("home", "btn_header_home.png", "btn_header_home.png", {cx - 314, top},
                              [this] { homeBtnCallback(); });
   home->setAnchorPoint({0, 1});
-  const char* soundPicture = AudioManager::getInstance()->getAudio() ? "btn_header_sound_on.png"
-                                                                      : "btn_header_sound_off.png";
+  const char* soundPicture =
+      AudioManager::getInstance()->getAudio() ? "btn_header_sound_on.png" : "btn_header_sound_off.png";
   auto sound = makeGameButton("sound", soundPicture, soundPicture, {cx + 314, top}, [this] { mySoundBtnCallback(); });
   sound->setAnchorPoint({1, 1});
   soundItem = sound.get();
@@ -149,27 +148,26 @@ void GameScene::buildButtons() {
                            kButtonZ);
   turuPowerNone = addSprite(*this, "taruPowerNone", "turupwr_none.png", kCentre, {cx, taruY}, kButtonZ);
   turuPowerCount = addText(*this, "taruPowerCount", "0", 30, kBlack, kCentre, {cx + 183, taruY - 1});
-  nextDayMenu = addChild(makeGameMenu({makeGameButton("nextDay", "btn_next_off.png", "btn_next_on.png",
-                                                      {cx, top - 840 + layout.D + layout.K},
-                                                      [this] { nextDayBtnCallback(); })}),
-                         kButtonZ);
+  nextDayMenu =
+      addChild(makeGameMenu({makeGameButton("nextDay", "btn_next_off.png", "btn_next_on.png",
+                                            {cx, top - 840 + layout.D + layout.K}, [this] { nextDayBtnCallback(); })}),
+               kButtonZ);
   shareMenu = addChild(makeGameMenu({makeGameButton("share", "btn_twitter_off.png", "btn_twitter_on.png",
                                                     {cx + 200, top - 940 + layout.C + layout.K + layout.T},
                                                     [this] { twitterBtnCallback(); })}),
                        kButtonZ);
-  retryMenu = addChild(
-      makeGameMenu({makeGameButton("retry", "btn_retry_off.png", "btn_retry_on.png", {cx, lowY},
-                                   [this] { retryBtnCallback(); }),
-                    makeGameButton("record", "btn_record_g.png", "btn_record_g.png", {cx - 250, lowY},
-                                   [this] { recordBtnCallback(); })}),
-      kButtonZ);
+  retryMenu = addChild(makeGameMenu({makeGameButton("retry", "btn_retry_off.png", "btn_retry_on.png", {cx, lowY},
+                                                    [this] { retryBtnCallback(); }),
+                                     makeGameButton("record", "btn_record_g.png", "btn_record_g.png", {cx - 250, lowY},
+                                                    [this] { recordBtnCallback(); })}),
+                       kButtonZ);
   addText(*retryMenu, "earnedText", "タルパワーを          手に入れたよ。", 20, kWhite, kBottomLeft,
           {cx - 280, textY - 935});
   addText(*retryMenu, "remainingText", "残り：", 18, kWhite, kBottomLeft, {cx - 280, textY - 965});
   remainingCount = addText(*retryMenu, "remainingCount", "0", 18, kWhite, kBottomLeft, {cx - 220, textY - 965});
   earnedAmount = addText(*retryMenu, "earnedAmount", "0", 24, kRed, kCentre, {cx - 133, textY - 925});
-  videoMenu = addChild(makeGameMenu({makeGameButton("video", "btn_video_ad.png", "btn_video_ad.png",
-                                                    {cx + 250, lowY}, [this] { movieBtnCallback(); })}),
+  videoMenu = addChild(makeGameMenu({makeGameButton("video", "btn_video_ad.png", "btn_video_ad.png", {cx + 250, lowY},
+                                                    [this] { movieBtnCallback(); })}),
                        kButtonZ);
   videoSign = addSprite(*this, "videoSign", "turupwr_sign_result.png", kCentre, {cx + 250, lowY + 50}, kVideoSignZ);
   videoSign->setOpacity(0);
@@ -179,27 +177,25 @@ void GameScene::buildDialogs() {
   const float cx = Game::SCREEN_CENTER.x;
   const float cy = Game::SCREEN_CENTER.y;
   watchDialog = addDialog(*this, "watchDialog");
-  addText(*watchDialog, "", "           「動画を見ると、\nウチを呼び出す『タルパワー』\n   ってのが増えるらしいよ。」", 28,
-          kBlack, kCentre, {cx, cy + 30});
+  addText(*watchDialog, "", "           「動画を見ると、\nウチを呼び出す『タルパワー』\n   ってのが増えるらしいよ。」",
+          28, kBlack, kCentre, {cx, cy + 30});
   watchMenu = watchDialog->addChild(
       makeGameMenu({makeGameButton("watchStop", "btn_yame_off.png", "btn_yame_on.png", {cx, cy - 180},
                                    [this] { watchCancelBtnCallback(); }),
-                    makeGameButton("watch", "turupower/btn_watch_off.png", "turupower/btn_watch_on.png",
-                                   {cx, cy - 80}, [this] { watchBtnCallback(); })}),
+                    makeGameButton("watch", "turupower/btn_watch_off.png", "turupower/btn_watch_on.png", {cx, cy - 80},
+                                   [this] { watchBtnCallback(); })}),
       1);
-  watchMenu->setEnabled(false);
-  watchMenu->setVisible(false);
+  showMenu(watchMenu, false);
 
   rewardDialog = addDialog(*this, "rewardDialog");
   addText(*rewardDialog, "", "「『タルパワー』が増えたよ。\nちゃんと死ぬ前に使うんだよ？」", 28, kBlack, kCentre,
           {cx, cy + 20});
   rewardLine = addText(*rewardDialog, "rewardLine", "", 40, kBlack, kCentre, {cx, cy - 80});
-  rewardMenu = rewardDialog->addChild(makeGameMenu({makeGameButton("rewardOk", "turupower/btn_ok_off.png",
-                                                                   "turupower/btn_ok_on.png", {cx, cy - 170},
-                                                                   [this] { rewardOkBtnCallback(); })}),
-                                      5);
-  rewardMenu->setEnabled(false);
-  rewardMenu->setVisible(false);
+  rewardMenu = rewardDialog->addChild(
+      makeGameMenu({makeGameButton("rewardOk", "turupower/btn_ok_off.png", "turupower/btn_ok_on.png", {cx, cy - 170},
+                                   [this] { rewardOkBtnCallback(); })}),
+      5);
+  showMenu(rewardMenu, false);
 }
 
 void GameScene::buildReviewDialog() {
@@ -215,6 +211,6 @@ void GameScene::buildReviewDialog() {
   text->setLetterRangeColor(kReviewRedFirst, kReviewRedLast, kRed);
   panel->addChild(makeGameMenu({makeGameButton("reviewYes", "Review/btn_review_off.png", "Review/btn_review_on.png",
                                                {w / 2, 145}, [this] { reviewDialogReviewBtnCallback(); }),
-                                makeGameButton("reviewNo", "Review/btn_no_off.png", "Review/btn_no_on.png",
-                                               {w / 2, 55}, [this] { reviewDialogCancelBtnCallback(); })}));
+                                makeGameButton("reviewNo", "Review/btn_no_off.png", "Review/btn_no_on.png", {w / 2, 55},
+                                               [this] { reviewDialogCancelBtnCallback(); })}));
 }

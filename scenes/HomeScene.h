@@ -8,7 +8,6 @@
 
 namespace engine {
 class Menu;
-class MenuItem;
 class MenuItemImage;
 class Node;
 class Scene;
@@ -45,18 +44,18 @@ class HomeScene : public engine::Layer {
   // does nothing here).
   void onKeyReleased(engine::KeyCode key) override;
 
-  void startBtnCallback(engine::MenuItem* sender);
-  void recordBtnCallback(engine::MenuItem* sender);
-  void shareBtnCallback(engine::MenuItem* sender);
-  void facebookBtnCallback(engine::MenuItem* sender);
-  void moreAppsBtnCallback(engine::MenuItem* sender);
-  void prBtnCallback(engine::MenuItem* sender);
-  void homeBtnCallback(engine::MenuItem* sender);
-  void soundBtnCallback(engine::MenuItem* sender);
-  void cancelPrBtnCallback(engine::MenuItem* sender);
-  static void Mirelo1BtnCallback(engine::MenuItem* sender);
-  static void Mirelo2BtnCallback(engine::MenuItem* sender);
-  static void Mirelo3BtnCallback(engine::MenuItem* sender);
+  void startBtnCallback();
+  void recordBtnCallback();
+  void shareBtnCallback();
+  void facebookBtnCallback();
+  void moreAppsBtnCallback();
+  void prBtnCallback();
+  void homeBtnCallback();
+  void soundBtnCallback();
+  void cancelPrBtnCallback();
+  static void Mirelo1BtnCallback();
+  static void Mirelo2BtnCallback();
+  static void Mirelo3BtnCallback();
 
   bool isPopupShown() const;
 

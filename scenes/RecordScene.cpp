@@ -20,6 +20,7 @@
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
 #include "scenes/FoodCard.h"
+#include "scenes/FoodPictureNumber.h"
 #include "scenes/Formatted.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameSceneParts.h"
@@ -306,9 +307,9 @@ void RecordScene::createGrid(engine::Node& layer, float height) {
         cell->addChild(makePicture("clct_icon/clct_00_000.png", middle));
         continue;
       }
+      const std::string number = foodPictureNumber(categoryIndex + 1, foodIndex + 1);
       auto button =
-          engine::Button::create(formatted("clct_icon/clct_%02d_%03d.png", categoryIndex + 1, foodIndex + 1),
-                                 formatted("clct_icon_on/clct_%02d_%03d_on.png", categoryIndex + 1, foodIndex + 1), "",
+          engine::Button::create("clct_icon/clct_" + number + ".png", "clct_icon_on/clct_" + number + "_on.png", "",
                                  engine::TextureKind::SpriteFrame);
       engine::Button* tapped = button.get();
       button->setName("record.food." + std::to_string(categoryIndex) + "." + std::to_string(foodIndex));

@@ -1,6 +1,5 @@
 #include "scenes/TuruPowerLayer.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -13,6 +12,7 @@
 #include "frame/Game.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
+#include "scenes/FoodPictureNumber.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneColors.h"
@@ -25,10 +25,12 @@ constexpr int kTextZ = 20;
 constexpr int kMenuZ = 1;
 const engine::Vec2 kBottomCentre(0.5f, 0.0f);
 
-std::string silhouetteName(const char* format, const FoodInfo* food) {
-  char name[96];
-  std::snprintf(name, sizeof name, format, food ? food->arrayNumber : 0, food ? food->Id : 0);
-  return name;
+// A food's two silhouettes, normal and pressed; without a food the item shows pictures that are not there.
+void showSilhouette(engine::MenuItemImage* item, const FoodInfo* food) {
+  const std::string number = foodPictureNumber(food ? food->arrayNumber : 0, food ? food->Id : 0);
+  item->setNormalPicture("turupower/sub_silhouette/food_turu" + number + ".png", engine::TextureKind::SpriteFrame);
+  item->setSelectedPicture("turupower/sub_silhouette_on/food_on_turu" + number + ".png",
+                           engine::TextureKind::SpriteFrame);
 }
 
 void setShown(engine::Node* node, bool shown) { node->setVisible(shown); }
@@ -37,10 +39,6 @@ void setAllShown(std::initializer_list<engine::Node*> nodes, bool shown) {
   for (engine::Node* node : nodes) node->setVisible(shown);
 }
 
-void setMenuShown(engine::Menu* menu, bool shown) {
-  menu->setEnabled(shown);
-  menu->setVisible(shown);
-}
 }  // namespace
 
 TuruPowerLayer::TuruPowerLayer(engine::Node* rootNode, GameScene* gameLayer)
@@ -86,16 +84,16 @@ void TuruPowerLayer::build() {
   leftChoiceItem = left.get();
   rightChoiceItem = right.get();
   silhouetteMenu = rootNode->addChild(makeGameMenu({left, right}), kMenuZ);
-  setMenuShown(silhouetteMenu, false);
+  showMenu(silhouetteMenu, false);
 
-  okMenu = rootNode->addChild(makeGameMenu({makeGameButton("taruOk", "turupower/btn_ok_off.png",
-                                                           "turupower/btn_ok_on.png", {cx, cy - 150},
-                                                           [this] { okBtnCallback(); })}),
-                              kMenuZ);
-  setMenuShown(okMenu, false);
+  okMenu =
+      rootNode->addChild(makeGameMenu({makeGameButton("taruOk", "turupower/btn_ok_off.png", "turupower/btn_ok_on.png",
+                                                      {cx, cy - 150}, [this] { okBtnCallback(); })}),
+                         kMenuZ);
+  showMenu(okMenu, false);
 
-  sameFoodText = text("        「よく見たら\nこれ食べられそうじゃない？\n  大丈夫、いけるいける」", 28, kBlack, cx,
-                      cy + 50);
+  sameFoodText =
+      text("        「よく見たら\nこれ食べられそうじゃない？\n  大丈夫、いけるいける」", 28, kBlack, cx, cy + 50);
   riskLoweredText = text("危険度が                          低下", 28, kBlack, cx, cy - 30);
   reductionText = text("999%", 62, kRed, cx + 20, cy - 33);
   reductionText->setName("taruReduction");
@@ -110,23 +108,23 @@ void TuruPowerLayer::show() {
   setShown(countText, true);
   setAllShown({panel, greetingText, offerText, costText}, true);
   setAllShown({secondPanel, sameFoodText, riskLoweredText, reductionText, otherFoodText, choosePromptText}, false);
-  setMenuShown(choiceMenu, true);
-  setMenuShown(silhouetteMenu, false);
-  setMenuShown(okMenu, false);
+  showMenu(choiceMenu, true);
+  showMenu(silhouetteMenu, false);
+  showMenu(okMenu, false);
   rootNode->setVisible(true);
 }
 
 void TuruPowerLayer::hide() {
   rootNode->setVisible(false);
-  setMenuShown(choiceMenu, false);
-  setMenuShown(silhouetteMenu, false);
+  showMenu(choiceMenu, false);
+  showMenu(silhouetteMenu, false);
 }
 
 void TuruPowerLayer::leaveGreeting() {
   setShown(greetingText, false);
   setShown(offerText, false);
   setShown(costText, false);
-  setMenuShown(choiceMenu, false);
+  showMenu(choiceMenu, false);
   setShown(panel, false);
   setShown(secondPanel, true);
   setShown(countText, false);
@@ -147,8 +145,8 @@ void TuruPowerLayer::sameFoodBtnCallback() {
   setShown(reductionText, true);
   setShown(choosePromptText, false);
   setShown(otherFoodText, false);
-  setMenuShown(silhouetteMenu, false);
-  setMenuShown(okMenu, true);
+  showMenu(silhouetteMenu, false);
+  showMenu(okMenu, true);
 }
 
 void TuruPowerLayer::otherFoodBtnCallback() {
@@ -159,7 +157,7 @@ void TuruPowerLayer::otherFoodBtnCallback() {
 
   choiceMode = kAnotherFood;
   leaveGreeting();
-  setMenuShown(silhouetteMenu, true);
+  showMenu(silhouetteMenu, true);
   setShown(choosePromptText, true);
   setShown(otherFoodText, true);
   setChoice();
@@ -168,7 +166,7 @@ void TuruPowerLayer::otherFoodBtnCallback() {
 void TuruPowerLayer::cancelBtnCallback() {
   gameLayer->turuCancelBtnCallback();
   rootNode->setVisible(false);
-  setMenuShown(choiceMenu, false);
+  showMenu(choiceMenu, false);
 }
 
 void TuruPowerLayer::okBtnCallback() {
@@ -178,8 +176,8 @@ void TuruPowerLayer::okBtnCallback() {
     gameLayer->turuAnotherFoodBtnCallback();
   }
   rootNode->setVisible(false);
-  setMenuShown(choiceMenu, false);
-  setMenuShown(okMenu, false);
+  showMenu(choiceMenu, false);
+  showMenu(okMenu, false);
 }
 
 void TuruPowerLayer::eatLeftBtnCallback() {
@@ -203,17 +201,11 @@ void TuruPowerLayer::eatRightBtnCallback() {
 void TuruPowerLayer::closeAfterChoice() {
   gameLayer->randomFood();
   rootNode->setVisible(false);
-  setMenuShown(choiceMenu, false);
-  setMenuShown(silhouetteMenu, false);
+  showMenu(choiceMenu, false);
+  showMenu(silhouetteMenu, false);
 }
 
 void TuruPowerLayer::setChoice() {
-  const FoodInfo* right = gameLayer->getFood(0);
-  const FoodInfo* left = gameLayer->getFood(1);
-  const char* normal = "turupower/sub_silhouette/food_turu%02d_%03d.png";
-  const char* pressed = "turupower/sub_silhouette_on/food_on_turu%02d_%03d.png";
-  rightChoiceItem->setNormalPicture(silhouetteName(normal, right), engine::TextureKind::SpriteFrame);
-  rightChoiceItem->setSelectedPicture(silhouetteName(pressed, right), engine::TextureKind::SpriteFrame);
-  leftChoiceItem->setNormalPicture(silhouetteName(normal, left), engine::TextureKind::SpriteFrame);
-  leftChoiceItem->setSelectedPicture(silhouetteName(pressed, left), engine::TextureKind::SpriteFrame);
+  showSilhouette(rightChoiceItem, gameLayer->getFood(0));
+  showSilhouette(leftChoiceItem, gameLayer->getFood(1));
 }
