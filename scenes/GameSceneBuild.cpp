@@ -10,8 +10,8 @@
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneColors.h"
 #include "scenes/GameSceneParts.h"
-#include "scenes/PlacedNodes.h"
 #include "scenes/TuruPowerLayer.h"
+#include "scenes/VideoOfferDialogs.h"
 #include "services/AudioManager.h"
 #include "services/LocaleManager.h"
 
@@ -59,16 +59,6 @@ void centreInWidth(engine::Label* label, float width) {
   label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
 }
 
-// A dialog node at the origin: the dimmed screen, the tap swallower and Taru's panel at the centre.
-engine::Node* addDialog(engine::Node& parent, const std::string& name) {
-  auto* dialog = parent.addChild(makeContainer(), kDialogZ);
-  dialog->setName(name);
-  dialog->addChild(makeBackdrop(200), 0);
-  dialog->addChild(makeTapSwallower(), 0);
-  addSprite(*dialog, "", "turupower/turupwr_bg.png", kCentre, Game::SCREEN_CENTER, 1);
-  dialog->setVisible(false);
-  return dialog;
-}
 }  // namespace
 
 void GameScene::buildScreen() {
@@ -174,27 +164,17 @@ void GameScene::buildButtons() {
 }
 
 void GameScene::buildDialogs() {
-  const float cx = Game::SCREEN_CENTER.x;
-  const float cy = Game::SCREEN_CENTER.y;
-  watchDialog = addDialog(*this, "watchDialog");
-  addText(*watchDialog, "", "           「動画を見ると、\nウチを呼び出す『タルパワー』\n   ってのが増えるらしいよ。」",
-          28, kBlack, kCentre, {cx, cy + 30});
-  watchMenu = watchDialog->addChild(
-      makeGameMenu({makeGameButton("watchStop", "btn_yame_off.png", "btn_yame_on.png", {cx, cy - 180},
-                                   [this] { watchCancelBtnCallback(); }),
-                    makeGameButton("watch", "turupower/btn_watch_off.png", "turupower/btn_watch_on.png", {cx, cy - 80},
-                                   [this] { watchBtnCallback(); })}),
-      1);
+  watchDialog = addChild(makeDialog("watchDialog", "turupower/turupwr_bg.png"), kDialogZ);
+  watchMenu = addVideoOfferBody(*watchDialog, {"watchStop", [this] { watchCancelBtnCallback(); }},
+                                {"watch", [this] { watchBtnCallback(); }});
   showMenu(watchMenu, false);
 
-  rewardDialog = addDialog(*this, "rewardDialog");
-  addText(*rewardDialog, "", "「『タルパワー』が増えたよ。\nちゃんと死ぬ前に使うんだよ？」", 28, kBlack, kCentre,
-          {cx, cy + 20});
-  rewardLine = addText(*rewardDialog, "rewardLine", "", 40, kBlack, kCentre, {cx, cy - 80});
-  rewardMenu = rewardDialog->addChild(
-      makeGameMenu({makeGameButton("rewardOk", "turupower/btn_ok_off.png", "turupower/btn_ok_on.png", {cx, cy - 170},
-                                   [this] { rewardOkBtnCallback(); })}),
-      5);
+  rewardDialog = addChild(makeDialog("rewardDialog", "turupower/turupwr_bg.png"), kDialogZ);
+  VideoRewardBody reward =
+      addVideoRewardBody(*rewardDialog, "rewardLine", "", {"rewardOk", [this] { rewardOkBtnCallback(); }},
+                         "turupower/btn_ok_off.png", "turupower/btn_ok_on.png");
+  rewardLine = reward.earned;
+  rewardMenu = reward.menu;
   showMenu(rewardMenu, false);
 }
 

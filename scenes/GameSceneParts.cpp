@@ -3,8 +3,11 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Game.h"
+#include "scenes/PlacedNodes.h"
 
 namespace {
+constexpr int kDialogBackdropOpacity = 200;
+
 void stretchOverScreen(engine::Node& node) {
   engine::Size screen = engine::Director::getInstance()->getVisibleSize();
   const engine::Size& size = node.getContentSize();
@@ -42,6 +45,17 @@ engine::RefPtr<engine::Menu> makeTapSwallower() {
   item->setPosition(engine::Director::getInstance()->getVisibleOrigin());
   stretchOverScreen(*item);
   return makeGameMenu({item});
+}
+
+engine::RefPtr<engine::Node> makeDialog(const std::string& name, const std::string& panel,
+                                        engine::RefPtr<engine::Node> tapTaker) {
+  auto dialog = makeContainer();
+  dialog->setName(name);
+  dialog->addChild(makeBackdrop(kDialogBackdropOpacity), 0);
+  dialog->addChild(std::move(tapTaker), 0);
+  dialog->addChild(makePicture(panel, Game::SCREEN_CENTER), 1);
+  dialog->setVisible(false);
+  return dialog;
 }
 
 void showMenu(engine::Menu* menu, bool shown) {

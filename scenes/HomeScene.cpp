@@ -209,13 +209,8 @@ void HomeScene::prBtnCallback() {
 
 void HomeScene::buildPopup() {
   const Vec2 centre = Game::SCREEN_CENTER;
-  auto container = makeContainer();
-  container->setName("prPopup");
-  popup_ = addChild(container, kPopupZ);
-  // The full-screen item that does nothing keeps every touch from the home menu under the pop-up.
-  popup_->addChild(makeTapSwallower(), 0);
-  popup_->addChild(makePicture("PR_bg.png", centre), 1);
-  popup_->addChild(makeBackdrop(kPopupBackdropOpacity), 0);
+  // Its tap swallower keeps every touch from the home menu under the pop-up.
+  popup_ = addChild(makeDialog("prPopup", "PR_bg.png"), kPopupZ);
   popupMenu_ = popup_->addChild(makeGameMenu({
                                     makeGameButton("prCancel", "btn_yame_off.png", "btn_yame_on.png",
                                                    Vec2(centre.x, centre.y - 320), [this] { cancelPrBtnCallback(); }),

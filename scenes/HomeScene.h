@@ -25,8 +25,6 @@ class HomeScene : public engine::Layer {
   static constexpr const char* kStartSound = "sounds/S321-1014.mp3";
   static constexpr float kSceneFadeSeconds = 0.3f;
   static constexpr int kPopupZ = 50;
-  // The pop-up's dimming backdrop, of 255.
-  static constexpr int kPopupBackdropOpacity = 200;
   // The share picture the device side attaches.
   static constexpr const char* kSharePicture = "share.png";
   // The settings of the maker's Facebook pages and of the store page a sibling game not installed opens.
