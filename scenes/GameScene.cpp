@@ -7,9 +7,7 @@
 #include "ads/AdsManager.h"
 #include "bridge/CommonFunction.h"
 #include "engine/base/Clock.h"
-#include "engine/director/Director.h"
 #include "engine/director/ScreenCapture.h"
-#include "engine/director/TransitionFade.h"
 #include "engine/platform/StoreTransaction.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -300,34 +298,23 @@ void GameScene::updateFoodCountLabel() {
 
 void GameScene::retryBtnCallback() {
   playSound(kGameButtonSound);
-  engine::Director::getInstance()->replaceScene(GameScene::scene(), engine::TransitionFade::create(kSceneFadeSeconds));
+  fadeToScene(GameScene::scene());
 }
 
 void GameScene::recordBtnCallback() {
   playSound(kGameButtonSound);
-  engine::Director::getInstance()->replaceScene(RecordScene::scene(),
-                                                engine::TransitionFade::create(kSceneFadeSeconds));
+  fadeToScene(RecordScene::scene());
 }
 
 void GameScene::homeBtnCallback() {
   playSound(kGameButtonSound);
-  engine::Director::getInstance()->replaceScene(HomeScene::scene(), engine::TransitionFade::create(kSceneFadeSeconds));
+  fadeToScene(HomeScene::scene());
 }
 
 void GameScene::mySoundBtnCallback() {
-  AudioManager* audio = AudioManager::getInstance();
-  if (audio->getAudio()) {
-    audio->stopBgm();
-    soundItem->setNormalPicture("btn_header_sound_off.png", engine::TextureKind::SpriteFrame);
-    soundItem->setSelectedPicture("btn_header_sound_off.png", engine::TextureKind::SpriteFrame);
-    audio->setAudio(false);
-  } else {
-    soundItem->setNormalPicture("btn_header_sound_on.png", engine::TextureKind::SpriteFrame);
-    soundItem->setSelectedPicture("btn_header_sound_on.png", engine::TextureKind::SpriteFrame);
-    audio->setAudio(true);
-    playSound(kGameButtonSound);
-    audio->playBgm(kMusic);
-  }
+  const char* picture = soundSwitchPicture(switchSound(kMusic));
+  soundItem->setNormalPicture(picture, engine::TextureKind::SpriteFrame);
+  soundItem->setSelectedPicture(picture, engine::TextureKind::SpriteFrame);
 }
 
 void GameScene::twitterBtnCallback() {

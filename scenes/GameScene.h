@@ -50,7 +50,6 @@ class GameScene : public engine::Layer,
   static constexpr double kVideoMultiplier = 1.5;
   static constexpr int kShareReward = 10;
   static constexpr float kVideoCheckSeconds = 60.0f;
-  static constexpr float kSceneFadeSeconds = 0.3f;
   static constexpr int kReviewDialogZ = 10000;
 
   static engine::RefPtr<engine::Scene> scene();

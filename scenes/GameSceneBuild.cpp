@@ -121,8 +121,7 @@ void GameScene::buildButtons() {
   auto home = makeGameButton("home", "btn_header_home.png", "btn_header_home.png", {cx - 314, top},
                              [this] { homeBtnCallback(); });
   home->setAnchorPoint({0, 1});
-  const char* soundPicture =
-      AudioManager::getInstance()->getAudio() ? "btn_header_sound_on.png" : "btn_header_sound_off.png";
+  const char* soundPicture = soundSwitchPicture(AudioManager::getInstance()->getAudio());
   auto sound = makeGameButton("sound", soundPicture, soundPicture, {cx + 314, top}, [this] { mySoundBtnCallback(); });
   sound->setAnchorPoint({1, 1});
   soundItem = sound.get();

@@ -1,9 +1,13 @@
 #include "scenes/GameSceneParts.h"
 
 #include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Game.h"
+#include "scenes/GameSceneSounds.h"
 #include "scenes/PlacedNodes.h"
+#include "services/AudioManager.h"
 
 namespace {
 constexpr int kDialogBackdropOpacity = 200;
@@ -62,3 +66,22 @@ void showMenu(engine::Menu* menu, bool shown) {
   menu->setVisible(shown);
   menu->setEnabled(shown);
 }
+
+void fadeToScene(engine::RefPtr<engine::Scene> next) {
+  engine::Director::getInstance()->replaceScene(std::move(next), engine::TransitionFade::create(kSceneChangeSeconds));
+}
+
+bool switchSound(const char* music) {
+  AudioManager* audio = AudioManager::getInstance();
+  // Switching off stops the music and every effect playing.
+  if (audio->getAudio()) {
+    audio->setAudio(false);
+    return false;
+  }
+  audio->setAudio(true);
+  audio->playSfx(kGameButtonSound);
+  audio->playBgm(music);
+  return true;
+}
+
+const char* soundSwitchPicture(bool on) { return on ? "btn_header_sound_on.png" : "btn_header_sound_off.png"; }

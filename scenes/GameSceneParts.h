@@ -11,6 +11,7 @@
 
 namespace engine {
 class Node;
+class Scene;
 class Sprite;
 }  // namespace engine
 
@@ -32,3 +33,14 @@ engine::RefPtr<engine::Node> makeDialog(const std::string& name, const std::stri
                                         engine::RefPtr<engine::Node> tapTaker = makeTapSwallower());
 // Shows a menu and lets it take taps, or hides it and stops them.
 void showMenu(engine::Menu* menu, bool shown);
+
+// How long a change of screen takes.
+inline constexpr float kSceneChangeSeconds = 0.3f;
+// Replaces the running screen with `next`, fading through black.
+void fadeToScene(engine::RefPtr<engine::Scene> next);
+
+// The header's sound switch: all sound off, or on again with the button sound and the screen's `music`.
+// Returns whether sound is on now.
+bool switchSound(const char* music);
+// The sound switch's picture for that state.
+const char* soundSwitchPicture(bool on);

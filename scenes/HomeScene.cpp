@@ -5,7 +5,6 @@
 #include "ads/MoreAppScene.h"
 #include "bridge/CommonFunction.h"
 #include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
 #include "engine/director/TransitionMoveInFromBottom.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Label.h"
@@ -31,9 +30,6 @@ namespace {
 constexpr const char* kLine = "どれだけさまよえば気が済むのだろうか…\n何かを食べなければ死んでしまう！";
 constexpr float kLineSize = 26.0f;
 constexpr float kLineHeight = 34.0f;
-
-constexpr const char* kSoundOn = "btn_header_sound_on.png";
-constexpr const char* kSoundOff = "btn_header_sound_off.png";
 
 // The sibling games: the app name asked about, the URL that starts it, its store package.
 struct SiblingGame {
@@ -82,8 +78,8 @@ void HomeScene::addMenu() {
   auto home = makeGameButton("home", "btn_header_home.png", "btn_header_home.png", Vec2(centre.x - 314, top),
                              [this] { homeBtnCallback(); });
   home->setAnchorPoint(Vec2(0.0f, 1.0f));
-  auto sound = makeGameButton("sound", AudioManager::getInstance()->getAudio() ? kSoundOn : kSoundOff, kSoundOn,
-                              Vec2(centre.x + 314, top), [this] { soundBtnCallback(); });
+  auto sound = makeGameButton("sound", soundSwitchPicture(AudioManager::getInstance()->getAudio()),
+                              soundSwitchPicture(true), Vec2(centre.x + 314, top), [this] { soundBtnCallback(); });
   sound->setAnchorPoint(Vec2(1.0f, 1.0f));
   soundButton_ = sound.get();
   addChild(makeGameMenu({
@@ -136,29 +132,25 @@ void HomeScene::onExitTransitionDidStart() {
   ads->showDialogAds(false);
 }
 
-void HomeScene::fadeTo(engine::RefPtr<engine::Scene> next) {
-  engine::Director::getInstance()->replaceScene(std::move(next), engine::TransitionFade::create(kSceneFadeSeconds));
-}
-
 void HomeScene::startBtnCallback() {
   AudioManager::getInstance()->playSfx(kStartSound);
-  fadeTo(GameScene::scene());
+  fadeToScene(GameScene::scene());
 }
 
 void HomeScene::recordBtnCallback() {
   playClick();
-  fadeTo(RecordScene::scene());
+  fadeToScene(RecordScene::scene());
 }
 
 void HomeScene::homeBtnCallback() {
   playClick();
-  fadeTo(HomeScene::scene());
+  fadeToScene(HomeScene::scene());
 }
 
 void HomeScene::moreAppsBtnCallback() {
   playClick();
   engine::Director::getInstance()->pushScene(MoreAppScene::scene(),
-                                             engine::TransitionMoveInFromBottom::create(kSceneFadeSeconds));
+                                             engine::TransitionMoveInFromBottom::create(kSceneChangeSeconds));
 }
 
 // The template comes from the localisation file, so it goes through the safe formatter: its one slot takes
@@ -181,19 +173,9 @@ void HomeScene::facebookBtnCallback() {
 }
 
 void HomeScene::soundBtnCallback() {
-  AudioManager* audio = AudioManager::getInstance();
-  if (audio->getAudio()) {
-    audio->stopBgm();
-    soundButton_->setNormalPicture(kSoundOff, engine::TextureKind::SpriteFrame);
-    soundButton_->setSelectedPicture(kSoundOff, engine::TextureKind::SpriteFrame);
-    audio->setAudio(false);
-    return;
-  }
-  soundButton_->setNormalPicture(kSoundOn, engine::TextureKind::SpriteFrame);
-  soundButton_->setSelectedPicture(kSoundOn, engine::TextureKind::SpriteFrame);
-  audio->setAudio(true);
-  playClick();
-  audio->playBgm(kMusic);
+  const char* picture = soundSwitchPicture(switchSound(kMusic));
+  soundButton_->setNormalPicture(picture, engine::TextureKind::SpriteFrame);
+  soundButton_->setSelectedPicture(picture, engine::TextureKind::SpriteFrame);
 }
 
 void HomeScene::prBtnCallback() {

@@ -23,7 +23,6 @@ class HomeScene : public engine::Layer {
   static constexpr const char* kMusic = "sounds/080-t_battle.mp3";
   static constexpr const char* kClickSound = "sounds/S391-022.mp3";
   static constexpr const char* kStartSound = "sounds/S321-1014.mp3";
-  static constexpr float kSceneFadeSeconds = 0.3f;
   static constexpr int kPopupZ = 50;
   // The share picture the device side attaches.
   static constexpr const char* kSharePicture = "share.png";
@@ -64,7 +63,6 @@ class HomeScene : public engine::Layer {
   void showWebViewAds();
   // Starts sibling game n (1 to 3) when installed, else opens its store page.
   static void openSiblingGame(int n);
-  static void fadeTo(engine::RefPtr<engine::Scene> next);
 
   engine::MenuItemImage* soundButton_ = nullptr;
   engine::Node* popup_ = nullptr;

@@ -6,8 +6,6 @@
 #include "ads/AdsManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -180,7 +178,7 @@ void RecordScene::createFrame() {
 }
 
 void RecordScene::showSoundButton(bool soundOn) {
-  const char* picture = soundOn ? "btn_header_sound_on.png" : "btn_header_sound_off.png";
+  const char* picture = soundSwitchPicture(soundOn);
   soundButton_->loadTextures(picture, picture, "", engine::TextureKind::SpriteFrame);
 }
 
@@ -394,22 +392,10 @@ void RecordScene::deathBtnCallback() {
 
 void RecordScene::homeBtnCallback() {
   playRecordSound(kButtonSound);
-  engine::Director::getInstance()->replaceScene(HomeScene::scene(), engine::TransitionFade::create(kHomeFadeSeconds));
+  fadeToScene(HomeScene::scene());
 }
 
-void RecordScene::soundBtnCallback() {
-  AudioManager* audio = AudioManager::getInstance();
-  if (audio->getAudio()) {
-    showSoundButton(false);
-    audio->stopAll();
-    audio->setAudio(false);
-  } else {
-    showSoundButton(true);
-    audio->setAudio(true);
-    audio->playSfx(kButtonSound);
-    audio->playBgm(kRecordMusic);
-  }
-}
+void RecordScene::soundBtnCallback() { showSoundButton(switchSound(kRecordMusic)); }
 
 void RecordScene::allRankingBtnCallback() {
   playRecordSound(kButtonSound);
