@@ -96,8 +96,8 @@ std::string characterPicture(int stomach) {
 }  // namespace
 
 engine::Color3B GameScene::getStringColor(int value) {
-  if (value <= 50) return kRed;
-  if (value <= 100) return kBlack;
+  if (value <= 50) return engine::Color3B::RED;
+  if (value <= 100) return engine::Color3B::BLACK;
   return kVitalGreen;
 }
 
@@ -124,8 +124,8 @@ void GameScene::updateFoodLabel() {
   setTextColour(stomachValue, getStringColor(player->stomach));
   staminaValue->setString(formatted("%i", player->stamina));
   setTextColour(staminaValue, getStringColor(player->stamina));
-  setTextColour(stomachCaption, player->isDead ? kWhite : getStringColor(player->stomach));
-  setTextColour(staminaCaption, player->isDead ? kWhite : getStringColor(player->stamina));
+  setTextColour(stomachCaption, player->isDead ? engine::Color3B::WHITE : getStringColor(player->stomach));
+  setTextColour(staminaCaption, player->isDead ? engine::Color3B::WHITE : getStringColor(player->stamina));
   warning->setString(foodManager->gameText);
   dayLine->setString(foodManager->getRandomEatDoneString(0));
 }
@@ -163,7 +163,8 @@ void GameScene::playTransitionAnimation() {
   } else {
     warning->setOpacity(0);
   }
-  for (engine::Label* label : {dayNumber, daySuffix, name, riskCaption, riskValue}) setTextColour(label, kBlack);
+  for (engine::Label* label : {dayNumber, daySuffix, name, riskCaption, riskValue})
+    setTextColour(label, engine::Color3B::BLACK);
   setTextColour(stomachCaption, getStringColor(player->stomach));
   setTextColour(staminaCaption, getStringColor(player->stamina));
 
@@ -187,8 +188,8 @@ void GameScene::playEatResultAnimation(bool eaten) {
     resultText->setString(foodManager->getRandomEatDoneString(FoodManager::getType(food.eatTxt)));
     headline->setString("食べた");
   } else {
-    setTextColour(stomachChange, kRed);
-    setTextColour(staminaChange, kRed);
+    setTextColour(stomachChange, engine::Color3B::RED);
+    setTextColour(staminaChange, engine::Color3B::RED);
     stomachChange->setString(signedChange(-Player::kNotEatingDrain));
     staminaChange->setString(
         signedChange(run.stomachWasEmpty ? -Player::kNotEatingEmptyStomachDrain : -Player::kNotEatingDrain));
@@ -214,8 +215,8 @@ void GameScene::playNoFoodTransitionAnimation() {
   const std::string drain = signedChange(-Player::kNothingFoundDrain);
   stomachChange->setString(drain);
   staminaChange->setString(drain);
-  setTextColour(stomachChange, kRed);
-  setTextColour(staminaChange, kRed);
+  setTextColour(stomachChange, engine::Color3B::RED);
+  setTextColour(staminaChange, engine::Color3B::RED);
   if (!run.findNothing()) {
     hideAllContent();
     die();
@@ -239,14 +240,14 @@ void GameScene::showDeathLook() {
   eatMenu->setEnabled(false);
   turuPowerMenu->setEnabled(false);
 
-  setTextColour(dayNumber, kWhite);
-  setTextColour(daySuffix, kWhite);
+  setTextColour(dayNumber, engine::Color3B::WHITE);
+  setTextColour(daySuffix, engine::Color3B::WHITE);
   foodPicture->setOpacity(255);
   setNameLabelsOpacity(0);
-  setTextColour(chosenNameLabel(), kWhite);
+  setTextColour(chosenNameLabel(), engine::Color3B::WHITE);
   for (engine::Label* caption : {riskCaption, riskValue, staminaCaption, stomachCaption}) {
     caption->setOpacity(0);
-    setTextColour(caption, kWhite);
+    setTextColour(caption, engine::Color3B::WHITE);
   }
   staminaValue->setString(formatted("%i", player->stamina));
   setTextColour(staminaValue, getStringColor(player->stamina));
@@ -255,7 +256,7 @@ void GameScene::showDeathLook() {
   setTextColour(stomachValue, getStringColor(player->stomach));
   stomachValue->setOpacity(0);
   remainingCount->setOpacity(255);
-  setTextColour(comment, kWhite);
+  setTextColour(comment, engine::Color3B::WHITE);
 }
 
 void GameScene::playEatDieAnimation() {

@@ -48,8 +48,6 @@ constexpr float kHeaderCountFontSize = 30.0f;
 constexpr int kNewMarkTag = 100;
 constexpr float kNoShowMarkScale = 0.4f;
 
-const engine::Color3B kBlack = engine::Color3B::BLACK;
-
 // A layer placed by its bottom-left corner.
 engine::RefPtr<engine::Layer> makeLayer(const engine::Size& size, const engine::Vec2& position) {
   auto layer = engine::Layer::create();
@@ -210,8 +208,8 @@ void RecordScene::createRankingTab(engine::Sprite* paper) {
   bool tall = Game::isTallScreenSize();
   float height = tall ? paperSize.height - 20 : 680;
   rankingLayer_ = paper->addChild(makeLayer({paperSize.width, height}, {0, paperSize.height - height}), kTabZ);
-  rankingLayer_->addChild(
-      makeGameLabel("自己ベスト", kTitleFontSize, kBlack, {0.5f, 0.5f}, {paperSize.width / 2, height - 105}));
+  rankingLayer_->addChild(makeGameLabel("自己ベスト", kTitleFontSize, engine::Color3B::BLACK, {0.5f, 0.5f},
+                                        {paperSize.width / 2, height - 105}));
 
   float rowHeight = tall ? kTallRankRowHeight : kRankRowHeight;
   auto rows = engine::VBox::create({paperSize.width, height});
@@ -221,8 +219,8 @@ void RecordScene::createRankingTab(engine::Sprite* paper) {
   for (const Record& run : Game::getInstance()->getRecordManager()->getBestRecord(kBestRunCount)) {
     auto* cell = rows->addChild(engine::Widget::create());
     cell->setContentSize({paperSize.width, rowHeight});
-    cell->addChild(
-        makeGameLabel(formatted("%d.", rank++), kRankNumberFontSize, kBlack, {0, 0.5f}, {15, rowHeight / 2}));
+    cell->addChild(makeGameLabel(formatted("%d.", rank++), kRankNumberFontSize, engine::Color3B::BLACK, {0, 0.5f},
+                                 {15, rowHeight / 2}));
     auto picture = run_picture::create(run);
     picture->setAnchorPoint({1, 0.5f});
     picture->setPosition({paperSize.width - 15, rowHeight / 2});
@@ -243,9 +241,9 @@ void RecordScene::createDeathTab(engine::Sprite* paper) {
   taruPowerHeader_ = addChild(makeLayer(overPaper, {0, 30}), kOverScreenZ);
   auto* sign = taruPowerHeader_->addChild(
       makePicture("turupwr_clct_off.png", recordTabButton_->getPosition() - engine::Vec2(80, 103), {0, 1}));
-  headerCount_ =
-      taruPowerHeader_->addChild(makeGameLabel(formatted("%i", player->anotherFoodCount), kHeaderCountFontSize, kBlack,
-                                               {0, 0.5f}, sign->getPosition() + engine::Vec2(320, -40)));
+  headerCount_ = taruPowerHeader_->addChild(makeGameLabel(formatted("%i", player->anotherFoodCount),
+                                                          kHeaderCountFontSize, engine::Color3B::BLACK, {0, 0.5f},
+                                                          sign->getPosition() + engine::Vec2(320, -40)));
   headerCount_->setName("record.taruPower");
   taruPowerHeader_->setVisible(false);
   collectionTabShown = false;
@@ -447,8 +445,8 @@ void RecordScene::onGameCenterScoreRetrieved(const std::string&, int, int, int64
 void RecordScene::onGameCenterRankRetrieved(const std::string&, int rank) {
   float width = rankingLayer_->getContentSize().width;
   float height = rankingLayer_->getContentSize().height;
-  rankingLayer_->addChild(makeGameLabel("現在：" + Game::getDecimalString(rank) + "位", kRankTextFontSize, kBlack,
-                                        {1, 1}, {width - 15, height - 35}));
+  rankingLayer_->addChild(makeGameLabel("現在：" + Game::getDecimalString(rank) + "位", kRankTextFontSize,
+                                        engine::Color3B::BLACK, {1, 1}, {width - 15, height - 35}));
 }
 
 void RecordScene::onGameCenterIncrementalAchievementUnlocked(const std::string&) {}

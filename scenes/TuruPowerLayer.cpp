@@ -15,7 +15,6 @@
 #include "scenes/FoodPictureNumber.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameScene.h"
-#include "scenes/GameSceneColors.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/GameSceneSounds.h"
 #include "services/AudioManager.h"
@@ -72,12 +71,13 @@ void TuruPowerLayer::build() {
   auto* countPlate =
       choiceMenu->addChild(engine::Sprite::createWithSpriteFrameName("turupower/turupwr_bg_point.png"), kTextZ);
   countPlate->setPosition(cx + 165, cy + 220);
-  countText = choiceMenu->addChild(makeGameLabel("0", 30, kBlack, engine::Vec2(), {cx + 140, cy + 205}), kTextZ);
+  countText = choiceMenu->addChild(makeGameLabel("0", 30, engine::Color3B::BLACK, engine::Vec2(), {cx + 140, cy + 205}),
+                                   kTextZ);
   countText->setName("taruCount");
 
-  greetingText = text("「なんか用？」", 28, kBlack, cx, cy + 175);
-  offerText = text("タルパワーを      使って、タルパに手伝ってもらう", 20, kBlack, cx, cy + 120);
-  costText = text("10", 20, kRed, cx - 83, cy + 120);
+  greetingText = text("「なんか用？」", 28, engine::Color3B::BLACK, cx, cy + 175);
+  offerText = text("タルパワーを      使って、タルパに手伝ってもらう", 20, engine::Color3B::BLACK, cx, cy + 120);
+  costText = text("10", 20, engine::Color3B::RED, cx - 83, cy + 120);
 
   auto left = makeGameButton("taruLeft", "", "", {cx - 100, cy}, [this] { eatLeftBtnCallback(); });
   auto right = makeGameButton("taruRight", "", "", {cx + 100, cy}, [this] { eatRightBtnCallback(); });
@@ -92,13 +92,14 @@ void TuruPowerLayer::build() {
                          kMenuZ);
   showMenu(okMenu, false);
 
-  sameFoodText =
-      text("        「よく見たら\nこれ食べられそうじゃない？\n  大丈夫、いけるいける」", 28, kBlack, cx, cy + 50);
-  riskLoweredText = text("危険度が                          低下", 28, kBlack, cx, cy - 30);
-  reductionText = text("999%", 62, kRed, cx + 20, cy - 33);
+  sameFoodText = text("        「よく見たら\nこれ食べられそうじゃない？\n  大丈夫、いけるいける」", 28,
+                      engine::Color3B::BLACK, cx, cy + 50);
+  riskLoweredText = text("危険度が                          低下", 28, engine::Color3B::BLACK, cx, cy - 30);
+  reductionText = text("999%", 62, engine::Color3B::RED, cx + 20, cy - 33);
   reductionText->setName("taruReduction");
-  otherFoodText = text("「んー、何かありそうだろね\nどっちかに行ってみれば？」", 26, kBlack, cx + 75, cy + 95);
-  choosePromptText = text("タルパが見つけてくれた。どちらか選ぼう。", 22, kBlack, cx, cy - 95);
+  otherFoodText =
+      text("「んー、何かありそうだろね\nどっちかに行ってみれば？」", 26, engine::Color3B::BLACK, cx + 75, cy + 95);
+  choosePromptText = text("タルパが見つけてくれた。どちらか選ぼう。", 22, engine::Color3B::BLACK, cx, cy - 95);
   setAllShown({sameFoodText, riskLoweredText, reductionText, otherFoodText, choosePromptText}, false);
 }
 
