@@ -27,6 +27,7 @@
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
+#include "scenes/AssetFiles.h"
 #include "services/AudioManager.h"
 #include "services/DataManager.h"
 #include "services/LocaleManager.h"
@@ -52,12 +53,8 @@ constexpr int kAnotherFoodDefault = 20;
 constexpr char kMovieTimerKey[] = "MOVIE_TIMER_KEY";
 constexpr char kMovieTimerDayKey[] = "MOVIE_TIMER_DAY_KEY";
 
-constexpr std::array<const char*, 4> kMusic = {"sounds/bgm.mp3", "sounds/034-manner.mp3", "sounds/080-t_battle.mp3",
-                                               "sounds/088-odorou.mp3"};
-
 constexpr char kShareTitle[] = "Title";
 constexpr char kShareDescription[] = "Desc";
-constexpr char kSharePicture[] = "share.png";
 
 // Step 8 of the start-up: positions in design units from the bottom left.
 constexpr float kBannerY = 50.0f;
@@ -163,7 +160,7 @@ void Game::init() {
   if (initialized_) return;
   initialized_ = true;
 
-  for (const char* track : kMusic) AudioManager::getInstance()->preloadBgm(track);
+  for (const char* track : kPreloadedMusic) AudioManager::getInstance()->preloadBgm(track);
 
   gameServices_ = GameServices::create();
   gameServices_->initSocialLogin(this);

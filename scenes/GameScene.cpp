@@ -18,9 +18,9 @@
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
+#include "scenes/AssetFiles.h"
 #include "scenes/BlockLayer.h"
 #include "scenes/GameSceneParts.h"
-#include "scenes/GameSceneSounds.h"
 #include "scenes/HomeScene.h"
 #include "scenes/RecordScene.h"
 #include "scenes/TuruPowerLayer.h"
@@ -95,7 +95,7 @@ bool GameScene::init() {
 void GameScene::onEnterTransitionDidFinish() {
   Layer::onEnterTransitionDidFinish();
   AudioManager* audio = AudioManager::getInstance();
-  if (audio->getAudio()) audio->playBgm(kMusic);
+  if (audio->getAudio()) audio->playBgm(kGameMusic);
   AdsManager* ads = AdsManager::getInstance();
   ads->showBanner(kBanner);
   ads->showWebViewAds(this, kWebViewAdTop);
@@ -151,7 +151,7 @@ void GameScene::eatBtnCallback() {
 }
 
 void GameScene::notEatBtnCallback() {
-  playSound(kLeaveSound);
+  playSound(kCancelSound);
   if (isBusy) return;
   hideAllContent();
   engine::StoreTransaction transaction;
@@ -164,7 +164,7 @@ void GameScene::notEatBtnCallback() {
 }
 
 void GameScene::nextDayBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   hideAllContent();
   run.nextDay();
   updateFoodLabel();
@@ -278,7 +278,7 @@ void GameScene::turuRightFoodBtnCallback() {
 void GameScene::turuAnotherFoodBtnCallback() { playSound(kTaruPowerSound); }
 
 void GameScene::turuCancelBtnCallback() {
-  playSound(kLeaveSound);
+  playSound(kCancelSound);
   turuPowerCount->setString(std::to_string(player->getAnotherFoodCount()));
   storeTaruPowerCount();
   setTaruPowerButtonAvailable(true);
@@ -297,28 +297,28 @@ void GameScene::updateFoodCountLabel() {
 }
 
 void GameScene::retryBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   fadeToScene(GameScene::scene());
 }
 
 void GameScene::recordBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   fadeToScene(RecordScene::scene());
 }
 
 void GameScene::homeBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   fadeToScene(HomeScene::scene());
 }
 
 void GameScene::mySoundBtnCallback() {
-  const char* picture = soundSwitchPicture(switchSound(kMusic));
+  const char* picture = soundSwitchPicture(switchSound(kGameMusic));
   soundItem->setNormalPicture(picture, engine::TextureKind::SpriteFrame);
   soundItem->setSelectedPicture(picture, engine::TextureKind::SpriteFrame);
 }
 
 void GameScene::twitterBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   rewardLine->setString(kShareRewardText);
   // The capture answers when the frame ends; the screen is kept until then.
   engine::RefPtr<GameScene> self(this);
@@ -351,14 +351,14 @@ void GameScene::onSocialShareSuccess() {
 }
 
 void GameScene::movieBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   rewardLine->setString(kVideoRewardText);
   watchDialog->setVisible(true);
   showMenu(watchMenu, true);
 }
 
 void GameScene::watchBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   AudioManager::getInstance()->stopBgm();
   watchDialog->setVisible(false);
   watchMenu->setEnabled(false);
@@ -367,7 +367,7 @@ void GameScene::watchBtnCallback() {
 }
 
 void GameScene::watchCancelBtnCallback() {
-  playSound(kLeaveSound);
+  playSound(kCancelSound);
   watchDialog->setVisible(false);
   watchMenu->setEnabled(false);
 }
@@ -398,19 +398,19 @@ void GameScene::showRewardDialog() {
 }
 
 void GameScene::rewardOkBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   rewardDialog->setVisible(false);
   showMenu(rewardMenu, false);
 }
 
 void GameScene::reviewDialogReviewBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   Game::getInstance()->review();
   if (reviewDialog) reviewDialog->removeFromParent(false);
 }
 
 void GameScene::reviewDialogCancelBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   if (reviewDialog) reviewDialog->removeFromParent(false);
 }
 

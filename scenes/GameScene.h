@@ -43,7 +43,6 @@ class GameScene : public engine::Layer,
                   public SocialShareListener,
                   public DumpSource {
  public:
-  static constexpr const char* kMusic = "sounds/034-manner.mp3";
   static constexpr int kCheatThreshold = 40000;
   static constexpr int kCheatBonus = 80000;
   static constexpr int kReviewEvery = 5;

@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Game.h"
-#include "scenes/GameSceneSounds.h"
+#include "scenes/AssetFiles.h"
 #include "scenes/PlacedNodes.h"
 #include "services/AudioManager.h"
 
@@ -79,7 +79,7 @@ bool switchSound(const char* music) {
     return false;
   }
   audio->setAudio(true);
-  audio->playSfx(kGameButtonSound);
+  audio->playSfx(kButtonSound);
   audio->playBgm(music);
   return true;
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "frame/Game.h"
 #include "frame/GameFont.h"
+#include "scenes/AssetFiles.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/PlacedNodes.h"
@@ -43,7 +44,7 @@ constexpr SiblingGame kSiblingGames[] = {
     {"mirelo3", "mirelo3://", "com.lorvane.mirelo3"},
 };
 
-void playClick() { AudioManager::getInstance()->playSfx(HomeScene::kClickSound); }
+void playClick() { AudioManager::getInstance()->playSfx(kButtonSound); }
 
 }  // namespace
 
@@ -107,7 +108,7 @@ void HomeScene::onKeyReleased(engine::KeyCode) { CommonFunction::getInstance()->
 
 void HomeScene::onEnterTransitionDidFinish() {
   Layer::onEnterTransitionDidFinish();
-  if (AudioManager::getInstance()->getAudio()) AudioManager::getInstance()->playBgm(kMusic);
+  if (AudioManager::getInstance()->getAudio()) AudioManager::getInstance()->playBgm(kHomeMusic);
   AdsManager* ads = AdsManager::getInstance();
   ads->hideWebViewAds(true);
   ads->showWebViewIcon(this, Gravity::Bottom);
@@ -133,7 +134,7 @@ void HomeScene::onExitTransitionDidStart() {
 }
 
 void HomeScene::startBtnCallback() {
-  AudioManager::getInstance()->playSfx(kStartSound);
+  AudioManager::getInstance()->playSfx(kEatSound);
   fadeToScene(GameScene::scene());
 }
 
@@ -173,7 +174,7 @@ void HomeScene::facebookBtnCallback() {
 }
 
 void HomeScene::soundBtnCallback() {
-  const char* picture = soundSwitchPicture(switchSound(kMusic));
+  const char* picture = soundSwitchPicture(switchSound(kHomeMusic));
   soundButton_->setNormalPicture(picture, engine::TextureKind::SpriteFrame);
   soundButton_->setSelectedPicture(picture, engine::TextureKind::SpriteFrame);
 }

@@ -20,12 +20,7 @@ class Scene;
 // (docs/script.md).
 class HomeScene : public engine::Layer {
  public:
-  static constexpr const char* kMusic = "sounds/080-t_battle.mp3";
-  static constexpr const char* kClickSound = "sounds/S391-022.mp3";
-  static constexpr const char* kStartSound = "sounds/S321-1014.mp3";
   static constexpr int kPopupZ = 50;
-  // The share picture the device side attaches.
-  static constexpr const char* kSharePicture = "share.png";
   // The settings of the maker's Facebook pages and of the store page a sibling game not installed opens.
   static constexpr const char* kFacebookPageJaSetting = "facebook_page_ja";
   static constexpr const char* kFacebookPageSetting = "facebook_page_en";

@@ -12,11 +12,11 @@
 #include "frame/Game.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
+#include "scenes/AssetFiles.h"
 #include "scenes/FoodPictureNumber.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneParts.h"
-#include "scenes/GameSceneSounds.h"
 #include "services/AudioManager.h"
 
 namespace {
@@ -132,7 +132,7 @@ void TuruPowerLayer::leaveGreeting() {
 }
 
 void TuruPowerLayer::sameFoodBtnCallback() {
-  AudioManager::getInstance()->playSfx(kGameButtonSound);
+  AudioManager::getInstance()->playSfx(kButtonSound);
   engine::StoreTransaction transaction;
   player->useAnotherFoodCount();
   gameLayer->updateFoodCountLabel();
@@ -151,7 +151,7 @@ void TuruPowerLayer::sameFoodBtnCallback() {
 }
 
 void TuruPowerLayer::otherFoodBtnCallback() {
-  AudioManager::getInstance()->playSfx(kGameButtonSound);
+  AudioManager::getInstance()->playSfx(kButtonSound);
   engine::StoreTransaction transaction;
   player->useAnotherFoodCount();
   gameLayer->updateFoodCountLabel();
