@@ -411,8 +411,7 @@ void RecordScene::loadFoodCount() {
 
 void RecordScene::foodBtnCallback(engine::Button* button, int categoryIndex, int foodIndex) {
   playRecordSound(kButtonSound);
-  std::vector<Food> categories = Game::getInstance()->getFoodManager()->getAllFoods();
-  const FoodInfo& food = *categories[categoryIndex].foods[foodIndex];
+  const FoodInfo& food = Game::getInstance()->getFoodManager()->getFood(categoryIndex, foodIndex);
   Collection* collection = Game::getInstance()->getCollectionManager()->getCollection(categoryIndex, foodIndex);
   collection->setNew(false);
   button->getChildByTag(kNewMarkTag)->setVisible(collection->isNew());
