@@ -24,7 +24,7 @@ constexpr int kTextZ = 20;
 constexpr int kMenuZ = 1;
 const engine::Vec2 kBottomCentre(0.5f, 0.0f);
 
-// A food's two silhouettes, normal and pressed; without a food the item shows pictures that are not there.
+// A food's silhouettes, normal and pressed; no food gives the number 00_000, which no picture has.
 void showSilhouette(engine::MenuItemImage* item, const FoodInfo* food) {
   const std::string number = foodPictureNumber(food ? food->arrayNumber : 0, food ? food->Id : 0);
   item->setNormalPicture("turupower/sub_silhouette/food_turu" + number + ".png", engine::TextureKind::SpriteFrame);
