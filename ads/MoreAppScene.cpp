@@ -6,12 +6,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "frame/Game.h"
+#include "scenes/AssetFiles.h"
 #include "services/AudioManager.h"
 
 namespace {
 constexpr char kHeaderPicture[] = "Ads/obj_header.png";
 constexpr char kBackPicture[] = "Ads/btn_back_off.png";
-constexpr char kCloseSound[] = "sounds/S391-022.mp3";
 }  // namespace
 
 engine::RefPtr<engine::Scene> MoreAppScene::scene() {
@@ -55,6 +55,6 @@ void MoreAppScene::update(float) {}
 
 void MoreAppScene::closeBtnCallback(engine::Widget* sender) {
   sender->setEnabled(false);
-  AudioManager::getInstance()->playSfx(kCloseSound);
+  AudioManager::getInstance()->playSfx(kButtonSound);
   engine::Director::getInstance()->popScene();
 }

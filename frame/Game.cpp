@@ -28,6 +28,7 @@
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
+#include "scenes/AssetFiles.h"
 #include "services/AudioManager.h"
 #include "services/DataManager.h"
 #include "services/DeviceLanguage.h"
@@ -55,12 +56,8 @@ constexpr int kAnotherFoodDefault = 20;
 constexpr char kMovieTimerKey[] = "MOVIE_TIMER_KEY";
 constexpr char kMovieTimerDayKey[] = "MOVIE_TIMER_DAY_KEY";
 
-constexpr std::array<const char*, 4> kMusic = {"sounds/bgm.mp3", "sounds/034-manner.mp3", "sounds/080-t_battle.mp3",
-                                               "sounds/088-odorou.mp3"};
-
 constexpr char kShareTitle[] = "Title";
 constexpr char kShareDescription[] = "Desc";
-constexpr char kSharePicture[] = "share.png";
 
 // The start-up's banner and web-view ads: positions in design units from the bottom left.
 constexpr float kBannerY = 50.0f;
@@ -160,7 +157,7 @@ Game::~Game() {
 }
 
 void Game::init() {
-  for (const char* track : kMusic) AudioManager::getInstance()->preloadBgm(track);
+  for (const char* track : kPreloadedMusic) AudioManager::getInstance()->preloadBgm(track);
 
   gameServices_ = GameServices::create();
   gameServices_->initSocialLogin(this);

@@ -28,6 +28,8 @@ class FoodManager {
   void addCategory(std::vector<std::unique_ptr<FoodInfo>> entries);
   // A copy of the categories; the entries themselves are shared, not copied.
   std::vector<Food> getAllFoods() const { return categories; }
+  // The food at that place of the catalogue, both counted from 0; read without copying the categories.
+  const FoodInfo& getFood(int category, int food) const { return *categories[category].foods[food]; }
 
   // The collection whose no-eat switches the draw obeys; not owned. Without one no food is switched off.
   void setCollectionManager(CollectionManager* collections) { collectionManager_ = collections; }

@@ -12,13 +12,13 @@
 #include "rules/Collection.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
+#include "scenes/AssetFiles.h"
+#include "scenes/FoodPictureNumber.h"
 #include "scenes/Formatted.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/PlacedNodes.h"
-#include "scenes/RecordSounds.h"
 #include "services/AudioManager.h"
-#include "services/DataManager.h"
 
 namespace {
 
@@ -40,9 +40,6 @@ constexpr float kDialogExplanationFontSize = 26.0f;
 constexpr float kDialogCountFontSize = 30.0f;
 constexpr int kGroupZ = 3;
 constexpr int kDialogZ = 50;
-
-const engine::Color3B kBlack = engine::Color3B::BLACK;
-const engine::Color3B kRed = engine::Color3B::RED;
 
 void playSound(const char* sound) { AudioManager::getInstance()->playSfx(sound); }
 
@@ -90,23 +87,26 @@ void FoodCard::buildDetails() {
   picture_ = addChild(makePicture("food01_001.png", {width / 2, height + 30}, {0.5f, 1.0f}), 0, kPictureTag);
 
   engine::Vec2 namePosition = picture_->getPosition() - engine::Vec2(0, picture_->getContentSize().height + 28);
-  addChild(makeGameLabel("ごはん", kNameFontSize, kBlack, {0.5f, 0.5f}, namePosition), 0, kNameTag);
+  addChild(makeGameLabel("ごはん", kNameFontSize, engine::Color3B::BLACK, {0.5f, 0.5f}, namePosition), 0, kNameTag);
 
   engine::Vec2 eatenPosition(20, namePosition.y - 38);
-  addChild(makeGameLabel("食べた回数", kLineFontSize, kBlack, {0, 0.5f}, eatenPosition));
-  addChild(makeGameLabel("9999999", kLineFontSize, kBlack, {1, 0.5f}, {width - 20, eatenPosition.y}), 0, kEatenTag);
+  addChild(makeGameLabel("食べた回数", kLineFontSize, engine::Color3B::BLACK, {0, 0.5f}, eatenPosition));
+  addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - 20, eatenPosition.y}), 0,
+           kEatenTag);
   engine::Vec2 diedPosition = eatenPosition - engine::Vec2(0, 35);
-  addChild(makeGameLabel("死んだ回数", kLineFontSize, kBlack, {0, 0.5f}, diedPosition));
-  addChild(makeGameLabel("9999999", kLineFontSize, kBlack, {1, 0.5f}, {width - 20, diedPosition.y}), 0, kDiedTag);
+  addChild(makeGameLabel("死んだ回数", kLineFontSize, engine::Color3B::BLACK, {0, 0.5f}, diedPosition));
+  addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - 20, diedPosition.y}), 0,
+           kDiedTag);
 
   // Title and text of each cause, one under the other: 104 "死因1", 105 its text, 106 "死因2", and so on.
   engine::Vec2 position = diedPosition - engine::Vec2(0, 40);
   const char* titles[] = {"死因1", "死因2", "死因3"};
   for (int n = 0; n < Collection::kCauseCount; ++n) {
     if (n > 0) position.y -= 35;
-    addChild(makeGameLabel(titles[n], kLineFontSize, kBlack, {0, 0.5f}, position), 0, kFirstCauseTitleTag + 2 * n);
+    addChild(makeGameLabel(titles[n], kLineFontSize, engine::Color3B::BLACK, {0, 0.5f}, position), 0,
+             kFirstCauseTitleTag + 2 * n);
     position.y -= 35;
-    addChild(makeGameLabel("あいうえお順", kCauseFontSize, kBlack, {0, 0.5f}, position), 0,
+    addChild(makeGameLabel("あいうえお順", kCauseFontSize, engine::Color3B::BLACK, {0, 0.5f}, position), 0,
              kFirstCauseTitleTag + 2 * n + 1);
   }
 
@@ -131,8 +131,9 @@ void FoodCard::buildSwitchedOnGroup() {
   button->setPosition({30, 5});
   button->setClickEventListener([this](engine::Widget*) { toggleNoEatBtnCallback(); });
   group->addChild(button);
-  group->addChild(makeGameLabel("使うタルパワー", kPriceFontSize, kRed, {0, 0.5f}, {50, 98}));
-  groupPrice_ = group->addChild(makeGameLabel("%i", kPriceFontSize, kRed, {0, 0.5f}, {215, 98}), 0, kGroupPriceTag);
+  group->addChild(makeGameLabel("使うタルパワー", kPriceFontSize, engine::Color3B::RED, {0, 0.5f}, {50, 98}));
+  groupPrice_ = group->addChild(makeGameLabel("%i", kPriceFontSize, engine::Color3B::RED, {0, 0.5f}, {215, 98}), 0,
+                                kGroupPriceTag);
   switchedOnGroup_ = addChild(group, kGroupZ);
 }
 
@@ -157,20 +158,21 @@ void FoodCard::buildSwitchOffDialog() {
   auto dialog = makeContainer();
   dialog->setName("record.switchOffDialog");
   dialog->addChild(makePicture("turupwr_bg.png", c), 3);
-  dialog->addChild(makeGameLabel("「なに？\nこれは食べないの？」", kDialogTextFontSize, kBlack, {0.5f, 0.5f},
-                                 c + engine::Vec2(50, 90)),
+  dialog->addChild(makeGameLabel("「なに？\nこれは食べないの？」", kDialogTextFontSize, engine::Color3B::BLACK,
+                                 {0.5f, 0.5f}, c + engine::Vec2(50, 90)),
                    4);
   // The spaces keep room for the price drawn over them.
-  dialog->addChild(makeGameLabel("タルパワーを       使って\nこの食べ物を出ないようにします。",
-                                 kDialogExplanationFontSize, kBlack, {0.5f, 0.5f}, c + engine::Vec2(0, 10)),
-                   4);
-  switchOffPrice_ =
-      dialog->addChild(makeGameLabel("%i", kDialogExplanationFontSize, kRed, {0.5f, 0.5f}, c + engine::Vec2(-24, 23)),
-                       4, kDialogPriceTag);
+  dialog->addChild(
+      makeGameLabel("タルパワーを       使って\nこの食べ物を出ないようにします。", kDialogExplanationFontSize,
+                    engine::Color3B::BLACK, {0.5f, 0.5f}, c + engine::Vec2(0, 10)),
+      4);
+  switchOffPrice_ = dialog->addChild(
+      makeGameLabel("%i", kDialogExplanationFontSize, engine::Color3B::RED, {0.5f, 0.5f}, c + engine::Vec2(-24, 23)), 4,
+      kDialogPriceTag);
   dialog->addChild(makeTapSwallower(), 4);
   dialog->addChild(makePicture("turupwr_bg_point.png", c + engine::Vec2(165, 145)), 4);
   switchOffCount_ = dialog->addChild(makeGameLabel(formatted("%i", player_.anotherFoodCount), kDialogCountFontSize,
-                                                   kBlack, {0.5f, 0.5f}, c + engine::Vec2(183, 145)),
+                                                   engine::Color3B::BLACK, {0.5f, 0.5f}, c + engine::Vec2(183, 145)),
                                      4);
   switchOffCancelMenu_ = dialog->addChild(
       makeGameMenu({makeGameButton("record.switchOff.cancel", "btn_cancel_off.png", "btn_cancel_on.png",
@@ -202,15 +204,15 @@ void FoodCard::buildSwitchOnDialog() {
   auto dialog = makeContainer();
   dialog->setName("record.switchOnDialog");
   dialog->addChild(makePicture("turupwr_bg.png", c), kDialogZ);
-  dialog->addChild(makeGameLabel("「なに？\nこれも食べるの？」", kDialogTextFontSize, kBlack, {0.5f, 0.5f},
-                                 c + engine::Vec2(50, 90)),
+  dialog->addChild(makeGameLabel("「なに？\nこれも食べるの？」", kDialogTextFontSize, engine::Color3B::BLACK,
+                                 {0.5f, 0.5f}, c + engine::Vec2(50, 90)),
                    kDialogZ);
-  dialog->addChild(makeGameLabel("この食べ物を出るようにします。", kDialogExplanationFontSize, kBlack, {0.5f, 0.5f},
-                                 c + engine::Vec2(0, 10)),
+  dialog->addChild(makeGameLabel("この食べ物を出るようにします。", kDialogExplanationFontSize, engine::Color3B::BLACK,
+                                 {0.5f, 0.5f}, c + engine::Vec2(0, 10)),
                    kDialogZ);
   dialog->addChild(makePicture("turupwr_bg_point.png", c + engine::Vec2(165, 145)), kDialogZ);
   switchOnCount_ = dialog->addChild(makeGameLabel(formatted("%i", player_.anotherFoodCount), kDialogCountFontSize,
-                                                  kBlack, {0.5f, 0.5f}, c + engine::Vec2(195, 145)),
+                                                  engine::Color3B::BLACK, {0.5f, 0.5f}, c + engine::Vec2(195, 145)),
                                     kDialogZ);
 
   auto menu = makeGameMenu(
@@ -236,7 +238,7 @@ void FoodCard::open(int categoryIndex, int foodIndex, const FoodInfo& food, Coll
   selectedFood_ = foodIndex;
   collection_ = &collection;
 
-  picture_->setSpriteFrame(formatted("food%02d_%03d.png", categoryIndex + 1, foodIndex + 1));
+  picture_->setSpriteFrame("food" + foodPictureNumber(categoryIndex + 1, foodIndex + 1) + ".png");
   labelByTag(kNameTag)->setString(food.name);
   labelByTag(kEatenTag)->setString(formatted("%d", collection.getEat()));
   labelByTag(kDiedTag)->setString(formatted("%d", collection.getDeath()));

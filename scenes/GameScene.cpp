@@ -7,9 +7,7 @@
 #include "ads/AdsManager.h"
 #include "bridge/CommonFunction.h"
 #include "engine/base/Clock.h"
-#include "engine/director/Director.h"
 #include "engine/director/ScreenCapture.h"
-#include "engine/director/TransitionFade.h"
 #include "engine/platform/StoreTransaction.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -20,8 +18,9 @@
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
+#include "scenes/AssetFiles.h"
 #include "scenes/BlockLayer.h"
-#include "scenes/GameSceneSounds.h"
+#include "scenes/GameSceneParts.h"
 #include "scenes/HomeScene.h"
 #include "scenes/RecordScene.h"
 #include "scenes/TuruPowerLayer.h"
@@ -94,7 +93,7 @@ bool GameScene::init() {
 void GameScene::onEnterTransitionDidFinish() {
   Layer::onEnterTransitionDidFinish();
   AudioManager* audio = AudioManager::getInstance();
-  if (audio->getAudio()) audio->playBgm(kMusic);
+  if (audio->getAudio()) audio->playBgm(kGameMusic);
   AdsManager* ads = AdsManager::getInstance();
   ads->showBanner(kBanner);
   ads->showWebViewAds(this, kWebViewAdTop);
@@ -150,7 +149,7 @@ void GameScene::eatBtnCallback() {
 }
 
 void GameScene::notEatBtnCallback() {
-  playSound(kLeaveSound);
+  playSound(kCancelSound);
   if (isBusy) return;
   hideAllContent();
   engine::StoreTransaction transaction;
@@ -163,7 +162,7 @@ void GameScene::notEatBtnCallback() {
 }
 
 void GameScene::nextDayBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   hideAllContent();
   run.nextDay();
   updateFoodLabel();
@@ -189,8 +188,7 @@ void GameScene::eatFailAnimationEnd() {
 }
 
 void GameScene::setTaruPowerButtonAvailable(bool available) {
-  turuPowerMenu->setVisible(available);
-  turuPowerMenu->setEnabled(available);
+  showMenu(turuPowerMenu, available);
   turuPowerNone->setVisible(!available);
 }
 
@@ -205,8 +203,8 @@ void GameScene::die() {
 bool GameScene::storeDeath() {
   std::tm now = engine::Clock::localNow();
   char date[48];
-  std::snprintf(date, sizeof date, "%i/%i/%i  %02i:%02i", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
-                now.tm_hour, now.tm_min);
+  std::snprintf(date, sizeof date, "%i/%i/%i  %02i:%02i", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour,
+                now.tm_min);
   recordManager->addRecord(run.deathReason, run.deathDescription, date, run.day, run.deathPicture);
 
   Game* game = Game::getInstance();
@@ -277,7 +275,7 @@ void GameScene::turuRightFoodBtnCallback() {
 void GameScene::turuAnotherFoodBtnCallback() { playSound(kTaruPowerSound); }
 
 void GameScene::turuCancelBtnCallback() {
-  playSound(kLeaveSound);
+  playSound(kCancelSound);
   turuPowerCount->setString(std::to_string(player->getAnotherFoodCount()));
   storeTaruPowerCount();
   setTaruPowerButtonAvailable(true);
@@ -296,39 +294,28 @@ void GameScene::updateFoodCountLabel() {
 }
 
 void GameScene::retryBtnCallback() {
-  playSound(kGameButtonSound);
-  engine::Director::getInstance()->replaceScene(GameScene::scene(), engine::TransitionFade::create(kSceneFadeSeconds));
+  playSound(kButtonSound);
+  fadeToScene(GameScene::scene());
 }
 
 void GameScene::recordBtnCallback() {
-  playSound(kGameButtonSound);
-  engine::Director::getInstance()->replaceScene(RecordScene::scene(),
-                                                engine::TransitionFade::create(kSceneFadeSeconds));
+  playSound(kButtonSound);
+  fadeToScene(RecordScene::scene());
 }
 
 void GameScene::homeBtnCallback() {
-  playSound(kGameButtonSound);
-  engine::Director::getInstance()->replaceScene(HomeScene::scene(), engine::TransitionFade::create(kSceneFadeSeconds));
+  playSound(kButtonSound);
+  fadeToScene(HomeScene::scene());
 }
 
 void GameScene::mySoundBtnCallback() {
-  AudioManager* audio = AudioManager::getInstance();
-  if (audio->getAudio()) {
-    audio->stopBgm();
-    soundItem->setNormalPicture("btn_header_sound_off.png", engine::TextureKind::SpriteFrame);
-    soundItem->setSelectedPicture("btn_header_sound_off.png", engine::TextureKind::SpriteFrame);
-    audio->setAudio(false);
-  } else {
-    soundItem->setNormalPicture("btn_header_sound_on.png", engine::TextureKind::SpriteFrame);
-    soundItem->setSelectedPicture("btn_header_sound_on.png", engine::TextureKind::SpriteFrame);
-    audio->setAudio(true);
-    playSound(kGameButtonSound);
-    audio->playBgm(kMusic);
-  }
+  const char* picture = soundSwitchPicture(switchSound(kGameMusic));
+  soundItem->setNormalPicture(picture, engine::TextureKind::SpriteFrame);
+  soundItem->setSelectedPicture(picture, engine::TextureKind::SpriteFrame);
 }
 
 void GameScene::twitterBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   rewardLine->setString(kShareRewardText);
   // The capture answers when the frame ends; the screen is kept until then.
   engine::RefPtr<GameScene> self(this);
@@ -354,23 +341,21 @@ void GameScene::onSocialShareSuccess() {
   if (!shareStarted || shareRewarded) return;
   shareRewarded = true;
   showRewardDialog();
-  shareMenu->setEnabled(false);
-  shareMenu->setVisible(false);
+  showMenu(shareMenu, false);
   player->anotherFoodCount += kShareReward;
   creditedTaruPower += kShareReward;
   updateFoodCountLabel();
 }
 
 void GameScene::movieBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   rewardLine->setString(kVideoRewardText);
   watchDialog->setVisible(true);
-  watchMenu->setEnabled(true);
-  watchMenu->setVisible(true);
+  showMenu(watchMenu, true);
 }
 
 void GameScene::watchBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   AudioManager::getInstance()->stopBgm();
   watchDialog->setVisible(false);
   watchMenu->setEnabled(false);
@@ -379,7 +364,7 @@ void GameScene::watchBtnCallback() {
 }
 
 void GameScene::watchCancelBtnCallback() {
-  playSound(kLeaveSound);
+  playSound(kCancelSound);
   watchDialog->setVisible(false);
   watchMenu->setEnabled(false);
 }
@@ -394,8 +379,7 @@ void GameScene::onAdsVideoReward() {
   player->anotherFoodCount += gain;
   creditedTaruPower += gain;
   videoSign->setVisible(false);
-  videoMenu->setVisible(false);
-  videoMenu->setEnabled(false);
+  showMenu(videoMenu, false);
   showRewardDialog();
   updateFoodCountLabel();
 }
@@ -407,25 +391,23 @@ void GameScene::onAdsVideoClosed() {
 
 void GameScene::showRewardDialog() {
   rewardDialog->setVisible(true);
-  rewardMenu->setEnabled(true);
-  rewardMenu->setVisible(true);
+  showMenu(rewardMenu, true);
 }
 
 void GameScene::rewardOkBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   rewardDialog->setVisible(false);
-  rewardMenu->setEnabled(false);
-  rewardMenu->setVisible(false);
+  showMenu(rewardMenu, false);
 }
 
 void GameScene::reviewDialogReviewBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   Game::getInstance()->review();
   if (reviewDialog) reviewDialog->removeFromParent(false);
 }
 
 void GameScene::reviewDialogCancelBtnCallback() {
-  playSound(kGameButtonSound);
+  playSound(kButtonSound);
   if (reviewDialog) reviewDialog->removeFromParent(false);
 }
 

@@ -43,14 +43,12 @@ class GameScene : public engine::Layer,
                   public SocialShareListener,
                   public DumpSource {
  public:
-  static constexpr const char* kMusic = "sounds/034-manner.mp3";
   static constexpr int kCheatThreshold = 40000;
   static constexpr int kCheatBonus = 80000;
   static constexpr int kReviewEvery = 5;
   static constexpr double kVideoMultiplier = 1.5;
   static constexpr int kShareReward = 10;
   static constexpr float kVideoCheckSeconds = 60.0f;
-  static constexpr float kSceneFadeSeconds = 0.3f;
   static constexpr int kReviewDialogZ = 10000;
 
   static engine::RefPtr<engine::Scene> scene();

@@ -8,9 +8,9 @@
 #include "scenes/BlockLayer.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameScene.h"
-#include "scenes/GameSceneColors.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/TuruPowerLayer.h"
+#include "scenes/VideoOfferDialogs.h"
 #include "services/AudioManager.h"
 #include "services/LocaleManager.h"
 
@@ -58,18 +58,6 @@ void centreInWidth(engine::Label* label, float width) {
   label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
 }
 
-// A dialog node at the origin: the dimmed screen, the tap swallower and Taru's panel at the centre.
-engine::Node* addDialog(engine::Node& parent, const std::string& name) {
-  auto* dialog = parent.addChild(engine::Node::create(), kDialogZ);
-  dialog->setName(name);
-  dialog->setAnchorPoint(kBottomLeft);
-  dialog->setPosition(engine::Vec2());
-  dialog->addChild(makeBackdrop(200), 0);
-  dialog->addChild(makeTapSwallower(), 0);
-  addSprite(*dialog, "", "turupower/turupwr_bg.png", kCentre, Game::SCREEN_CENTER, 1);
-  dialog->setVisible(false);
-  return dialog;
-}
 }  // namespace
 
 void GameScene::buildScreen() {
@@ -96,28 +84,32 @@ void GameScene::buildLabels() {
   const float cx = Game::SCREEN_CENTER.x;
   const float top = Game::SCREEN_SIZE.height;
   const float A = layout.A;
-  dayNumber = addText(*this, "dayNumber", "1", 36, kBlack, kRightMiddle, {cx - 30, top - 140});
-  daySuffix = addText(*this, "daySuffix", "日目", 36, kBlack, kCentre, {cx + 20, top - 140});
-  foodNameLarge = addText(*this, "foodName", "", 62, kBlack, kLeftMiddle, {cx - 288, top - 460 + A});
-  foodNameSmall = addText(*this, "foodNameSmall", "", 38, kBlack, kLeftMiddle, {cx - 288, top - 460 + A});
-  riskCaption = addText(*this, "riskCaption", "危険度:", 24, kBlack, kLeftMiddle, {cx + 50, top - 460 + A});
-  riskValue = addText(*this, "riskValue", "0%", 62, kBlack, kRightMiddle, {cx + 290, top - 460 + A});
-  stomachCaption = addText(*this, "stomachCaption", "おなか", 28, kBlack, kCentre, {cx - 170, top - 500 + A});
-  stomachValue = addText(*this, "stomachValue", "0", 48, kBlack, kCentre, {cx - 170, top - 540 + A});
-  staminaCaption = addText(*this, "staminaCaption", "体力", 28, kBlack, kCentre, {cx + 150, top - 500 + A});
-  staminaValue = addText(*this, "staminaValue", "0", 48, kBlack, kCentre, {cx + 150, top - 540 + A});
-  stomachChange = addText(*this, "stomachChange", "", 36, kBlack, kCentre, {cx - 170, top - 583 + A});
-  staminaChange = addText(*this, "staminaChange", "", 36, kBlack, kCentre, {cx + 150, top - 583 + A});
-  headline = addText(*this, "headline", "", 55, kBlack, kCentre, {cx, top - 455 + A});
-  resultText = addText(*this, "resultText", "", 36, kBlack, kCentre, {cx, top - 655 + A});
-  comment = addText(*this, "comment", "", 36, kBlack, kCentre, {cx, top - 615 + layout.I1});
+  dayNumber = addText(*this, "dayNumber", "1", 36, engine::Color3B::BLACK, kRightMiddle, {cx - 30, top - 140});
+  daySuffix = addText(*this, "daySuffix", "日目", 36, engine::Color3B::BLACK, kCentre, {cx + 20, top - 140});
+  foodNameLarge = addText(*this, "foodName", "", 62, engine::Color3B::BLACK, kLeftMiddle, {cx - 288, top - 460 + A});
+  foodNameSmall =
+      addText(*this, "foodNameSmall", "", 38, engine::Color3B::BLACK, kLeftMiddle, {cx - 288, top - 460 + A});
+  riskCaption =
+      addText(*this, "riskCaption", "危険度:", 24, engine::Color3B::BLACK, kLeftMiddle, {cx + 50, top - 460 + A});
+  riskValue = addText(*this, "riskValue", "0%", 62, engine::Color3B::BLACK, kRightMiddle, {cx + 290, top - 460 + A});
+  stomachCaption =
+      addText(*this, "stomachCaption", "おなか", 28, engine::Color3B::BLACK, kCentre, {cx - 170, top - 500 + A});
+  stomachValue = addText(*this, "stomachValue", "0", 48, engine::Color3B::BLACK, kCentre, {cx - 170, top - 540 + A});
+  staminaCaption =
+      addText(*this, "staminaCaption", "体力", 28, engine::Color3B::BLACK, kCentre, {cx + 150, top - 500 + A});
+  staminaValue = addText(*this, "staminaValue", "0", 48, engine::Color3B::BLACK, kCentre, {cx + 150, top - 540 + A});
+  stomachChange = addText(*this, "stomachChange", "", 36, engine::Color3B::BLACK, kCentre, {cx - 170, top - 583 + A});
+  staminaChange = addText(*this, "staminaChange", "", 36, engine::Color3B::BLACK, kCentre, {cx + 150, top - 583 + A});
+  headline = addText(*this, "headline", "", 55, engine::Color3B::BLACK, kCentre, {cx, top - 455 + A});
+  resultText = addText(*this, "resultText", "", 36, engine::Color3B::BLACK, kCentre, {cx, top - 655 + A});
+  comment = addText(*this, "comment", "", 36, engine::Color3B::BLACK, kCentre, {cx, top - 615 + layout.I1});
   centreInWidth(comment, kCommentWidth);
-  ranking = addText(*this, "ranking", "", 36, kYellow, kCentre, {cx, top - 615 + layout.I1 - 57});
+  ranking = addText(*this, "ranking", "", 36, engine::Color3B::YELLOW, kCentre, {cx, top - 615 + layout.I1 - 57});
   centreInWidth(ranking, kCommentWidth);
   ranking->setVisible(false);
-  warning = addText(*this, "warning", "", 30, kRed, kCentre, {cx, top - 683 + layout.I0});
-  dayLine = addText(*this, "dayLine", "", 30, kBlack, kCentre, {cx, top - 623 + A});
-  deathHeadline = addText(*this, "deathHeadline", "死んだ", 60, kWhite, kCentre, {cx, top - 505 + A});
+  warning = addText(*this, "warning", "", 30, engine::Color3B::RED, kCentre, {cx, top - 683 + layout.I0});
+  dayLine = addText(*this, "dayLine", "", 30, engine::Color3B::BLACK, kCentre, {cx, top - 623 + A});
+  deathHeadline = addText(*this, "deathHeadline", "死んだ", 60, engine::Color3B::WHITE, kCentre, {cx, top - 505 + A});
   centreInWidth(deathHeadline, kDeathHeadlineWidth);
 }
 
@@ -132,8 +124,7 @@ void GameScene::buildButtons() {
   auto home = makeGameButton("home", "btn_header_home.png", "btn_header_home.png", {cx - 314, top},
                              [this] { homeBtnCallback(); });
   home->setAnchorPoint({0, 1});
-  const char* soundPicture = AudioManager::getInstance()->getAudio() ? "btn_header_sound_on.png"
-                                                                      : "btn_header_sound_off.png";
+  const char* soundPicture = soundSwitchPicture(AudioManager::getInstance()->getAudio());
   auto sound = makeGameButton("sound", soundPicture, soundPicture, {cx + 314, top}, [this] { mySoundBtnCallback(); });
   sound->setAnchorPoint({1, 1});
   soundItem = sound.get();
@@ -148,58 +139,46 @@ void GameScene::buildButtons() {
                                                         [this] { turuPowerBtnCallback(); })}),
                            kButtonZ);
   turuPowerNone = addSprite(*this, "taruPowerNone", "turupwr_none.png", kCentre, {cx, taruY}, kButtonZ);
-  turuPowerCount = addText(*this, "taruPowerCount", "0", 30, kBlack, kCentre, {cx + 183, taruY - 1});
-  nextDayMenu = addChild(makeGameMenu({makeGameButton("nextDay", "btn_next_off.png", "btn_next_on.png",
-                                                      {cx, top - 840 + layout.D + layout.K},
-                                                      [this] { nextDayBtnCallback(); })}),
-                         kButtonZ);
+  turuPowerCount = addText(*this, "taruPowerCount", "0", 30, engine::Color3B::BLACK, kCentre, {cx + 183, taruY - 1});
+  nextDayMenu =
+      addChild(makeGameMenu({makeGameButton("nextDay", "btn_next_off.png", "btn_next_on.png",
+                                            {cx, top - 840 + layout.D + layout.K}, [this] { nextDayBtnCallback(); })}),
+               kButtonZ);
   shareMenu = addChild(makeGameMenu({makeGameButton("share", "btn_twitter_off.png", "btn_twitter_on.png",
                                                     {cx + 200, top - 940 + layout.C + layout.K + layout.T},
                                                     [this] { twitterBtnCallback(); })}),
                        kButtonZ);
-  retryMenu = addChild(
-      makeGameMenu({makeGameButton("retry", "btn_retry_off.png", "btn_retry_on.png", {cx, lowY},
-                                   [this] { retryBtnCallback(); }),
-                    makeGameButton("record", "btn_record_g.png", "btn_record_g.png", {cx - 250, lowY},
-                                   [this] { recordBtnCallback(); })}),
-      kButtonZ);
-  addText(*retryMenu, "earnedText", "タルパワーを          手に入れたよ。", 20, kWhite, kBottomLeft,
+  retryMenu = addChild(makeGameMenu({makeGameButton("retry", "btn_retry_off.png", "btn_retry_on.png", {cx, lowY},
+                                                    [this] { retryBtnCallback(); }),
+                                     makeGameButton("record", "btn_record_g.png", "btn_record_g.png", {cx - 250, lowY},
+                                                    [this] { recordBtnCallback(); })}),
+                       kButtonZ);
+  addText(*retryMenu, "earnedText", "タルパワーを          手に入れたよ。", 20, engine::Color3B::WHITE, kBottomLeft,
           {cx - 280, textY - 935});
-  addText(*retryMenu, "remainingText", "残り：", 18, kWhite, kBottomLeft, {cx - 280, textY - 965});
-  remainingCount = addText(*retryMenu, "remainingCount", "0", 18, kWhite, kBottomLeft, {cx - 220, textY - 965});
-  earnedAmount = addText(*retryMenu, "earnedAmount", "0", 24, kRed, kCentre, {cx - 133, textY - 925});
-  videoMenu = addChild(makeGameMenu({makeGameButton("video", "btn_video_ad.png", "btn_video_ad.png",
-                                                    {cx + 250, lowY}, [this] { movieBtnCallback(); })}),
+  addText(*retryMenu, "remainingText", "残り：", 18, engine::Color3B::WHITE, kBottomLeft, {cx - 280, textY - 965});
+  remainingCount =
+      addText(*retryMenu, "remainingCount", "0", 18, engine::Color3B::WHITE, kBottomLeft, {cx - 220, textY - 965});
+  earnedAmount = addText(*retryMenu, "earnedAmount", "0", 24, engine::Color3B::RED, kCentre, {cx - 133, textY - 925});
+  videoMenu = addChild(makeGameMenu({makeGameButton("video", "btn_video_ad.png", "btn_video_ad.png", {cx + 250, lowY},
+                                                    [this] { movieBtnCallback(); })}),
                        kButtonZ);
   videoSign = addSprite(*this, "videoSign", "turupwr_sign_result.png", kCentre, {cx + 250, lowY + 50}, kVideoSignZ);
   videoSign->setOpacity(0);
 }
 
 void GameScene::buildDialogs() {
-  const float cx = Game::SCREEN_CENTER.x;
-  const float cy = Game::SCREEN_CENTER.y;
-  watchDialog = addDialog(*this, "watchDialog");
-  addText(*watchDialog, "", "           「動画を見ると、\nウチを呼び出す『タルパワー』\n   ってのが増えるらしいよ。」", 28,
-          kBlack, kCentre, {cx, cy + 30});
-  watchMenu = watchDialog->addChild(
-      makeGameMenu({makeGameButton("watchStop", "btn_yame_off.png", "btn_yame_on.png", {cx, cy - 180},
-                                   [this] { watchCancelBtnCallback(); }),
-                    makeGameButton("watch", "turupower/btn_watch_off.png", "turupower/btn_watch_on.png",
-                                   {cx, cy - 80}, [this] { watchBtnCallback(); })}),
-      1);
-  watchMenu->setEnabled(false);
-  watchMenu->setVisible(false);
+  watchDialog = addChild(makeDialog("watchDialog", "turupower/turupwr_bg.png"), kDialogZ);
+  watchMenu = addVideoOfferBody(*watchDialog, {"watchStop", [this] { watchCancelBtnCallback(); }},
+                                {"watch", [this] { watchBtnCallback(); }});
+  showMenu(watchMenu, false);
 
-  rewardDialog = addDialog(*this, "rewardDialog");
-  addText(*rewardDialog, "", "「『タルパワー』が増えたよ。\nちゃんと死ぬ前に使うんだよ？」", 28, kBlack, kCentre,
-          {cx, cy + 20});
-  rewardLine = addText(*rewardDialog, "rewardLine", "", 40, kBlack, kCentre, {cx, cy - 80});
-  rewardMenu = rewardDialog->addChild(makeGameMenu({makeGameButton("rewardOk", "turupower/btn_ok_off.png",
-                                                                   "turupower/btn_ok_on.png", {cx, cy - 170},
-                                                                   [this] { rewardOkBtnCallback(); })}),
-                                      5);
-  rewardMenu->setEnabled(false);
-  rewardMenu->setVisible(false);
+  rewardDialog = addChild(makeDialog("rewardDialog", "turupower/turupwr_bg.png"), kDialogZ);
+  VideoRewardBody reward =
+      addVideoRewardBody(*rewardDialog, "rewardLine", "", {"rewardOk", [this] { rewardOkBtnCallback(); }},
+                         "turupower/btn_ok_off.png", "turupower/btn_ok_on.png");
+  rewardLine = reward.earned;
+  rewardMenu = reward.menu;
+  showMenu(rewardMenu, false);
 }
 
 void GameScene::buildReviewDialog() {
@@ -209,12 +188,13 @@ void GameScene::buildReviewDialog() {
   backdrop->setName("reviewBackdrop");
   auto* panel = addSprite(*reviewDialog, "reviewPanel", "Review/bg_review.png", kCentre, Game::SCREEN_CENTER, 2);
   const float w = panel->getContentSize().width;
-  auto* text = addText(*panel, "reviewText", LocalizedString("REVIEW", ""), 18, kBlack, kCentre, {w / 2, 355});
+  auto* text =
+      addText(*panel, "reviewText", LocalizedString("REVIEW", ""), 18, engine::Color3B::BLACK, kCentre, {w / 2, 355});
   text->setLineHeight(kReviewLineHeight);
   text->setHorizontalAlignment(engine::TextHAlignment::CENTER);
-  text->setLetterRangeColor(kReviewRedFirst, kReviewRedLast, kRed);
+  text->setLetterRangeColor(kReviewRedFirst, kReviewRedLast, engine::Color3B::RED);
   panel->addChild(makeGameMenu({makeGameButton("reviewYes", "Review/btn_review_off.png", "Review/btn_review_on.png",
                                                {w / 2, 145}, [this] { reviewDialogReviewBtnCallback(); }),
-                                makeGameButton("reviewNo", "Review/btn_no_off.png", "Review/btn_no_on.png",
-                                               {w / 2, 55}, [this] { reviewDialogCancelBtnCallback(); })}));
+                                makeGameButton("reviewNo", "Review/btn_no_off.png", "Review/btn_no_on.png", {w / 2, 55},
+                                               [this] { reviewDialogCancelBtnCallback(); })}));
 }

@@ -1,10 +1,17 @@
 #include "scenes/GameSceneParts.h"
 
 #include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Game.h"
+#include "scenes/AssetFiles.h"
+#include "scenes/PlacedNodes.h"
+#include "services/AudioManager.h"
 
 namespace {
+constexpr int kDialogBackdropOpacity = 200;
+
 void stretchOverScreen(engine::Node& node) {
   engine::Size screen = engine::Director::getInstance()->getVisibleSize();
   const engine::Size& size = node.getContentSize();
@@ -44,7 +51,37 @@ engine::RefPtr<engine::Menu> makeTapSwallower() {
   return makeGameMenu({item});
 }
 
+engine::RefPtr<engine::Node> makeDialog(const std::string& name, const std::string& panel,
+                                        engine::RefPtr<engine::Node> tapTaker) {
+  auto dialog = makeContainer();
+  dialog->setName(name);
+  dialog->addChild(makeBackdrop(kDialogBackdropOpacity), 0);
+  dialog->addChild(std::move(tapTaker), 0);
+  dialog->addChild(makePicture(panel, Game::SCREEN_CENTER), 1);
+  dialog->setVisible(false);
+  return dialog;
+}
+
 void showMenu(engine::Menu* menu, bool shown) {
   menu->setVisible(shown);
   menu->setEnabled(shown);
 }
+
+void fadeToScene(engine::RefPtr<engine::Scene> next) {
+  engine::Director::getInstance()->replaceScene(std::move(next), engine::TransitionFade::create(kSceneChangeSeconds));
+}
+
+bool switchSound(const char* music) {
+  AudioManager* audio = AudioManager::getInstance();
+  // Switching off stops the music and every effect playing.
+  if (audio->getAudio()) {
+    audio->setAudio(false);
+    return false;
+  }
+  audio->setAudio(true);
+  audio->playSfx(kButtonSound);
+  audio->playBgm(music);
+  return true;
+}
+
+const char* soundSwitchPicture(bool on) { return on ? "btn_header_sound_on.png" : "btn_header_sound_off.png"; }

@@ -2,7 +2,6 @@
 // sequences (day transition, result, nothing found, death). An element that "shows at t" turns transparent
 // at once and fully visible t seconds later with no fade; one that "fades in at t over d" stays transparent
 // until t and then fades in for d seconds. All times count from the start of the sequence.
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -22,9 +21,11 @@
 #include "rules/FoodInfo.h"
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
+#include "scenes/AssetFiles.h"
+#include "scenes/FoodPictureNumber.h"
+#include "scenes/Formatted.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneColors.h"
-#include "scenes/GameSceneSounds.h"
 
 namespace {
 constexpr float kFoodNameMaxWidth = 300;
@@ -83,34 +84,20 @@ void setTextColour(engine::Label* label, const engine::Color3B& color) {
   label->setTextColor(engine::Color4B(color, 255));
 }
 
-std::string format(const char* pattern, int value) {
-  char text[32];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
-
 // A change of a vital: "+5", "-40". The catalogue has foods that take from a vital, shown with their sign.
-std::string signedChange(int value) { return value < 0 ? format("-%i", -value) : format("+%i", value); }
+std::string signedChange(int value) { return value < 0 ? formatted("-%i", -value) : formatted("+%i", value); }
 
 std::string characterPicture(int stomach) {
   if (stomach > kHungryStomach && stomach <= kFullStomach) return "human_1.png";
   int variant = static_cast<int>(lrand48() % kPictureVariants) + 1;
   int kind = stomach <= kStarvingStomach ? 4 : stomach <= kHungryStomach ? 3 : 2;
-  char name[32];
-  std::snprintf(name, sizeof name, "human_%d_%d.png", kind, variant);
-  return name;
-}
-
-std::string foodPictureName(const FoodInfo& food) {
-  char name[32];
-  std::snprintf(name, sizeof name, "food%02d_%03d.png", food.arrayNumber, food.Id);
-  return name;
+  return formatted("human_%d_%d.png", kind, variant);
 }
 }  // namespace
 
 engine::Color3B GameScene::getStringColor(int value) {
-  if (value <= 50) return kRed;
-  if (value <= 100) return kBlack;
+  if (value <= 50) return engine::Color3B::RED;
+  if (value <= 100) return engine::Color3B::BLACK;
   return kVitalGreen;
 }
 
@@ -125,28 +112,28 @@ void GameScene::setNameLabelsOpacity(int chosen) {
 }
 
 void GameScene::updateFoodLabel() {
-  dayNumber->setString(format("%i", run.day));
+  dayNumber->setString(formatted("%i", run.day));
   if (const FoodInfo* food = run.currentFood) {
-    foodPicture->setSpriteFrame(foodPictureName(*food));
+    foodPicture->setSpriteFrame("food" + foodPictureNumber(food->arrayNumber, food->Id) + ".png");
     foodNameLarge->setString(food->name);
     foodNameSmall->setString(food->name);
-    riskValue->setString(format("%i%%", food->currentRisk));
+    riskValue->setString(formatted("%i%%", food->currentRisk));
     comment->setString(foodManager->getRandomRiskText(food->currentRisk));
   }
-  stomachValue->setString(format("%i", player->stomach));
+  stomachValue->setString(formatted("%i", player->stomach));
   setTextColour(stomachValue, getStringColor(player->stomach));
-  staminaValue->setString(format("%i", player->stamina));
+  staminaValue->setString(formatted("%i", player->stamina));
   setTextColour(staminaValue, getStringColor(player->stamina));
-  setTextColour(stomachCaption, player->isDead ? kWhite : getStringColor(player->stomach));
-  setTextColour(staminaCaption, player->isDead ? kWhite : getStringColor(player->stamina));
+  setTextColour(stomachCaption, player->isDead ? engine::Color3B::WHITE : getStringColor(player->stomach));
+  setTextColour(staminaCaption, player->isDead ? engine::Color3B::WHITE : getStringColor(player->stamina));
   warning->setString(foodManager->gameText);
   dayLine->setString(foodManager->getRandomEatDoneString(0));
 }
 
 void GameScene::hideAllContent() {
   setTransparent({foodPicture, foodNameLarge, foodNameSmall, riskCaption, riskValue, stomachCaption, stomachValue,
-                  staminaCaption, staminaValue, stomachChange, staminaChange, comment, warning, dayLine,
-                  deathHeadline, headline, resultText, turuPowerCount, turuPowerNone});
+                  staminaCaption, staminaValue, stomachChange, staminaChange, comment, warning, dayLine, deathHeadline,
+                  headline, resultText, turuPowerCount, turuPowerNone});
   for (engine::Menu* menu : {eatMenu, turuPowerMenu, nextDayMenu, retryMenu, videoMenu, shareMenu}) {
     menu->setOpacity(0);
     menu->setEnabled(false);
@@ -154,7 +141,7 @@ void GameScene::hideAllContent() {
 }
 
 void GameScene::playTransitionAnimation() {
-  turuPowerCount->setString(format("%i", player->getAnotherFoodCount()));
+  turuPowerCount->setString(formatted("%i", player->getAnotherFoodCount()));
   isBusy = true;
   paper->setSpriteFrame("bg_paper_normal.png");
   character->setSpriteFrame(characterPicture(player->stomach));
@@ -169,14 +156,15 @@ void GameScene::playTransitionAnimation() {
     showAt(vital, kVitalsShowAt);
   }
   showAt(comment, kCommentShowsAt);
-  bool wouldStarve = player->stomach == 0 ? player->stamina <= kEmptyStomachStarvingStamina
-                                          : player->stamina <= kStarvingStamina;
+  bool wouldStarve =
+      player->stomach == 0 ? player->stamina <= kEmptyStomachStarvingStamina : player->stamina <= kStarvingStamina;
   if (wouldStarve) {
     showAt(warning, kCommentShowsAt);
   } else {
     warning->setOpacity(0);
   }
-  for (engine::Label* label : {dayNumber, daySuffix, name, riskCaption, riskValue}) setTextColour(label, kBlack);
+  for (engine::Label* label : {dayNumber, daySuffix, name, riskCaption, riskValue})
+    setTextColour(label, engine::Color3B::BLACK);
   setTextColour(stomachCaption, getStringColor(player->stomach));
   setTextColour(staminaCaption, getStringColor(player->stamina));
 
@@ -200,8 +188,8 @@ void GameScene::playEatResultAnimation(bool eaten) {
     resultText->setString(foodManager->getRandomEatDoneString(FoodManager::getType(food.eatTxt)));
     headline->setString("食べた");
   } else {
-    setTextColour(stomachChange, kRed);
-    setTextColour(staminaChange, kRed);
+    setTextColour(stomachChange, engine::Color3B::RED);
+    setTextColour(staminaChange, engine::Color3B::RED);
     stomachChange->setString(signedChange(-Player::kNotEatingDrain));
     staminaChange->setString(
         signedChange(run.stomachWasEmpty ? -Player::kNotEatingEmptyStomachDrain : -Player::kNotEatingDrain));
@@ -227,8 +215,8 @@ void GameScene::playNoFoodTransitionAnimation() {
   const std::string drain = signedChange(-Player::kNothingFoundDrain);
   stomachChange->setString(drain);
   staminaChange->setString(drain);
-  setTextColour(stomachChange, kRed);
-  setTextColour(staminaChange, kRed);
+  setTextColour(stomachChange, engine::Color3B::RED);
+  setTextColour(staminaChange, engine::Color3B::RED);
   if (!run.findNothing()) {
     hideAllContent();
     die();
@@ -252,23 +240,23 @@ void GameScene::showDeathLook() {
   eatMenu->setEnabled(false);
   turuPowerMenu->setEnabled(false);
 
-  setTextColour(dayNumber, kWhite);
-  setTextColour(daySuffix, kWhite);
+  setTextColour(dayNumber, engine::Color3B::WHITE);
+  setTextColour(daySuffix, engine::Color3B::WHITE);
   foodPicture->setOpacity(255);
   setNameLabelsOpacity(0);
-  setTextColour(chosenNameLabel(), kWhite);
+  setTextColour(chosenNameLabel(), engine::Color3B::WHITE);
   for (engine::Label* caption : {riskCaption, riskValue, staminaCaption, stomachCaption}) {
     caption->setOpacity(0);
-    setTextColour(caption, kWhite);
+    setTextColour(caption, engine::Color3B::WHITE);
   }
-  staminaValue->setString(format("%i", player->stamina));
+  staminaValue->setString(formatted("%i", player->stamina));
   setTextColour(staminaValue, getStringColor(player->stamina));
   staminaValue->setOpacity(0);
-  stomachValue->setString(format("%i", player->stomach));
+  stomachValue->setString(formatted("%i", player->stomach));
   setTextColour(stomachValue, getStringColor(player->stomach));
   stomachValue->setOpacity(0);
   remainingCount->setOpacity(255);
-  setTextColour(comment, kWhite);
+  setTextColour(comment, engine::Color3B::WHITE);
 }
 
 void GameScene::playEatDieAnimation() {
@@ -278,9 +266,7 @@ void GameScene::playEatDieAnimation() {
   showDeathLook();
   comment->setString("死因:" + (player->isStarved ? std::string(SurvivalRun::kStarvedReason) : run.deathDescription));
 
-  char deathPicture[32];
-  std::snprintf(deathPicture, sizeof deathPicture, "death_%02d.png", run.deathPicture == 0 ? 1 : run.deathPicture);
-  character->setSpriteFrame(deathPicture);
+  character->setSpriteFrame(formatted("death_%02d.png", run.deathPicture == 0 ? 1 : run.deathPicture));
   const float restX = Game::SCREEN_CENTER.x;
   character->setPositionX(Game::SCREEN_SIZE.width + restX);
   character->runAction(engine::MoveTo::create(kCharacterSlideSeconds, {restX, character->getPositionY()}));

@@ -5,7 +5,6 @@
 #include "ads/MoreAppScene.h"
 #include "bridge/CommonFunction.h"
 #include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
 #include "engine/director/TransitionMoveInFromBottom.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Label.h"
@@ -15,10 +14,13 @@
 #include "engine/ui/MenuItemImage.h"
 #include "frame/Game.h"
 #include "frame/GameFont.h"
+#include "scenes/AssetFiles.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/PlacedNodes.h"
 #include "scenes/RecordScene.h"
 #include "services/AudioManager.h"
+#include "services/DeviceLanguage.h"
 #include "services/LocaleManager.h"
 #include "services/Settings.h"
 #include "services/TemplateText.h"
@@ -30,9 +32,6 @@ namespace {
 constexpr const char* kLine = "どれだけさまよえば気が済むのだろうか…\n何かを食べなければ死んでしまう！";
 constexpr float kLineSize = 26.0f;
 constexpr float kLineHeight = 34.0f;
-
-constexpr const char* kSoundOn = "btn_header_sound_on.png";
-constexpr const char* kSoundOff = "btn_header_sound_off.png";
 
 // The sibling games: the app name asked about, the URL that starts it, its store package.
 struct SiblingGame {
@@ -46,14 +45,7 @@ constexpr SiblingGame kSiblingGames[] = {
     {"mirelo3", "mirelo3://", "com.lorvane.mirelo3"},
 };
 
-engine::RefPtr<engine::Sprite> picture(const char* frame, const Vec2& anchor, const Vec2& position) {
-  auto sprite = engine::Sprite::createWithSpriteFrameName(frame);
-  sprite->setAnchorPoint(anchor);
-  sprite->setPosition(position);
-  return sprite;
-}
-
-void playClick() { AudioManager::getInstance()->playSfx(HomeScene::kClickSound); }
+void playClick() { AudioManager::getInstance()->playSfx(kButtonSound); }
 
 }  // namespace
 
@@ -67,16 +59,16 @@ bool HomeScene::init() {
   if (!Layer::init()) return false;
   const Vec2 centre = Game::SCREEN_CENTER;
   const float top = Game::SCREEN_SIZE.height;
-  addChild(picture("bg_home.png", Vec2(0.5f, 1.0f), Vec2(centre.x, top)), 0);
-  addChild(picture("paper_home.png", Vec2(0.5f, 1.0f), Vec2(centre.x, top - 120)), 1);
-  addChild(picture("humanbg.png", Vec2(0.5f, 1.0f), Vec2(centre.x, top + 10)), 1);
+  addChild(makePicture("bg_home.png", Vec2(centre.x, top), Vec2(0.5f, 1.0f)), 0);
+  addChild(makePicture("paper_home.png", Vec2(centre.x, top - 120), Vec2(0.5f, 1.0f)), 1);
+  addChild(makePicture("humanbg.png", Vec2(centre.x, top + 10), Vec2(0.5f, 1.0f)), 1);
   auto line = engine::Label::createWithTTF(kLine, kGameFont, kLineSize, engine::Size(), engine::TextHAlignment::CENTER);
   line->setLineHeight(kLineHeight);
   line->setTextColor(engine::Color4B(255, 255, 255, 255));
   line->setPosition(centre.x, centre.y + 240);
   line->setName("line");
   addChild(line, 20);
-  addChild(picture("title.png", Vec2(0.5f, 0.5f), Vec2(centre.x, centre.y + 120)), 2);
+  addChild(makePicture("title.png", Vec2(centre.x, centre.y + 120)), 2);
   addMenu();
   scheduleUpdate();
   return true;
@@ -85,37 +77,28 @@ bool HomeScene::init() {
 void HomeScene::addMenu() {
   const Vec2 centre = Game::SCREEN_CENTER;
   const float top = Game::SCREEN_SIZE.height;
-  auto item = [this](const char* name, const char* normal, const char* pressed, const Vec2& position,
-                     void (HomeScene::*callback)(engine::MenuItem*)) {
-    auto button =
-        engine::MenuItemImage::create(normal, pressed, engine::TextureKind::SpriteFrame,
-                                      [this, callback](engine::MenuItem* sender) { (this->*callback)(sender); });
-    button->setName(name);
-    button->setPosition(position);
-    return button;
-  };
-  auto home = item("home", "btn_header_home.png", "btn_header_home.png", Vec2(centre.x - 314, top),
-                   &HomeScene::homeBtnCallback);
+  auto home = makeGameButton("home", "btn_header_home.png", "btn_header_home.png", Vec2(centre.x - 314, top),
+                             [this] { homeBtnCallback(); });
   home->setAnchorPoint(Vec2(0.0f, 1.0f));
-  auto sound = item("sound", AudioManager::getInstance()->getAudio() ? kSoundOn : kSoundOff, kSoundOn,
-                    Vec2(centre.x + 314, top), &HomeScene::soundBtnCallback);
+  auto sound = makeGameButton("sound", soundSwitchPicture(AudioManager::getInstance()->getAudio()),
+                              soundSwitchPicture(true), Vec2(centre.x + 314, top), [this] { soundBtnCallback(); });
   sound->setAnchorPoint(Vec2(1.0f, 1.0f));
   soundButton_ = sound.get();
   addChild(makeGameMenu({
                home,
                sound,
-               item("start", "btn_start_off.png", "btn_start_on.png", Vec2(centre.x + 105, centre.y - 70),
-                    &HomeScene::startBtnCallback),
-               item("pr", "btn_PR_eat_all.png", "btn_PR_eat_all.png", Vec2(centre.x - 195, centre.y - 100),
-                    &HomeScene::prBtnCallback),
-               item("record", "btn_record.png", "btn_record.png", Vec2(centre.x - 220, centre.y - 310),
-                    &HomeScene::recordBtnCallback),
-               item("share", "btn_share.png", "btn_share.png", Vec2(centre.x - 75, centre.y - 310),
-                    &HomeScene::shareBtnCallback),
-               item("facebook", "btn_fb.png", "btn_fb.png", Vec2(centre.x + 75, centre.y - 310),
-                    &HomeScene::facebookBtnCallback),
-               item("moreApps", "btn_app.png", "btn_app.png", Vec2(centre.x + 220, centre.y - 310),
-                    &HomeScene::moreAppsBtnCallback),
+               makeGameButton("start", "btn_start_off.png", "btn_start_on.png", Vec2(centre.x + 105, centre.y - 70),
+                              [this] { startBtnCallback(); }),
+               makeGameButton("pr", "btn_PR_eat_all.png", "btn_PR_eat_all.png", Vec2(centre.x - 195, centre.y - 100),
+                              [this] { prBtnCallback(); }),
+               makeGameButton("record", "btn_record.png", "btn_record.png", Vec2(centre.x - 220, centre.y - 310),
+                              [this] { recordBtnCallback(); }),
+               makeGameButton("share", "btn_share.png", "btn_share.png", Vec2(centre.x - 75, centre.y - 310),
+                              [this] { shareBtnCallback(); }),
+               makeGameButton("facebook", "btn_fb.png", "btn_fb.png", Vec2(centre.x + 75, centre.y - 310),
+                              [this] { facebookBtnCallback(); }),
+               makeGameButton("moreApps", "btn_app.png", "btn_app.png", Vec2(centre.x + 220, centre.y - 310),
+                              [this] { moreAppsBtnCallback(); }),
            }),
            2);
 }
@@ -126,7 +109,7 @@ void HomeScene::onKeyReleased(engine::KeyCode) { CommonFunction::getInstance()->
 
 void HomeScene::onEnterTransitionDidFinish() {
   Layer::onEnterTransitionDidFinish();
-  if (AudioManager::getInstance()->getAudio()) AudioManager::getInstance()->playBgm(kMusic);
+  if (AudioManager::getInstance()->getAudio()) AudioManager::getInstance()->playBgm(kHomeMusic);
   AdsManager* ads = AdsManager::getInstance();
   ads->hideWebViewAds(true);
   ads->showWebViewIcon(this, Gravity::Bottom);
@@ -151,34 +134,30 @@ void HomeScene::onExitTransitionDidStart() {
   ads->showDialogAds(false);
 }
 
-void HomeScene::fadeTo(engine::RefPtr<engine::Scene> next) {
-  engine::Director::getInstance()->replaceScene(std::move(next), engine::TransitionFade::create(kSceneFadeSeconds));
+void HomeScene::startBtnCallback() {
+  AudioManager::getInstance()->playSfx(kEatSound);
+  fadeToScene(GameScene::scene());
 }
 
-void HomeScene::startBtnCallback(engine::MenuItem*) {
-  AudioManager::getInstance()->playSfx(kStartSound);
-  fadeTo(GameScene::scene());
-}
-
-void HomeScene::recordBtnCallback(engine::MenuItem*) {
+void HomeScene::recordBtnCallback() {
   playClick();
-  fadeTo(RecordScene::scene());
+  fadeToScene(RecordScene::scene());
 }
 
-void HomeScene::homeBtnCallback(engine::MenuItem*) {
+void HomeScene::homeBtnCallback() {
   playClick();
-  fadeTo(HomeScene::scene());
+  fadeToScene(HomeScene::scene());
 }
 
-void HomeScene::moreAppsBtnCallback(engine::MenuItem*) {
+void HomeScene::moreAppsBtnCallback() {
   playClick();
   engine::Director::getInstance()->pushScene(MoreAppScene::scene(),
-                                             engine::TransitionMoveInFromBottom::create(kSceneFadeSeconds));
+                                             engine::TransitionMoveInFromBottom::create(kSceneChangeSeconds));
 }
 
 // The template comes from the localisation file, so it goes through the safe formatter: its one slot takes
 // the url, any other "%" sequence is printed as it stands.
-void HomeScene::shareBtnCallback(engine::MenuItem*) {
+void HomeScene::shareBtnCallback() {
   playClick();
   std::string url = LocalizedString("URL_SHARE_ANDROID", "");
   std::string title = LocalizedString("TEXT_APP_NAME", "");
@@ -188,30 +167,19 @@ void HomeScene::shareBtnCallback(engine::MenuItem*) {
   device->showGameShare();
 }
 
-void HomeScene::facebookBtnCallback(engine::MenuItem*) {
+void HomeScene::facebookBtnCallback() {
   playClick();
-  bool japanese = engine::Application::getCurrentLanguage() == engine::kLanguageJapanese;
   engine::Application::openURL(
-      Settings::getInstance()->getString(japanese ? kFacebookPageJaSetting : kFacebookPageSetting));
+      Settings::getInstance()->getString(isJapaneseDevice() ? kFacebookPageJaSetting : kFacebookPageSetting));
 }
 
-void HomeScene::soundBtnCallback(engine::MenuItem*) {
-  AudioManager* audio = AudioManager::getInstance();
-  if (audio->getAudio()) {
-    audio->stopBgm();
-    soundButton_->setNormalPicture(kSoundOff, engine::TextureKind::SpriteFrame);
-    soundButton_->setSelectedPicture(kSoundOff, engine::TextureKind::SpriteFrame);
-    audio->setAudio(false);
-    return;
-  }
-  soundButton_->setNormalPicture(kSoundOn, engine::TextureKind::SpriteFrame);
-  soundButton_->setSelectedPicture(kSoundOn, engine::TextureKind::SpriteFrame);
-  audio->setAudio(true);
-  playClick();
-  audio->playBgm(kMusic);
+void HomeScene::soundBtnCallback() {
+  const char* picture = soundSwitchPicture(switchSound(kHomeMusic));
+  soundButton_->setNormalPicture(picture, engine::TextureKind::SpriteFrame);
+  soundButton_->setSelectedPicture(picture, engine::TextureKind::SpriteFrame);
 }
 
-void HomeScene::prBtnCallback(engine::MenuItem*) {
+void HomeScene::prBtnCallback() {
   playClick();
   // Built once: a second press shows the same pop-up again rather than stacking another over it.
   if (!popup_) buildPopup();
@@ -224,47 +192,32 @@ void HomeScene::prBtnCallback(engine::MenuItem*) {
 
 void HomeScene::buildPopup() {
   const Vec2 centre = Game::SCREEN_CENTER;
-  auto container = engine::Node::create();
-  container->setName("prPopup");
-  container->setAnchorPoint(Vec2());
-  container->setPosition(Vec2());
-  popup_ = addChild(container, kPopupZ);
-  // The full-screen item that does nothing keeps every touch from the home menu under the pop-up.
-  popup_->addChild(makeTapSwallower(), 0);
-  popup_->addChild(picture("PR_bg.png", Vec2(0.5f, 0.5f), centre), 1);
-  popup_->addChild(makeBackdrop(kPopupBackdropOpacity), 0);
-  auto button = [](const char* name, const char* normal, const char* pressed, const Vec2& position,
-                   std::function<void(engine::MenuItem*)> callback) {
-    auto item = engine::MenuItemImage::create(normal, pressed, engine::TextureKind::SpriteFrame, std::move(callback));
-    item->setName(name);
-    item->setPosition(position);
-    return item;
-  };
-  popupMenu_ =
-      popup_->addChild(makeGameMenu({
-                           button("prCancel", "btn_yame_off.png", "btn_yame_on.png", Vec2(centre.x, centre.y - 320),
-                                  [this](engine::MenuItem* sender) { cancelPrBtnCallback(sender); }),
-                           button("prGame1", "btn_PR_eat_1.png", "btn_PR_eat_1.png", Vec2(centre.x, centre.y - 210),
-                                  &HomeScene::Mirelo1BtnCallback),
-                           button("prGame2", "btn_PR_eat_2.png", "btn_PR_eat_2.png", Vec2(centre.x, centre.y - 50),
-                                  &HomeScene::Mirelo2BtnCallback),
-                           button("prGame3", "btn_PR_eat_3.png", "btn_PR_eat_3.png", Vec2(centre.x, centre.y + 110),
-                                  &HomeScene::Mirelo3BtnCallback),
-                       }),
-                       1);
+  // Its tap swallower keeps every touch from the home menu under the pop-up.
+  popup_ = addChild(makeDialog("prPopup", "PR_bg.png"), kPopupZ);
+  popupMenu_ = popup_->addChild(makeGameMenu({
+                                    makeGameButton("prCancel", "btn_yame_off.png", "btn_yame_on.png",
+                                                   Vec2(centre.x, centre.y - 320), [this] { cancelPrBtnCallback(); }),
+                                    makeGameButton("prGame1", "btn_PR_eat_1.png", "btn_PR_eat_1.png",
+                                                   Vec2(centre.x, centre.y - 210), &HomeScene::Mirelo1BtnCallback),
+                                    makeGameButton("prGame2", "btn_PR_eat_2.png", "btn_PR_eat_2.png",
+                                                   Vec2(centre.x, centre.y - 50), &HomeScene::Mirelo2BtnCallback),
+                                    makeGameButton("prGame3", "btn_PR_eat_3.png", "btn_PR_eat_3.png",
+                                                   Vec2(centre.x, centre.y + 110), &HomeScene::Mirelo3BtnCallback),
+                                }),
+                                1);
 }
 
 bool HomeScene::isPopupShown() const { return popup_ && popup_->isVisible(); }
 
-void HomeScene::cancelPrBtnCallback(engine::MenuItem*) {
+void HomeScene::cancelPrBtnCallback() {
   popup_->setVisible(false);
   popupMenu_->setEnabled(false);
   showWebViewAds();
 }
 
-void HomeScene::Mirelo1BtnCallback(engine::MenuItem*) { openSiblingGame(1); }
-void HomeScene::Mirelo2BtnCallback(engine::MenuItem*) { openSiblingGame(2); }
-void HomeScene::Mirelo3BtnCallback(engine::MenuItem*) { openSiblingGame(3); }
+void HomeScene::Mirelo1BtnCallback() { openSiblingGame(1); }
+void HomeScene::Mirelo2BtnCallback() { openSiblingGame(2); }
+void HomeScene::Mirelo3BtnCallback() { openSiblingGame(3); }
 
 void HomeScene::openSiblingGame(int n) {
   const SiblingGame& game = kSiblingGames[n - 1];

@@ -8,7 +8,6 @@
 
 namespace engine {
 class Menu;
-class MenuItem;
 class MenuItemImage;
 class Node;
 class Scene;
@@ -21,15 +20,7 @@ class Scene;
 // (docs/script.md).
 class HomeScene : public engine::Layer {
  public:
-  static constexpr const char* kMusic = "sounds/080-t_battle.mp3";
-  static constexpr const char* kClickSound = "sounds/S391-022.mp3";
-  static constexpr const char* kStartSound = "sounds/S321-1014.mp3";
-  static constexpr float kSceneFadeSeconds = 0.3f;
   static constexpr int kPopupZ = 50;
-  // The pop-up's dimming backdrop, of 255.
-  static constexpr int kPopupBackdropOpacity = 200;
-  // The share picture the device side attaches.
-  static constexpr const char* kSharePicture = "share.png";
   // The settings of the maker's Facebook pages and of the store page a sibling game not installed opens.
   static constexpr const char* kFacebookPageJaSetting = "facebook_page_ja";
   static constexpr const char* kFacebookPageSetting = "facebook_page_en";
@@ -45,18 +36,18 @@ class HomeScene : public engine::Layer {
   // does nothing here).
   void onKeyReleased(engine::KeyCode key) override;
 
-  void startBtnCallback(engine::MenuItem* sender);
-  void recordBtnCallback(engine::MenuItem* sender);
-  void shareBtnCallback(engine::MenuItem* sender);
-  void facebookBtnCallback(engine::MenuItem* sender);
-  void moreAppsBtnCallback(engine::MenuItem* sender);
-  void prBtnCallback(engine::MenuItem* sender);
-  void homeBtnCallback(engine::MenuItem* sender);
-  void soundBtnCallback(engine::MenuItem* sender);
-  void cancelPrBtnCallback(engine::MenuItem* sender);
-  static void Mirelo1BtnCallback(engine::MenuItem* sender);
-  static void Mirelo2BtnCallback(engine::MenuItem* sender);
-  static void Mirelo3BtnCallback(engine::MenuItem* sender);
+  void startBtnCallback();
+  void recordBtnCallback();
+  void shareBtnCallback();
+  void facebookBtnCallback();
+  void moreAppsBtnCallback();
+  void prBtnCallback();
+  void homeBtnCallback();
+  void soundBtnCallback();
+  void cancelPrBtnCallback();
+  static void Mirelo1BtnCallback();
+  static void Mirelo2BtnCallback();
+  static void Mirelo3BtnCallback();
 
   bool isPopupShown() const;
 
@@ -67,7 +58,6 @@ class HomeScene : public engine::Layer {
   void showWebViewAds();
   // Starts sibling game n (1 to 3) when installed, else opens its store page.
   static void openSiblingGame(int n);
-  static void fadeTo(engine::RefPtr<engine::Scene> next);
 
   engine::MenuItemImage* soundButton_ = nullptr;
   engine::Node* popup_ = nullptr;

@@ -6,8 +6,6 @@
 #include "ads/AdsManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -19,7 +17,9 @@
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
+#include "scenes/AssetFiles.h"
 #include "scenes/FoodCard.h"
+#include "scenes/FoodPictureNumber.h"
 #include "scenes/Formatted.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameSceneParts.h"
@@ -27,7 +27,6 @@
 #include "scenes/MovieTimer.h"
 #include "scenes/PlacedNodes.h"
 #include "scenes/RecordSceneParts.h"
-#include "scenes/RecordSounds.h"
 #include "scenes/RunPicture.h"
 #include "scenes/ScrollArrows.h"
 #include "services/AudioManager.h"
@@ -48,8 +47,6 @@ constexpr float kRankTextFontSize = 36.0f;
 constexpr float kHeaderCountFontSize = 30.0f;
 constexpr int kNewMarkTag = 100;
 constexpr float kNoShowMarkScale = 0.4f;
-
-const engine::Color3B kBlack = engine::Color3B::BLACK;
 
 // A layer placed by its bottom-left corner.
 engine::RefPtr<engine::Layer> makeLayer(const engine::Size& size, const engine::Vec2& position) {
@@ -179,7 +176,7 @@ void RecordScene::createFrame() {
 }
 
 void RecordScene::showSoundButton(bool soundOn) {
-  const char* picture = soundOn ? "btn_header_sound_on.png" : "btn_header_sound_off.png";
+  const char* picture = soundSwitchPicture(soundOn);
   soundButton_->loadTextures(picture, picture, "", engine::TextureKind::SpriteFrame);
 }
 
@@ -211,8 +208,8 @@ void RecordScene::createRankingTab(engine::Sprite* paper) {
   bool tall = Game::isTallScreenSize();
   float height = tall ? paperSize.height - 20 : 680;
   rankingLayer_ = paper->addChild(makeLayer({paperSize.width, height}, {0, paperSize.height - height}), kTabZ);
-  rankingLayer_->addChild(
-      makeGameLabel("自己ベスト", kTitleFontSize, kBlack, {0.5f, 0.5f}, {paperSize.width / 2, height - 105}));
+  rankingLayer_->addChild(makeGameLabel("自己ベスト", kTitleFontSize, engine::Color3B::BLACK, {0.5f, 0.5f},
+                                        {paperSize.width / 2, height - 105}));
 
   float rowHeight = tall ? kTallRankRowHeight : kRankRowHeight;
   auto rows = engine::VBox::create({paperSize.width, height});
@@ -222,8 +219,8 @@ void RecordScene::createRankingTab(engine::Sprite* paper) {
   for (const Record& run : Game::getInstance()->getRecordManager()->getBestRecord(kBestRunCount)) {
     auto* cell = rows->addChild(engine::Widget::create());
     cell->setContentSize({paperSize.width, rowHeight});
-    cell->addChild(
-        makeGameLabel(formatted("%d.", rank++), kRankNumberFontSize, kBlack, {0, 0.5f}, {15, rowHeight / 2}));
+    cell->addChild(makeGameLabel(formatted("%d.", rank++), kRankNumberFontSize, engine::Color3B::BLACK, {0, 0.5f},
+                                 {15, rowHeight / 2}));
     auto picture = run_picture::create(run);
     picture->setAnchorPoint({1, 0.5f});
     picture->setPosition({paperSize.width - 15, rowHeight / 2});
@@ -244,9 +241,9 @@ void RecordScene::createDeathTab(engine::Sprite* paper) {
   taruPowerHeader_ = addChild(makeLayer(overPaper, {0, 30}), kOverScreenZ);
   auto* sign = taruPowerHeader_->addChild(
       makePicture("turupwr_clct_off.png", recordTabButton_->getPosition() - engine::Vec2(80, 103), {0, 1}));
-  headerCount_ =
-      taruPowerHeader_->addChild(makeGameLabel(formatted("%i", player->anotherFoodCount), kHeaderCountFontSize, kBlack,
-                                               {0, 0.5f}, sign->getPosition() + engine::Vec2(320, -40)));
+  headerCount_ = taruPowerHeader_->addChild(makeGameLabel(formatted("%i", player->anotherFoodCount),
+                                                          kHeaderCountFontSize, engine::Color3B::BLACK, {0, 0.5f},
+                                                          sign->getPosition() + engine::Vec2(320, -40)));
   headerCount_->setName("record.taruPower");
   taruPowerHeader_->setVisible(false);
   collectionTabShown = false;
@@ -306,9 +303,9 @@ void RecordScene::createGrid(engine::Node& layer, float height) {
         cell->addChild(makePicture("clct_icon/clct_00_000.png", middle));
         continue;
       }
+      const std::string number = foodPictureNumber(categoryIndex + 1, foodIndex + 1);
       auto button =
-          engine::Button::create(formatted("clct_icon/clct_%02d_%03d.png", categoryIndex + 1, foodIndex + 1),
-                                 formatted("clct_icon_on/clct_%02d_%03d_on.png", categoryIndex + 1, foodIndex + 1), "",
+          engine::Button::create("clct_icon/clct_" + number + ".png", "clct_icon_on/clct_" + number + "_on.png", "",
                                  engine::TextureKind::SpriteFrame);
       engine::Button* tapped = button.get();
       button->setName("record.food." + std::to_string(categoryIndex) + "." + std::to_string(foodIndex));
@@ -393,22 +390,10 @@ void RecordScene::deathBtnCallback() {
 
 void RecordScene::homeBtnCallback() {
   playRecordSound(kButtonSound);
-  engine::Director::getInstance()->replaceScene(HomeScene::scene(), engine::TransitionFade::create(kHomeFadeSeconds));
+  fadeToScene(HomeScene::scene());
 }
 
-void RecordScene::soundBtnCallback() {
-  AudioManager* audio = AudioManager::getInstance();
-  if (audio->getAudio()) {
-    showSoundButton(false);
-    audio->stopAll();
-    audio->setAudio(false);
-  } else {
-    showSoundButton(true);
-    audio->setAudio(true);
-    audio->playSfx(kButtonSound);
-    audio->playBgm(kRecordMusic);
-  }
-}
+void RecordScene::soundBtnCallback() { showSoundButton(switchSound(kRecordMusic)); }
 
 void RecordScene::allRankingBtnCallback() {
   playRecordSound(kButtonSound);
@@ -426,8 +411,7 @@ void RecordScene::loadFoodCount() {
 
 void RecordScene::foodBtnCallback(engine::Button* button, int categoryIndex, int foodIndex) {
   playRecordSound(kButtonSound);
-  std::vector<Food> categories = Game::getInstance()->getFoodManager()->getAllFoods();
-  const FoodInfo& food = *categories[categoryIndex].foods[foodIndex];
+  const FoodInfo& food = Game::getInstance()->getFoodManager()->getFood(categoryIndex, foodIndex);
   Collection* collection = Game::getInstance()->getCollectionManager()->getCollection(categoryIndex, foodIndex);
   collection->setNew(false);
   button->getChildByTag(kNewMarkTag)->setVisible(collection->isNew());
@@ -460,8 +444,8 @@ void RecordScene::onGameCenterScoreRetrieved(const std::string&, int, int, int64
 void RecordScene::onGameCenterRankRetrieved(const std::string&, int rank) {
   float width = rankingLayer_->getContentSize().width;
   float height = rankingLayer_->getContentSize().height;
-  rankingLayer_->addChild(makeGameLabel("現在：" + Game::getDecimalString(rank) + "位", kRankTextFontSize, kBlack,
-                                        {1, 1}, {width - 15, height - 35}));
+  rankingLayer_->addChild(makeGameLabel("現在：" + Game::getDecimalString(rank) + "位", kRankTextFontSize,
+                                        engine::Color3B::BLACK, {1, 1}, {width - 15, height - 35}));
 }
 
 void RecordScene::onGameCenterIncrementalAchievementUnlocked(const std::string&) {}

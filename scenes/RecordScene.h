@@ -29,7 +29,6 @@ class RecordScene : public engine::Layer, public GameCenterListener, public AdsV
   static constexpr int kVideoReward = 20;
   static constexpr float kVideoCheckSeconds = 60.0f;
   static constexpr float kTimerCheckSeconds = 30.0f;
-  static constexpr float kHomeFadeSeconds = 0.3f;
   static constexpr int kBestRunCount = 5;
   static constexpr float kRunRowHeight = 100.0f;
   static constexpr int kGridColumns = 5;

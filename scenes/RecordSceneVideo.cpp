@@ -8,28 +8,17 @@
 #include "engine/ui/Menu.h"
 #include "frame/Game.h"
 #include "rules/Player.h"
-#include "scenes/GameLabel.h"
+#include "scenes/AssetFiles.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/MovieTimer.h"
 #include "scenes/PlacedNodes.h"
 #include "scenes/RecordScene.h"
 #include "scenes/RecordSceneParts.h"
-#include "scenes/RecordSounds.h"
+#include "scenes/VideoOfferDialogs.h"
 #include "services/AudioManager.h"
-#include "services/DataManager.h"
 
 // The record screen's rewarded video: the button on the collection tab while the 30-minute timer allows,
 // the offer and reward dialogs, and the taru power the video pays.
-
-namespace {
-
-constexpr float kDialogFontSize = 28.0f;
-constexpr float kRewardFontSize = 40.0f;
-constexpr int kShadeOpacity = 200;
-
-const engine::Color3B kBlack = engine::Color3B::BLACK;
-
-}  // namespace
 
 void RecordScene::createVideoButtonLayer() {
   auto* sign = videoButtonLayer_->addChild(
@@ -40,44 +29,22 @@ void RecordScene::createVideoButtonLayer() {
 }
 
 void RecordScene::createVideoDialog() {
-  engine::Vec2 c = Game::SCREEN_CENTER;
-  auto dialog = makeContainer();
-  dialog->setName("record.videoDialog");
   auto blocker =
       makeRecordButton("record.videoDialog.blocker", "none.png", "", "", {0, 0}, {0, 0}, [this] { nullBtnCallback(); });
   blocker->setScale(Game::SCREEN_SIZE.width, Game::SCREEN_SIZE.height);
-  dialog->addChild(blocker, 0);
-  dialog->addChild(makePicture("turupwr_bg.png", c), 1);
-  dialog->addChild(makeBackdrop(kShadeOpacity), 0);
-  dialog->addChild(
-      makeGameLabel("           「動画を見ると、\nウチを呼び出す『タルパワー』\n   ってのが増えるらしいよ。」",
-                    kDialogFontSize, kBlack, {0.5f, 0.5f}, {c.x, c.y + 30}),
-      20);
-  auto menu =
-      makeGameMenu({makeGameButton("record.videoDialog.cancel", "btn_yame_off.png", "btn_yame_on.png", {c.x, c.y - 180},
-                                   [this] { watchCancelBtnCallback(); }),
-                    makeGameButton("record.videoDialog.watch", "turupower/btn_watch_off.png",
-                                   "turupower/btn_watch_on.png", {c.x, c.y - 80}, [this] { watchBtnCallback(); })});
-  videoDialogMenu_ = dialog->addChild(menu, 1);
+  auto dialog = makeDialog("record.videoDialog", "turupwr_bg.png", blocker);
+  videoDialogMenu_ = addVideoOfferBody(*dialog, {"record.videoDialog.cancel", [this] { watchCancelBtnCallback(); }},
+                                       {"record.videoDialog.watch", [this] { watchBtnCallback(); }});
   videoDialog_ = addChild(dialog, kOverScreenZ);
 }
 
 void RecordScene::createRewardDialog() {
-  engine::Vec2 c = Game::SCREEN_CENTER;
-  auto dialog = makeContainer();
-  dialog->setName("record.rewardDialog");
-  auto menu = makeGameMenu({makeGameButton("record.rewardDialog.ok", "btn_ok_off_record.png", "btn_ok_on_record.png",
-                                           {c.x, c.y - 170}, [this] { rewardOkBtnCallback(); })});
-  rewardDialogMenu_ = dialog->addChild(menu, 50);
-  dialog->addChild(makeTapSwallower(), 0);
-  dialog->addChild(makePicture("turupower/turupwr_bg.png", c), 1);
-  dialog->addChild(makeBackdrop(kShadeOpacity), 0);
-  dialog->addChild(makeGameLabel("「『タルパワー』が増えたよ。\nちゃんと死ぬ前に使うんだよ？」", kDialogFontSize,
-                                 kBlack, {0.5f, 0.5f}, {c.x, c.y + 20}),
-                   10);
-  dialog->addChild(makeGameLabel("タルパワーが20増加！", kRewardFontSize, kBlack, {0.5f, 0.5f}, {c.x, c.y - 80}), 10);
+  auto dialog = makeDialog("record.rewardDialog", "turupower/turupwr_bg.png");
+  rewardDialogMenu_ = addVideoRewardBody(*dialog, "", "タルパワーが20増加！",
+                                         {"record.rewardDialog.ok", [this] { rewardOkBtnCallback(); }},
+                                         "btn_ok_off_record.png", "btn_ok_on_record.png")
+                          .menu;
   rewardDialog_ = addChild(dialog, kOverScreenZ);
-  rewardDialog_->setVisible(false);
   showMenu(rewardDialogMenu_, false);
 }
 

@@ -1,6 +1,5 @@
 #include "scenes/TuruPowerLayer.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -13,11 +12,11 @@
 #include "frame/Game.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
+#include "scenes/AssetFiles.h"
+#include "scenes/FoodPictureNumber.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameScene.h"
-#include "scenes/GameSceneColors.h"
 #include "scenes/GameSceneParts.h"
-#include "scenes/GameSceneSounds.h"
 #include "services/AudioManager.h"
 
 namespace {
@@ -25,10 +24,12 @@ constexpr int kTextZ = 20;
 constexpr int kMenuZ = 1;
 const engine::Vec2 kBottomCentre(0.5f, 0.0f);
 
-std::string silhouetteName(const char* format, const FoodInfo* food) {
-  char name[96];
-  std::snprintf(name, sizeof name, format, food ? food->arrayNumber : 0, food ? food->Id : 0);
-  return name;
+// A food's silhouettes, normal and pressed; no food gives the number 00_000, which no picture has.
+void showSilhouette(engine::MenuItemImage* item, const FoodInfo* food) {
+  const std::string number = foodPictureNumber(food ? food->arrayNumber : 0, food ? food->Id : 0);
+  item->setNormalPicture("turupower/sub_silhouette/food_turu" + number + ".png", engine::TextureKind::SpriteFrame);
+  item->setSelectedPicture("turupower/sub_silhouette_on/food_on_turu" + number + ".png",
+                           engine::TextureKind::SpriteFrame);
 }
 
 void setShown(engine::Node* node, bool shown) { node->setVisible(shown); }
@@ -37,10 +38,6 @@ void setAllShown(std::initializer_list<engine::Node*> nodes, bool shown) {
   for (engine::Node* node : nodes) node->setVisible(shown);
 }
 
-void setMenuShown(engine::Menu* menu, bool shown) {
-  menu->setEnabled(shown);
-  menu->setVisible(shown);
-}
 }  // namespace
 
 TuruPowerLayer::TuruPowerLayer(engine::Node* rootNode, GameScene* gameLayer)
@@ -74,33 +71,35 @@ void TuruPowerLayer::build() {
   auto* countPlate =
       choiceMenu->addChild(engine::Sprite::createWithSpriteFrameName("turupower/turupwr_bg_point.png"), kTextZ);
   countPlate->setPosition(cx + 165, cy + 220);
-  countText = choiceMenu->addChild(makeGameLabel("0", 30, kBlack, engine::Vec2(), {cx + 140, cy + 205}), kTextZ);
+  countText = choiceMenu->addChild(makeGameLabel("0", 30, engine::Color3B::BLACK, engine::Vec2(), {cx + 140, cy + 205}),
+                                   kTextZ);
   countText->setName("taruCount");
 
-  greetingText = text("「なんか用？」", 28, kBlack, cx, cy + 175);
-  offerText = text("タルパワーを      使って、タルパに手伝ってもらう", 20, kBlack, cx, cy + 120);
-  costText = text("10", 20, kRed, cx - 83, cy + 120);
+  greetingText = text("「なんか用？」", 28, engine::Color3B::BLACK, cx, cy + 175);
+  offerText = text("タルパワーを      使って、タルパに手伝ってもらう", 20, engine::Color3B::BLACK, cx, cy + 120);
+  costText = text("10", 20, engine::Color3B::RED, cx - 83, cy + 120);
 
   auto left = makeGameButton("taruLeft", "", "", {cx - 100, cy}, [this] { eatLeftBtnCallback(); });
   auto right = makeGameButton("taruRight", "", "", {cx + 100, cy}, [this] { eatRightBtnCallback(); });
   leftChoiceItem = left.get();
   rightChoiceItem = right.get();
   silhouetteMenu = rootNode->addChild(makeGameMenu({left, right}), kMenuZ);
-  setMenuShown(silhouetteMenu, false);
+  showMenu(silhouetteMenu, false);
 
-  okMenu = rootNode->addChild(makeGameMenu({makeGameButton("taruOk", "turupower/btn_ok_off.png",
-                                                           "turupower/btn_ok_on.png", {cx, cy - 150},
-                                                           [this] { okBtnCallback(); })}),
-                              kMenuZ);
-  setMenuShown(okMenu, false);
+  okMenu =
+      rootNode->addChild(makeGameMenu({makeGameButton("taruOk", "turupower/btn_ok_off.png", "turupower/btn_ok_on.png",
+                                                      {cx, cy - 150}, [this] { okBtnCallback(); })}),
+                         kMenuZ);
+  showMenu(okMenu, false);
 
-  sameFoodText = text("        「よく見たら\nこれ食べられそうじゃない？\n  大丈夫、いけるいける」", 28, kBlack, cx,
-                      cy + 50);
-  riskLoweredText = text("危険度が                          低下", 28, kBlack, cx, cy - 30);
-  reductionText = text("999%", 62, kRed, cx + 20, cy - 33);
+  sameFoodText = text("        「よく見たら\nこれ食べられそうじゃない？\n  大丈夫、いけるいける」", 28,
+                      engine::Color3B::BLACK, cx, cy + 50);
+  riskLoweredText = text("危険度が                          低下", 28, engine::Color3B::BLACK, cx, cy - 30);
+  reductionText = text("999%", 62, engine::Color3B::RED, cx + 20, cy - 33);
   reductionText->setName("taruReduction");
-  otherFoodText = text("「んー、何かありそうだろね\nどっちかに行ってみれば？」", 26, kBlack, cx + 75, cy + 95);
-  choosePromptText = text("タルパが見つけてくれた。どちらか選ぼう。", 22, kBlack, cx, cy - 95);
+  otherFoodText =
+      text("「んー、何かありそうだろね\nどっちかに行ってみれば？」", 26, engine::Color3B::BLACK, cx + 75, cy + 95);
+  choosePromptText = text("タルパが見つけてくれた。どちらか選ぼう。", 22, engine::Color3B::BLACK, cx, cy - 95);
   setAllShown({sameFoodText, riskLoweredText, reductionText, otherFoodText, choosePromptText}, false);
 }
 
@@ -110,30 +109,30 @@ void TuruPowerLayer::show() {
   setShown(countText, true);
   setAllShown({panel, greetingText, offerText, costText}, true);
   setAllShown({secondPanel, sameFoodText, riskLoweredText, reductionText, otherFoodText, choosePromptText}, false);
-  setMenuShown(choiceMenu, true);
-  setMenuShown(silhouetteMenu, false);
-  setMenuShown(okMenu, false);
+  showMenu(choiceMenu, true);
+  showMenu(silhouetteMenu, false);
+  showMenu(okMenu, false);
   rootNode->setVisible(true);
 }
 
 void TuruPowerLayer::hide() {
   rootNode->setVisible(false);
-  setMenuShown(choiceMenu, false);
-  setMenuShown(silhouetteMenu, false);
+  showMenu(choiceMenu, false);
+  showMenu(silhouetteMenu, false);
 }
 
 void TuruPowerLayer::leaveGreeting() {
   setShown(greetingText, false);
   setShown(offerText, false);
   setShown(costText, false);
-  setMenuShown(choiceMenu, false);
+  showMenu(choiceMenu, false);
   setShown(panel, false);
   setShown(secondPanel, true);
   setShown(countText, false);
 }
 
 void TuruPowerLayer::sameFoodBtnCallback() {
-  AudioManager::getInstance()->playSfx(kGameButtonSound);
+  AudioManager::getInstance()->playSfx(kButtonSound);
   engine::StoreTransaction transaction;
   player->useAnotherFoodCount();
   gameLayer->updateFoodCountLabel();
@@ -147,19 +146,19 @@ void TuruPowerLayer::sameFoodBtnCallback() {
   setShown(reductionText, true);
   setShown(choosePromptText, false);
   setShown(otherFoodText, false);
-  setMenuShown(silhouetteMenu, false);
-  setMenuShown(okMenu, true);
+  showMenu(silhouetteMenu, false);
+  showMenu(okMenu, true);
 }
 
 void TuruPowerLayer::otherFoodBtnCallback() {
-  AudioManager::getInstance()->playSfx(kGameButtonSound);
+  AudioManager::getInstance()->playSfx(kButtonSound);
   engine::StoreTransaction transaction;
   player->useAnotherFoodCount();
   gameLayer->updateFoodCountLabel();
 
   choiceMode = kAnotherFood;
   leaveGreeting();
-  setMenuShown(silhouetteMenu, true);
+  showMenu(silhouetteMenu, true);
   setShown(choosePromptText, true);
   setShown(otherFoodText, true);
   setChoice();
@@ -168,7 +167,7 @@ void TuruPowerLayer::otherFoodBtnCallback() {
 void TuruPowerLayer::cancelBtnCallback() {
   gameLayer->turuCancelBtnCallback();
   rootNode->setVisible(false);
-  setMenuShown(choiceMenu, false);
+  showMenu(choiceMenu, false);
 }
 
 void TuruPowerLayer::okBtnCallback() {
@@ -178,8 +177,8 @@ void TuruPowerLayer::okBtnCallback() {
     gameLayer->turuAnotherFoodBtnCallback();
   }
   rootNode->setVisible(false);
-  setMenuShown(choiceMenu, false);
-  setMenuShown(okMenu, false);
+  showMenu(choiceMenu, false);
+  showMenu(okMenu, false);
 }
 
 void TuruPowerLayer::eatLeftBtnCallback() {
@@ -203,17 +202,11 @@ void TuruPowerLayer::eatRightBtnCallback() {
 void TuruPowerLayer::closeAfterChoice() {
   gameLayer->randomFood();
   rootNode->setVisible(false);
-  setMenuShown(choiceMenu, false);
-  setMenuShown(silhouetteMenu, false);
+  showMenu(choiceMenu, false);
+  showMenu(silhouetteMenu, false);
 }
 
 void TuruPowerLayer::setChoice() {
-  const FoodInfo* right = gameLayer->getFood(0);
-  const FoodInfo* left = gameLayer->getFood(1);
-  const char* normal = "turupower/sub_silhouette/food_turu%02d_%03d.png";
-  const char* pressed = "turupower/sub_silhouette_on/food_on_turu%02d_%03d.png";
-  rightChoiceItem->setNormalPicture(silhouetteName(normal, right), engine::TextureKind::SpriteFrame);
-  rightChoiceItem->setSelectedPicture(silhouetteName(pressed, right), engine::TextureKind::SpriteFrame);
-  leftChoiceItem->setNormalPicture(silhouetteName(normal, left), engine::TextureKind::SpriteFrame);
-  leftChoiceItem->setSelectedPicture(silhouetteName(pressed, left), engine::TextureKind::SpriteFrame);
+  showSilhouette(rightChoiceItem, gameLayer->getFood(0));
+  showSilhouette(leftChoiceItem, gameLayer->getFood(1));
 }
