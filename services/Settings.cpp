@@ -1,7 +1,6 @@
 #include "services/Settings.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -19,10 +19,10 @@ constexpr char kEnvironmentPrefix[] = "MIRELO4_SETTING_";
 // Adds the string members of a JSON object to values; where names what the text is, for the log.
 void mergeJson(const std::string& text, const std::string& where, std::map<std::string, std::string>& values) {
   rapidjson::Document document;
-  document.Parse(text.data(), text.size());
-  if (document.HasParseError()) {
+  const rapidjson::ParseResult parsed = engine::parseJson(text, document);
+  if (parsed.IsError()) {
     engine::log("settings: %s is not valid JSON (%s at byte %zu); its values are ignored", where.c_str(),
-                rapidjson::GetParseError_En(document.GetParseError()), document.GetErrorOffset());
+                engine::jsonErrorText(parsed).c_str(), parsed.Offset());
     return;
   }
   if (!document.IsObject()) {
