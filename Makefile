@@ -5,6 +5,9 @@ DEBUG := build/debug
 FUZZ := build/fuzz
 RUN_ARGS ?=
 SIM_ARGS ?=
+FUZZ_JSON_TARGETS := fuzz-checkin-reply fuzz-interstitial-ratio fuzz-lives-time-reply fuzz-locale fuzz-native-reload \
+  fuzz-notification-schedule fuzz-player-centered-rank fuzz-promoted-apps fuzz-settings
+FUZZ_JSON_MAX_LEN := 262144
 
 .PHONY: deps run sim test bench fuzz release debug clean assets
 
@@ -38,10 +41,13 @@ fuzz:
 	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DMIRELO4_FUZZ=ON
 	cmake --build $(FUZZ) -j $(JOBS)
 	@# Each target grows its own corpus in the build folder, starting from tests/fuzz/seeds/<target> where there is one;
-	@# fuzz-plist starts from the game's own sheets.
+	@# fuzz-plist starts from the game's own sheets. The JSON readers get inputs as long as a file or a reply (deep
+	@# nesting needs length), the others libFuzzer's default.
 	@for f in $(FUZZ)/fuzz/fuzz-*; do n=$$(basename $$f); echo "== $$n"; mkdir -p $(FUZZ)/corpus/$$n; \
 	  if [ $$n = fuzz-plist ]; then cp -n assets/artworks/*.plist $(FUZZ)/corpus/$$n/; fi; \
-	  $$f -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 $(FUZZ)/corpus/$$n $$(ls -d tests/fuzz/seeds/$$n 2>/dev/null) || exit 1; done
+	  case " $(FUZZ_JSON_TARGETS) " in *" $$n "*) len=-max_len=$(FUZZ_JSON_MAX_LEN);; *) len=;; esac; \
+	  $$f -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 $$len $(FUZZ)/corpus/$$n \
+	    $$(ls -d tests/fuzz/seeds/$$n 2>/dev/null) || exit 1; done
 
 # Regenerates the committed pictures and sounds under assets/ (see tools/art/README.md).
 # Debian's own Python is named on purpose: it is the one that carries python3-pil.

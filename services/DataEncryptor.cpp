@@ -23,6 +23,9 @@ constexpr int64_t kLargestHead = kLetters - 1;
 // Two digits ride in the letter and at least one follows; a three-digit text scrambles to two characters.
 constexpr size_t kShortestPlain = 3;
 constexpr size_t kShortestScrambled = 2;
+constexpr size_t kWordBytes = 4;
+// A value's words and its length word: the empty text alone has no value word and is not enciphered.
+constexpr size_t kShortestEncipheredBlock = 2 * kWordBytes;
 
 hashidsxx::Hashids hashCodec(const std::string& salt) {
   return hashidsxx::Hashids(salt, kHashMinLength, kHashAlphabet);
@@ -69,6 +72,12 @@ std::string DataEncryptor::decrypt(std::string text, std::string key) {
   std::string block;
   if (!engine::base64Decode(text, block) || block.empty()) return "";
   return xxteaDecrypt(block, key).value_or("");
+}
+
+bool DataEncryptor::isEnciphered(const std::string& text) {
+  std::string block;
+  return engine::base64Decode(text, block) && block.size() >= kShortestEncipheredBlock &&
+         block.size() % kWordBytes == 0;
 }
 
 std::string DataEncryptor::toHash(std::string text, std::string salt) { return hashCodec(salt).encodeHex(text); }

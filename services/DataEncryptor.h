@@ -16,6 +16,9 @@ class DataEncryptor {
   std::string encrypt(std::string text, std::string key);
   // The empty string when the stored text is not Base64 of a well-formed block for this key.
   std::string decrypt(std::string text, std::string key);
+  // Whether the stored text is an enciphered block, whatever its key: Base64 of two whole words or more, as the
+  // stored form of every value but the empty text is. Such a text decrypts to something only with its own key.
+  bool isEnciphered(const std::string& text);
 
   // The Hashids form of a hexadecimal string (alphabet 0-9A-Z, minimum length 8), and back.
   std::string toHash(std::string text, std::string salt);

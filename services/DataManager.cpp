@@ -12,8 +12,6 @@
 namespace {
 DataManager* instance = nullptr;
 
-constexpr char kStorageKeySetting[] = "storage_key";
-
 std::string textOf(int value) { return std::to_string(value); }
 std::string textOf(bool value) { return value ? "1" : "0"; }
 

@@ -14,6 +14,9 @@ class KeyValueStore;
 // returns whether it was written; a save that was not still reads back for the rest of the session.
 class DataManager {
  public:
+  // The setting that holds the value cipher's key.
+  static constexpr char kStorageKeySetting[] = "storage_key";
+
   // The process-wide facade, created on first use over engine::KeyValueStore::getInstance().
   static DataManager* getInstance();
   // Deletes the instance so that the next getInstance() makes a fresh one (tests reopen the store).

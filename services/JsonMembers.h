@@ -7,13 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Json.h"
+
 // Typed reads of JSON from servers and files: each member's type is checked first, and a member of the
 // wrong type counts as absent. `object` must be a JSON object.
 
-// Parses `text` into `document`; false for a parse error or a top level that is not an object.
+// Parses `text` into `document` within the nesting limit; false for a parse error or a top level that is not an
+// object.
 inline bool parseObject(std::string_view text, rapidjson::Document& document) {
-  document.Parse(text.data(), text.size());
-  return !document.HasParseError() && document.IsObject();
+  return !engine::parseJson(text, document).IsError() && document.IsObject();
 }
 
 inline std::optional<int> intMember(const rapidjson::Value& object, const char* name) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bridge/CommonFunction.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
@@ -77,10 +78,8 @@ void LocaleManager::loadDocument() {
   // Parsed into a fresh document: a failed parse would leave the old texts in place otherwise.
   rapidjson::Document fresh;
   if (std::optional<std::string> text = files->getStringFromFile(name)) {
-    fresh.Parse(text->data(), text->size());
-    if (fresh.HasParseError()) {
+    if (engine::parseJson(*text, fresh).IsError()) {
       engine::log("locale: %s is not valid JSON; every text shows its default", name.c_str());
-      fresh.SetNull();
     }
   } else {
     engine::log("locale: %s not found in the assets folder %s; every text shows its default", name.c_str(),

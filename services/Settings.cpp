@@ -1,7 +1,6 @@
 #include "services/Settings.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -16,13 +16,15 @@ namespace {
 constexpr char kFileName[] = "settings.json";
 constexpr char kEnvironmentPrefix[] = "MIRELO4_SETTING_";
 
-// Adds the string members of a JSON object to values; where names what the text is, for the log.
-void mergeJson(const std::string& text, const std::string& where, std::map<std::string, std::string>& values) {
+// Adds the string members of a JSON object to values and notes `source` as theirs; where names what the text is,
+// for the log.
+void mergeJson(const std::string& text, const std::string& where, const Settings::Source& source,
+               std::map<std::string, std::string>& values, std::map<std::string, Settings::Source>& sources) {
   rapidjson::Document document;
-  document.Parse(text.data(), text.size());
-  if (document.HasParseError()) {
+  const rapidjson::ParseResult parsed = engine::parseJson(text, document);
+  if (parsed.IsError()) {
     engine::log("settings: %s is not valid JSON (%s at byte %zu); its values are ignored", where.c_str(),
-                rapidjson::GetParseError_En(document.GetParseError()), document.GetErrorOffset());
+                engine::jsonErrorText(parsed).c_str(), parsed.Offset());
     return;
   }
   if (!document.IsObject()) {
@@ -36,6 +38,7 @@ void mergeJson(const std::string& text, const std::string& where, std::map<std::
       continue;
     }
     values[key] = std::string(member.value.GetString(), member.value.GetStringLength());
+    sources[key] = source;
   }
 }
 
@@ -57,9 +60,11 @@ Settings* Settings::getInstance() {
 
 void Settings::reload() {
   values_.clear();
+  sources_.clear();
   auto* files = engine::FileUtils::getInstance();
   if (std::optional<std::string> defaults = files->getStringFromFile(kFileName)) {
-    mergeJson(*defaults, "the assets' " + std::string(kFileName), values_);
+    mergeJson(*defaults, "the assets' " + std::string(kFileName), {Source::Layer::AssetsFile, assetsFile()}, values_,
+              sources_);
   } else {
     engine::log(
         "settings: no %s in the assets folder %s; every setting is empty until the assets root points at "
@@ -70,14 +75,29 @@ void Settings::reload() {
   std::string overridePath = files->getWritablePath() + "/" + kFileName;
   std::error_code ec;
   if (std::optional<std::string> overrides = engine::FileUtils::readFile(overridePath)) {
-    mergeJson(*overrides, overridePath, values_);
+    mergeJson(*overrides, overridePath, {Source::Layer::DataFolderFile, overridePath}, values_, sources_);
   } else if (std::filesystem::exists(overridePath, ec)) {
     engine::log("settings: cannot read %s; using the defaults", overridePath.c_str());
   }
 
   for (auto& [key, value] : values_) {
-    if (const char* fromEnvironment = std::getenv(environmentName(key).c_str())) value = fromEnvironment;
+    const std::string variable = environmentName(key);
+    if (const char* fromEnvironment = std::getenv(variable.c_str())) {
+      value = fromEnvironment;
+      sources_[key] = {Source::Layer::Environment, variable};
+    }
   }
+}
+
+std::optional<Settings::Source> Settings::sourceOf(const std::string& key) const {
+  auto found = sources_.find(key);
+  if (found == sources_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::string Settings::assetsFile() const {
+  auto* files = engine::FileUtils::getInstance();
+  return files->isFileExist(kFileName) ? files->fullPathForFilename(kFileName) : files->assetsRoot() + "/" + kFileName;
 }
 
 std::string Settings::getString(const std::string& key) const {

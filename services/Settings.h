@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 // The one place configuration and secrets come from. Every key has a documented default in the assets'
@@ -9,6 +10,13 @@
 // A member that is not a string counts as absent. Values are never logged: some are secrets.
 class Settings {
  public:
+  // Where a value came from, for messages that say what to change.
+  struct Source {
+    enum class Layer { AssetsFile, DataFolderFile, Environment };
+    Layer layer;
+    std::string where;  // the file's path or the environment variable's name
+  };
+
   // Loaded on first use.
   static Settings* getInstance();
 
@@ -18,9 +26,14 @@ class Settings {
   // The value, or "" with one log line when no layer has the key.
   std::string getString(const std::string& key) const;
   bool has(const std::string& key) const { return values_.count(key) != 0; }
+  // The layer that gave the key its value; nothing when no layer has it.
+  std::optional<Source> sourceOf(const std::string& key) const;
+  // Where the assets' settings.json is, or would be.
+  std::string assetsFile() const;
 
  private:
   Settings() = default;
 
   std::map<std::string, std::string> values_;
+  std::map<std::string, Source> sources_;
 };

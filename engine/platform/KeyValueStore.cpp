@@ -342,6 +342,13 @@ void KeyValueStore::openShared(const std::string& path) { shared() = std::make_u
 
 void KeyValueStore::closeShared() { shared().reset(); }
 
+std::vector<std::string> KeyValueStore::keys() const {
+  std::vector<std::string> held;
+  held.reserve(values_.size());
+  for (const auto& entry : values_) held.push_back(entry.first);
+  return held;
+}
+
 const std::string* KeyValueStore::find(const std::string& key) const {
   auto found = values_.find(key);
   return found == values_.end() ? nullptr : &found->second;

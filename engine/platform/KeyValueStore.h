@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -65,6 +66,10 @@ class KeyValueStore {
 
   bool contains(const std::string& key) const { return values_.count(key) != 0; }
   size_t size() const { return values_.size(); }
+  // The file, as given ("" for a store in memory).
+  const std::string& path() const { return path_; }
+  // Every key held, in no particular order.
+  std::vector<std::string> keys() const;
 
  private:
   enum class Opened { Ok, Damaged, ReadOnly, InUse, CannotOpen };

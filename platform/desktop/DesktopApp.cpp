@@ -31,6 +31,7 @@
 #include "platform/desktop/ProgramLauncher.h"
 #include "platform/desktop/ScriptRunner.h"
 #include "platform/desktop/WindowInput.h"
+#include "services/StorageKeyCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -73,8 +74,11 @@ int DesktopApp::run(engine::ApplicationDelegate& delegate) {
   if (!options_.script.empty() && !loadScript()) return kScriptFailed;
   if (!prepareFolders()) return 1;
   installDeviceSide();
-  // No game without a catalogue: the window shows why until it is closed.
-  if (std::optional<std::string> problem = foodDataProblem()) {
+  // No game without a catalogue, nor with a storage key that cannot read the store (the game would save over
+  // the progress): the window shows why until it is closed, and nothing writes to the store.
+  std::optional<std::string> problem = foodDataProblem();
+  if (!problem) problem = storageKeyProblem(*engine::KeyValueStore::getInstance());
+  if (problem) {
     fail(*problem);
     if (options_.headless) return 1;
     ErrorDelegate error(*problem);

@@ -10,7 +10,8 @@ namespace engine {
 class Scene;
 }
 
-// The screen the desktop app stops at when the game cannot start (the food data file missing or unreadable):
+// The screen the desktop app stops at when the game cannot start (the food data file missing or unreadable, or
+// no storage key that reads the store):
 // what is wrong and what to do, and nothing else to tap. Closing the window ends the app.
 class ErrorScene : public engine::Layer {
  public:

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "services/JsonMembers.h"
@@ -44,8 +45,7 @@ void NotificationSchedule::load() {
   std::optional<std::string> text = engine::FileUtils::readFile(path_);
   if (!text) return;
   rapidjson::Document document;
-  document.Parse(text->data(), text->size());
-  if (document.HasParseError() || !document.IsArray()) {
+  if (engine::parseJson(*text, document).IsError() || !document.IsArray()) {
     engine::log("desktop: the notification schedule %s is not a JSON array; starting with none", path_.c_str());
     return;
   }

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
@@ -43,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // The file may hold the key itself (the fuzzer learns it from the comparison): only a file without it counts.
   rapidjson::Document document;
-  document.Parse(reinterpret_cast<const char*>(data), size);
-  bool absent = document.HasParseError() || !document.IsObject() || !document.HasMember(kMissingKey);
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const bool unreadable = engine::parseJson(text, document).IsError();
+  bool absent = unreadable || !document.IsObject() || !document.HasMember(kMissingKey);
   if (absent && texts->getString(kMissingKey, "default") != "default") {
     std::fprintf(stderr, "a missing key did not give its default\n");
     std::abort();

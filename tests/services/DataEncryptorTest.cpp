@@ -83,6 +83,26 @@ TEST(DataEncryptor, UnreadableStoredTextDecryptsToEmpty) {
   }
 }
 
+// What the store holds besides enciphered values (the device settings' plain numbers and switches, the empty
+// text's stored form) is never taken for one.
+TEST(DataEncryptor, OnlyBlocksOfTwoWordsOrMoreAreEnciphered) {
+  DataEncryptor* cipher = DataEncryptor::getInstance();
+  const struct {
+    std::string stored;
+    bool enciphered;
+  } cases[] = {
+      {cipher->encrypt("1", "p3Vx!9sR@m6K"), true},
+      {cipher->encrypt("a longer value of many words", "another key"), true},
+      {"AAAAAA==", false},     // the empty text: one word
+      {"12345678", false},     // an id of eight digits: six bytes
+      {"-2147483648", false},  // not Base64
+      {"0.5", false},
+      {"1", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cipher->isEnciphered(c.stored), c.enciphered) << c.stored;
+}
+
 TEST(DataEncryptor, DestroyingTheInstanceLetsGetInstanceMakeANewOne) {
   delete DataEncryptor::getInstance();
   DataEncryptor* fresh = DataEncryptor::getInstance();
