@@ -13,6 +13,12 @@ class Player;
 // plays them back to back.
 class SurvivalRun {
  public:
+  // Lowering the risk takes off one of kRiskReductionSteps multiples of kRiskReductionStep, from
+  // kRiskReductionStep up: 10, 20, ... 80.
+  static constexpr int kRiskReductionSteps = 8;
+  static constexpr int kRiskReductionStep = 10;
+  enum class Side { kLeft, kRight };
+
   // The book of runs' entry for a death by hunger.
   static constexpr char kStarvedReason[] = "餓死した";
   static constexpr char kStarvedDescription[] = " ";
@@ -26,6 +32,17 @@ class SurvivalRun {
   void nextDay();
   // Draws the two alternatives anew for the current day.
   void drawAlternatives();
+
+  // The two helps taru power buys, Player::kTaruPowerCost each; a help the player cannot pay for changes
+  // nothing. Lowering the risk pays and draws the reduction, then applyRiskReduction takes it off the day's
+  // food; the screen shows the reduction between the two steps. 0 when the player cannot pay.
+  int lowerRisk();
+  // The day's food's current risk falls by `reduction`, not below 0.
+  void applyRiskReduction(int reduction);
+  // Another food pays for the two alternatives; then takeAlternative makes one of them the day's food, with
+  // the risk it was drawn with, and drawAlternatives draws two new ones. False when the player cannot pay.
+  bool takeAnotherFood();
+  void takeAlternative(Side side);
 
   // A day whose draw found nothing plays without a choice, through findNothing().
   bool isNothingFoundDay() const;

@@ -1,6 +1,5 @@
 #include "scenes/GameScene.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +17,7 @@
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
+#include "rules/VideoOffer.h"
 #include "scenes/AssetFiles.h"
 #include "scenes/BlockLayer.h"
 #include "scenes/GameSceneParts.h"
@@ -25,29 +25,18 @@
 #include "scenes/RecordScene.h"
 #include "scenes/TuruPowerLayer.h"
 #include "services/AudioManager.h"
-#include "services/DataManager.h"
 #include "services/LocaleManager.h"
 #include "services/TemplateText.h"
 
 namespace {
-constexpr const char* kMovieCountKey = "MOVIE_COUNT_KEY";
 constexpr const char* kVideoReadinessKey = "videoReadiness";
 constexpr const char* kShareScreenshot = "screenshot.png";
 constexpr const char* kVideoRewardText = "タルパワーを1.5倍入手！";
 constexpr const char* kShareRewardText = "タルパワーが10増加！";
-// The video offer at death: never on the first kVideoOfferWait deaths after the last offer, then on the
-// 4th or 5th with a chance of one in three each, and always on the 6th when a video is ready.
-constexpr int kVideoOfferWait = 1;
-constexpr int kVideoOfferFirst = 3;
-constexpr int kVideoOfferSpread = 3;
-constexpr int kVideoOfferLast = 5;
-constexpr int kVideoNotReadyCount = 2;
 constexpr int kWebViewAdTop = 0;
 constexpr int kWebViewAdPhoneOnly = 1;
 constexpr int kWebViewAdCorner = 2;
 constexpr int kBanner = 0;
-
-DataManager& data() { return *DataManager::getInstance(); }
 }  // namespace
 
 GameScene::GameScene()
@@ -77,7 +66,7 @@ bool GameScene::init() {
   rank = 0;
   creditedTaruPower = 0;
   isVideoReady = AdsManager::getInstance()->isVideoReady();
-  if (game->isCheatMode() && player->anotherFoodCount < kCheatThreshold) player->anotherFoodCount += kCheatBonus;
+  if (game->isCheatMode() && player->anotherFoodCount < kCheatThreshold) player->addAnotherFoodCount(kCheatBonus);
 
   buildScreen();
   hideAllContent();
@@ -214,28 +203,9 @@ bool GameScene::storeDeath() {
   game->setDieCount(dieCount);
   if (reviewDue && reviewDialog && !reviewDialog->getParent()) addChild(reviewDialog, kReviewDialogZ);
 
-  bool offer = decideVideoOffer();
+  bool offer = VideoOffer::decideAtDeath(isVideoReady);
   game->submitScore(Game::kLeaderboardName, run.day);
   return offer;
-}
-
-bool GameScene::decideVideoOffer() {
-  int count = data().loadData(kMovieCountKey, 0, true);
-  if (count <= kVideoOfferWait) {
-    data().saveData(kMovieCountKey, count + 1, true);
-    return false;
-  }
-  long draw = lrand48();
-  if (!isVideoReady) {
-    data().saveData(kMovieCountKey, kVideoNotReadyCount, true);
-    return false;
-  }
-  if (count == kVideoOfferFirst + draw % kVideoOfferSpread || count == kVideoOfferLast) {
-    data().saveData(kMovieCountKey, 0, true);
-    return true;
-  }
-  data().saveData(kMovieCountKey, count + 1, true);
-  return false;
 }
 
 void GameScene::turuPowerBtnCallback() {
@@ -248,8 +218,7 @@ void GameScene::turuPowerBtnCallback() {
 
 void GameScene::turuSameFoodBtnCallback(int reduction) {
   playSound(kTaruPowerSound);
-  FoodInfo* food = run.currentFood;
-  food->currentRisk = std::max(food->currentRisk - reduction, 0);
+  run.applyRiskReduction(reduction);
   updateFoodLabel();
   playTransitionAnimation();
 }
@@ -257,7 +226,7 @@ void GameScene::turuSameFoodBtnCallback(int reduction) {
 void GameScene::turuLeftFoodBtnCallback() {
   playSound(kTaruPowerSound);
   storeTaruPowerCount();
-  run.currentFood = run.leftFood;
+  run.takeAlternative(SurvivalRun::Side::kLeft);
   turuPowerCount->setString(std::to_string(player->getAnotherFoodCount()));
   updateFoodLabel();
   playTransitionAnimation();
@@ -266,7 +235,7 @@ void GameScene::turuLeftFoodBtnCallback() {
 void GameScene::turuRightFoodBtnCallback() {
   playSound(kTaruPowerSound);
   storeTaruPowerCount();
-  run.currentFood = run.rightFood;
+  run.takeAlternative(SurvivalRun::Side::kRight);
   turuPowerCount->setString(std::to_string(player->getAnotherFoodCount()));
   updateFoodLabel();
   playTransitionAnimation();
@@ -342,7 +311,7 @@ void GameScene::onSocialShareSuccess() {
   shareRewarded = true;
   showRewardDialog();
   showMenu(shareMenu, false);
-  player->anotherFoodCount += kShareReward;
+  player->addAnotherFoodCount(kShareReward);
   creditedTaruPower += kShareReward;
   updateFoodCountLabel();
 }
@@ -376,7 +345,7 @@ void GameScene::onAdsVideoReward() {
   videoRewarded = true;
   videoBonus = static_cast<int>(run.earnedTaruPower * kVideoMultiplier);
   const int gain = videoBonus - run.earnedTaruPower;
-  player->anotherFoodCount += gain;
+  player->addAnotherFoodCount(gain);
   creditedTaruPower += gain;
   videoSign->setVisible(false);
   showMenu(videoMenu, false);

@@ -141,8 +141,6 @@ class GameScene : public engine::Layer,
   // The death's book entry, counters and score; true when the video offer is made. Runs inside the store
   // transaction of the action that killed.
   bool storeDeath();
-  // Whether the video offer is made at this death; stores "MOVIE_COUNT_KEY".
-  bool decideVideoOffer();
   void showVideoOffer();
   void showRewardDialog();
   void setTaruPowerButtonAvailable(bool available);

@@ -75,7 +75,7 @@ void GameScene::buildScreen() {
 
   auto* turuPowerRoot = addChild(engine::Node::create(), kTextZ);
   turuPowerRoot->setName("taruPowerDialog");
-  turuPowerLayer = std::make_unique<TuruPowerLayer>(turuPowerRoot, this);
+  turuPowerLayer = std::make_unique<TuruPowerLayer>(turuPowerRoot, this, run);
   turuPowerLayer->hide();
   buildReviewDialog();
 }
