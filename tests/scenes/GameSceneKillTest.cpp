@@ -105,7 +105,7 @@ std::string disagreement(Game& game) {
 // ready) and the screen reads the readiness again.
 void keepVideosAway(GameScene& screen) {
   if (AdsManager::getInstance()->isVideoReady()) AdsManager::getInstance()->showVideo();
-  screen.onAdsVideoClosed();
+  screen.getDeathLayer()->onAdsVideoClosed();
 }
 
 // The child: the game over the shared store, a check of what it holds, then runs until it is killed.
