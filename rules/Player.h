@@ -30,7 +30,8 @@ class Player {
   int getAnotherFoodCount() const { return anotherFoodCount; }
   // Spends one use of taru power if there is enough; false, changing nothing, otherwise.
   bool useAnotherFoodCount();
-  // Credits taru power (a run's earnings, a reward, a refund), held at the top of the range.
+  // Adds taru power (a run's earnings, a reward, a price paid back; less, a price paid), held at the ends of
+  // the range. Every credit of taru power goes through here.
   void addAnotherFoodCount(int amount);
 
   int stamina = kStartStamina;

@@ -34,13 +34,13 @@ class SurvivalRun {
   void drawAlternatives();
 
   // The two helps taru power buys, Player::kTaruPowerCost each; a help the player cannot pay for changes
-  // nothing. Lowering the risk pays and draws the reduction, then applyRiskReduction takes it off the day's
-  // food; the screen shows the reduction between the two steps. 0 when the player cannot pay.
+  // nothing and draws nothing.
+  // Lowering the risk: pays and draws the reduction (0 when the player cannot pay); applyRiskReduction then
+  // takes it off the day's food's current risk, not below 0. The screen shows the reduction in between.
   int lowerRisk();
-  // The day's food's current risk falls by `reduction`, not below 0.
   void applyRiskReduction(int reduction);
-  // Another food pays for the two alternatives; then takeAlternative makes one of them the day's food, with
-  // the risk it was drawn with, and drawAlternatives draws two new ones. False when the player cannot pay.
+  // Another food: pays (false when the player cannot); takeAlternative then makes one of the two alternatives
+  // the day's food, with the risk it was drawn with, and drawAlternatives draws two new ones.
   bool takeAnotherFood();
   void takeAlternative(Side side);
 

@@ -66,7 +66,8 @@ class FoodCard : public engine::Layer {
   void buildSwitchOnDialog();
   void showCauses(const FoodInfo& food, const Collection& collection, bool cheatMode);
   void showSwitchedOff(bool off);
-  // Stores the new count together with the collection's switch, so a kill leaves both or neither.
+  // Changes the count by `countChange` and stores it together with the collection's switch, so a kill leaves
+  // both or neither.
   void storeSwitch(int countChange, bool noEat);
   engine::Label* labelByTag(int tag) const;
 
