@@ -13,6 +13,7 @@
 #include "engine/action/Move.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Saturating.h"
 #include "engine/director/ScreenCapture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -259,7 +260,7 @@ void DeathLayer::onSocialShareSuccess() {
   showRewardDialog();
   showMenu(shareMenu, false);
   player->addAnotherFoodCount(kShareReward);
-  creditedTaruPower += kShareReward;
+  creditedTaruPower = saturatingAdd(creditedTaruPower, kShareReward);
   gameLayer->updateFoodCountLabel();
 }
 
@@ -290,10 +291,10 @@ void DeathLayer::onAdsVideoReady() { isVideoReady = true; }
 void DeathLayer::onAdsVideoReward() {
   if (!videoWatched || videoRewarded) return;
   videoRewarded = true;
-  videoBonus = static_cast<int>(run.earnedTaruPower * kVideoMultiplier);
-  const int gain = videoBonus - run.earnedTaruPower;
+  videoBonus = clampToInt(saturatingTruncate(run.earnedTaruPower * kVideoMultiplier));
+  const int gain = clampToInt(static_cast<long long>(videoBonus) - run.earnedTaruPower);
   player->addAnotherFoodCount(gain);
-  creditedTaruPower += gain;
+  creditedTaruPower = saturatingAdd(creditedTaruPower, gain);
   videoSign->setVisible(false);
   showMenu(videoMenu, false);
   showRewardDialog();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -190,6 +191,32 @@ TEST_F(DeathLayerTest, TheVideoAndTheShareRaiseWhatTheRunEarned) {
   EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), 52);
   EXPECT_EQ(f.text("rewardLine"), "タルパワーが10増加！");
   EXPECT_FALSE(kit::isShown(f.kit.named("share")));
+}
+
+// A catalogue's points can be anything: the credit, the video's bonus and the share hold at the top.
+TEST_F(DeathLayerTest, RewardsOfHugeEarningsHoldAtTheTopOfTheRange) {
+  f.storeInt(kMovieCountKey, 5);
+  engine::Director::getInstance()->setRenderer(std::make_unique<CapturingRenderer>());
+  f.open();
+  f.finishTransition();
+  f.food().turupowerpoint = INT_MAX;
+  f.eat(0);
+  f.kit.tapNamed("nextDay");
+  f.finishTransition();
+  f.eat(100);
+  f.kit.advance(2.0);
+  EXPECT_EQ(f.player().getAnotherFoodCount(), INT_MAX);
+
+  f.kit.tapNamed("video");
+  f.kit.tapNamed("watch");
+  AdsManager::onAdsVideoReward();
+  EXPECT_EQ(f.screen().getDeathLayer()->getVideoBonus(), INT_MAX);
+  f.kit.tapNamed("rewardOk");
+  f.kit.tapNamed("share");
+  f.kit.advance(0.1);
+  EXPECT_EQ(f.player().getAnotherFoodCount(), INT_MAX);
+  EXPECT_EQ(f.screen().getDeathLayer()->getCreditedTaruPower(), INT_MAX);
+  EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), INT_MAX);
 }
 
 TEST_F(DeathLayerTest, AFailedCaptureStartsNoShare) {
