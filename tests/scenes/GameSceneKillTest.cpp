@@ -102,7 +102,7 @@ std::string disagreement(Game& game) {
 }
 
 // No death offers a video: a loaded one is shown (a video that is showing keeps the others from being
-// ready) and the screen reads the readiness again.
+// ready) and the death screen reads the readiness again.
 void keepVideosAway(GameScene& screen) {
   if (AdsManager::getInstance()->isVideoReady()) AdsManager::getInstance()->showVideo();
   screen.getDeathLayer()->onAdsVideoClosed();
