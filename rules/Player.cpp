@@ -50,6 +50,8 @@ bool Player::useAnotherFoodCount() {
   return true;
 }
 
+void Player::addAnotherFoodCount(int amount) { anotherFoodCount = saturatingAdd(anotherFoodCount, amount); }
+
 bool Player::staysAlive() {
   if (stamina > 0) return true;
   isDead = true;

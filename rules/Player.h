@@ -30,9 +30,14 @@ class Player {
   int getAnotherFoodCount() const { return anotherFoodCount; }
   // Spends one use of taru power if there is enough; false, changing nothing, otherwise.
   bool useAnotherFoodCount();
+  // Adds taru power (a run's earnings, a reward, a price paid back; less, a price paid), held at the ends of
+  // the range. Every credit of taru power goes through here.
+  void addAnotherFoodCount(int amount);
 
   int stamina = kStartStamina;
   int stomach = kStartStomach;
+  // Taru power, the player's spendable resource: the screens call it `turu`, the rules and the store
+  // `anotherFood` ("ANOTHER_FOOD_LEFT"); all three name this count.
   int anotherFoodCount;
   int movieTimer;          // minute of the day the record screen's video offer comes back
   int movieTimerDay;       // day of the year belonging to movieTimer

@@ -1,5 +1,8 @@
 #include "rules/SurvivalRun.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/base/Saturating.h"
 #include "rules/CollectionManager.h"
 #include "rules/FoodManager.h"
@@ -41,6 +44,19 @@ void SurvivalRun::drawAlternatives() {
   rightFood = foods_.getRandomFood(day, FoodManager::kAnyCategory);
 }
 
+int SurvivalRun::lowerRisk() {
+  if (!player_.useAnotherFoodCount()) return 0;
+  return static_cast<int>(lrand48() % kRiskReductionSteps) * kRiskReductionStep + kRiskReductionStep;
+}
+
+void SurvivalRun::applyRiskReduction(int reduction) {
+  if (currentFood) currentFood->currentRisk = std::max(saturatingAdd(currentFood->currentRisk, -reduction), 0);
+}
+
+bool SurvivalRun::takeAnotherFood() { return player_.useAnotherFoodCount(); }
+
+void SurvivalRun::takeAlternative(Side side) { currentFood = side == Side::kLeft ? leftFood : rightFood; }
+
 bool SurvivalRun::isNothingFoundDay() const {
   // A catalogue without a nothing-found entry draws nothing on such a day; it plays as one all the same.
   return !currentFood || currentFood->daysToAppeared == FoodManager::kNothingFoundDay;
@@ -74,7 +90,7 @@ bool SurvivalRun::findNothing() {
 }
 
 void SurvivalRun::die() {
-  player_.anotherFoodCount = saturatingAdd(player_.anotherFoodCount, earnedTaruPower);
+  player_.addAnotherFoodCount(earnedTaruPower);
   if (player_.isStarved) {
     deathReason = kStarvedReason;
     deathDescription = kStarvedDescription;

@@ -13,6 +13,12 @@ class Player;
 // plays them back to back.
 class SurvivalRun {
  public:
+  // Lowering the risk takes off one of kRiskReductionSteps multiples of kRiskReductionStep, from
+  // kRiskReductionStep up: 10, 20, ... 80.
+  static constexpr int kRiskReductionSteps = 8;
+  static constexpr int kRiskReductionStep = 10;
+  enum class Side { kLeft, kRight };
+
   // The book of runs' entry for a death by hunger.
   static constexpr char kStarvedReason[] = "餓死した";
   static constexpr char kStarvedDescription[] = " ";
@@ -26,6 +32,17 @@ class SurvivalRun {
   void nextDay();
   // Draws the two alternatives anew for the current day.
   void drawAlternatives();
+
+  // The two helps taru power buys, Player::kTaruPowerCost each; a help the player cannot pay for changes
+  // nothing and draws nothing.
+  // Lowering the risk: pays and draws the reduction (0 when the player cannot pay); applyRiskReduction then
+  // takes it off the day's food's current risk, not below 0. The screen shows the reduction in between.
+  int lowerRisk();
+  void applyRiskReduction(int reduction);
+  // Another food: pays (false when the player cannot); takeAlternative then makes one of the two alternatives
+  // the day's food, with the risk it was drawn with, and drawAlternatives draws two new ones.
+  bool takeAnotherFood();
+  void takeAlternative(Side side);
 
   // A day whose draw found nothing plays without a choice, through findNothing().
   bool isNothingFoundDay() const;

@@ -287,7 +287,7 @@ void FoodCard::toggleNoEatBtnCallback() {
 void FoodCard::noEatConfirmBtnCallback(int, int) {
   playSound(kConfirmSound);
   if (collection_ && collection_->noEatMark) collection_->noEatMark->setVisible(true);
-  storeSwitch(player_.anotherFoodCount - closeCost_, true);
+  storeSwitch(-closeCost_, true);
   if (onCountChanged_) onCountChanged_();
   switchOffDialog_->setVisible(false);
   showMenu(switchOffCancelMenu_, false);
@@ -313,7 +313,7 @@ void FoodCard::eatConfirmBtnCallback(int, int) {
   playSound(kConfirmSound);
   if (collection_ && collection_->noEatMark) collection_->noEatMark->setVisible(false);
   // Switching on pays the price back.
-  storeSwitch(player_.anotherFoodCount + closeCost_, false);
+  storeSwitch(closeCost_, false);
   if (onCountChanged_) onCountChanged_();
   switchOnDialog_->setVisible(false);
   showMenu(switchOnMenu_, false);
@@ -326,9 +326,9 @@ void FoodCard::eatConfirmCancelBtnCallback() {
   showMenu(switchOnMenu_, false);
 }
 
-void FoodCard::storeSwitch(int newCount, bool noEat) {
+void FoodCard::storeSwitch(int countChange, bool noEat) {
   engine::StoreTransaction transaction;
-  player_.anotherFoodCount = newCount;
+  player_.addAnotherFoodCount(countChange);
   Game::saveAnotherFoodCount(player_.anotherFoodCount);
   if (collection_) collection_->setNoEat(noEat);
 }

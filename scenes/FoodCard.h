@@ -66,8 +66,9 @@ class FoodCard : public engine::Layer {
   void buildSwitchOnDialog();
   void showCauses(const FoodInfo& food, const Collection& collection, bool cheatMode);
   void showSwitchedOff(bool off);
-  // Stores the new count together with the collection's switch, so a kill leaves both or neither.
-  void storeSwitch(int newCount, bool noEat);
+  // Changes the count by `countChange` and stores it together with the collection's switch, so a kill leaves
+  // both or neither.
+  void storeSwitch(int countChange, bool noEat);
   engine::Label* labelByTag(int tag) const;
 
   engine::Node& screen_;

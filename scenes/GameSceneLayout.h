@@ -30,3 +30,16 @@ struct GameSceneLayout {
 
   float A = 0, B = 0, C = 0, D = 0, I0 = 0, I1 = 0, T = 0, K = 0;
 };
+
+// The game screen's drawing order, back to front, shared by the screen and its death screen; texts are at
+// kGameTextZ (NamedNodes.h).
+struct GameSceneZ {
+  static constexpr int kBackground = 0;
+  static constexpr int kPaper = 1;
+  static constexpr int kFoodPicture = 2;
+  static constexpr int kHeader = 2;
+  static constexpr int kButton = 5;
+  static constexpr int kVideoSign = 6;
+  static constexpr int kCharacter = 10;
+  static constexpr int kDialog = 50;
+};

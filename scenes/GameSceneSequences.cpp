@@ -1,19 +1,11 @@
 // What the game screen shows of a day and how it moves: the labels of the day's state and the four timed
-// sequences (day transition, result, nothing found, death). An element that "shows at t" turns transparent
-// at once and fully visible t seconds later with no fade; one that "fades in at t over d" stays transparent
-// until t and then fades in for d seconds. All times count from the start of the sequence.
+// sequences (day transition, result, nothing found, and the death, which the death screen continues). The
+// elements come in as TimedShow.h says; all times count from the start of the sequence.
 #include <cstdlib>
-#include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/action/CallFunc.h"
-#include "engine/action/DelayTime.h"
-#include "engine/action/Fade.h"
 #include "engine/action/Move.h"
-#include "engine/action/Sequence.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -26,6 +18,8 @@
 #include "scenes/Formatted.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneColors.h"
+#include "scenes/TimedShow.h"
+#include "services/AudioManager.h"
 
 namespace {
 constexpr float kFoodNameMaxWidth = 300;
@@ -40,12 +34,7 @@ constexpr float kNextDayShowsAt = 1.5f;
 constexpr float kDeathHeadlineShowsAt = 0.5f;
 constexpr float kCharacterSlideSeconds = 1.0f;
 constexpr float kCauseFadesInAt = 1.0f;
-constexpr float kDeathButtonsFadeInAt = 1.5f;
-constexpr float kDeathFadeSeconds = 0.5f;
-constexpr float kSignBobHeight = 25;
-constexpr float kSignBobSeconds = 0.2f;
-constexpr float kSignLastBobSeconds = 0.25f;
-constexpr int kSignBobs = 6;
+constexpr float kCauseFadeSeconds = 0.5f;
 // The warning shows when not eating today would starve.
 constexpr int kEmptyStomachStarvingStamina = 80;
 constexpr int kStarvingStamina = 40;
@@ -55,26 +44,6 @@ constexpr int kHungryStomach = 60;
 constexpr int kFullStomach = 100;
 constexpr int kPictureVariants = 2;
 constexpr const char* kNothingFoundHeadline = "何もみつけられなかった";
-
-using ActionList = std::vector<std::unique_ptr<engine::Action>>;
-
-void runAfter(engine::Node* node, float delay, std::unique_ptr<engine::Action> action, std::function<void()> then) {
-  ActionList steps;
-  steps.push_back(engine::DelayTime::create(delay));
-  steps.push_back(std::move(action));
-  if (then) steps.push_back(engine::CallFunc::create(std::move(then)));
-  node->runAction(std::make_unique<engine::Sequence>(std::move(steps)));
-}
-
-void showAt(engine::Node* node, float t, std::function<void()> then = nullptr) {
-  node->setOpacity(0);
-  runAfter(node, t, engine::FadeTo::create(0, 255), std::move(then));
-}
-
-void fadeInAt(engine::Node* node, float t, float duration, std::function<void()> then = nullptr) {
-  node->setOpacity(0);
-  runAfter(node, t, engine::FadeIn::create(duration), std::move(then));
-}
 
 void setTransparent(std::initializer_list<engine::Node*> nodes) {
   for (engine::Node* node : nodes) node->setOpacity(0);
@@ -134,10 +103,11 @@ void GameScene::hideAllContent() {
   setTransparent({foodPicture, foodNameLarge, foodNameSmall, riskCaption, riskValue, stomachCaption, stomachValue,
                   staminaCaption, staminaValue, stomachChange, staminaChange, comment, warning, dayLine, deathHeadline,
                   headline, resultText, turuPowerCount, turuPowerNone});
-  for (engine::Menu* menu : {eatMenu, turuPowerMenu, nextDayMenu, retryMenu, videoMenu, shareMenu}) {
+  for (engine::Menu* menu : {eatMenu, turuPowerMenu, nextDayMenu}) {
     menu->setOpacity(0);
     menu->setEnabled(false);
   }
+  deathLayer->hide();
 }
 
 void GameScene::playTransitionAnimation() {
@@ -255,13 +225,18 @@ void GameScene::showDeathLook() {
   stomachValue->setString(formatted("%i", player->stomach));
   setTextColour(stomachValue, getStringColor(player->stomach));
   stomachValue->setOpacity(0);
-  remainingCount->setOpacity(255);
   setTextColour(comment, engine::Color3B::WHITE);
 }
 
+void GameScene::die() {
+  AudioManager::getInstance()->stopAll();
+  playSound(kDeathSound);
+  Game::getInstance()->showInterstitial();
+  updateFoodLabel();
+  playEatDieAnimation();
+}
+
 void GameScene::playEatDieAnimation() {
-  creditedTaruPower = run.earnedTaruPower;
-  updateFoodCountLabel();
   isBusy = true;
   showDeathLook();
   comment->setString("死因:" + (player->isStarved ? std::string(SurvivalRun::kStarvedReason) : run.deathDescription));
@@ -271,28 +246,6 @@ void GameScene::playEatDieAnimation() {
   character->setPositionX(Game::SCREEN_SIZE.width + restX);
   character->runAction(engine::MoveTo::create(kCharacterSlideSeconds, {restX, character->getPositionY()}));
   showAt(deathHeadline, kDeathHeadlineShowsAt);
-  fadeInAt(comment, kCauseFadesInAt, kDeathFadeSeconds);
-  videoSign->setOpacity(0);
-  videoMenu->setOpacity(0);
-  videoMenu->setEnabled(false);
-
-  bool offer = storeDeath();
-  if (offer) showVideoOffer();
-  fadeInAt(retryMenu, kDeathButtonsFadeInAt, kDeathFadeSeconds, [this] { eatFailAnimationEnd(); });
-  fadeInAt(shareMenu, kDeathButtonsFadeInAt, kDeathFadeSeconds);
-}
-
-void GameScene::showVideoOffer() {
-  ActionList steps;
-  steps.push_back(engine::DelayTime::create(kDeathButtonsFadeInAt));
-  steps.push_back(engine::FadeIn::create(kDeathFadeSeconds));
-  for (int bob = 0; bob < kSignBobs; ++bob) {
-    float up = bob % 2 == 0 ? kSignBobHeight : -kSignBobHeight;
-    steps.push_back(engine::MoveBy::create(kSignBobSeconds, {0, up}));
-  }
-  steps.push_back(engine::MoveBy::create(kSignLastBobSeconds, {0, kSignBobHeight}));
-  videoSign->setOpacity(0);
-  videoSign->runAction(std::make_unique<engine::Sequence>(std::move(steps)));
-  fadeInAt(videoMenu, kDeathButtonsFadeInAt, kDeathFadeSeconds);
-  videoMenu->setEnabled(true);
+  fadeInAt(comment, kCauseFadesInAt, kCauseFadeSeconds);
+  deathLayer->show();
 }

@@ -111,7 +111,7 @@ void RecordScene::onAdsVideoStarted() {}
 void RecordScene::onAdsVideoReward() {
   {
     engine::StoreTransaction transaction;
-    player->anotherFoodCount += kVideoReward;
+    player->addAnotherFoodCount(kVideoReward);
     Game::saveAnotherFoodCount(player->anotherFoodCount);
   }
   if (videoDialogMenu_) showMenu(videoDialogMenu_, false);

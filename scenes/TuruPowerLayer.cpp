@@ -1,6 +1,5 @@
 #include "scenes/TuruPowerLayer.h"
 
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "frame/Game.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
+#include "rules/SurvivalRun.h"
 #include "scenes/AssetFiles.h"
 #include "scenes/FoodPictureNumber.h"
 #include "scenes/GameLabel.h"
@@ -40,8 +40,8 @@ void setAllShown(std::initializer_list<engine::Node*> nodes, bool shown) {
 
 }  // namespace
 
-TuruPowerLayer::TuruPowerLayer(engine::Node* rootNode, GameScene* gameLayer)
-    : player(Game::getInstance()->getPlayer()), rootNode(rootNode), gameLayer(gameLayer) {
+TuruPowerLayer::TuruPowerLayer(engine::Node* rootNode, GameScene* gameLayer, SurvivalRun& run)
+    : player(Game::getInstance()->getPlayer()), run(run), rootNode(rootNode), gameLayer(gameLayer) {
   build();
 }
 
@@ -134,9 +134,8 @@ void TuruPowerLayer::leaveGreeting() {
 void TuruPowerLayer::sameFoodBtnCallback() {
   AudioManager::getInstance()->playSfx(kButtonSound);
   engine::StoreTransaction transaction;
-  player->useAnotherFoodCount();
+  riskReduction = run.lowerRisk();
   gameLayer->updateFoodCountLabel();
-  riskReduction = static_cast<int>(lrand48() % kReductionSteps) * kReductionStep + kReductionStep;
   reductionText->setString(std::to_string(riskReduction) + "%");
 
   choiceMode = kLowerRisk;
@@ -153,7 +152,7 @@ void TuruPowerLayer::sameFoodBtnCallback() {
 void TuruPowerLayer::otherFoodBtnCallback() {
   AudioManager::getInstance()->playSfx(kButtonSound);
   engine::StoreTransaction transaction;
-  player->useAnotherFoodCount();
+  run.takeAnotherFood();
   gameLayer->updateFoodCountLabel();
 
   choiceMode = kAnotherFood;

@@ -11,10 +11,12 @@ class Sprite;
 }  // namespace engine
 class GameScene;
 class Player;
+class SurvivalRun;
 
 // The taru power dialog of the game screen: Taru offers two helps at 10 taru power each, lowering the
 // day's food's risk by a random 10 to 80, or two other foods shown as silhouettes to take instead. It builds
-// its nodes under a root node of the game screen and carries out its choices through the screen's hooks.
+// its nodes under a root node of the game screen, has the run pay for a help, and carries out its choices
+// through the screen's hooks.
 //
 // States: closed -> show() greeting with the two helps and cancel -> first help: risk lowered, waiting for
 // OK -> closed; or second help: two silhouettes -> left or right -> closed; or cancel -> closed.
@@ -23,12 +25,9 @@ class TuruPowerLayer {
   static constexpr int kNothingChosen = 0;
   static constexpr int kLowerRisk = 1;
   static constexpr int kAnotherFood = 2;
-  // The reduction is one of kReductionSteps multiples of kReductionStep, from kReductionStep up.
-  static constexpr int kReductionSteps = 8;
-  static constexpr int kReductionStep = 10;
-
-  // Builds the layout under `rootNode`; the game screen then calls hide().
-  TuruPowerLayer(engine::Node* rootNode, GameScene* gameLayer);
+  // Builds the layout under `rootNode`; the game screen then calls hide(). The run pays for the helps and
+  // draws the reduction; the dialog shows them.
+  TuruPowerLayer(engine::Node* rootNode, GameScene* gameLayer, SurvivalRun& run);
 
   // Opens the dialog in its greeting state.
   void show();
@@ -54,6 +53,7 @@ class TuruPowerLayer {
   void closeAfterChoice();
 
   Player* player;
+  SurvivalRun& run;
   engine::Node* rootNode;
   GameScene* gameLayer;
   int choiceMode = kNothingChosen;

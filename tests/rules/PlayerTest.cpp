@@ -130,6 +130,14 @@ TEST(PlayerTest, TaruPowerIsSpentTenAtATimeOnlyWhenThereIsEnough) {
   }
 }
 
+TEST(PlayerTest, CreditedTaruPowerStopsAtTheTopOfTheRange) {
+  Player player(35, 0, 0);
+  player.addAnotherFoodCount(15);
+  EXPECT_EQ(player.getAnotherFoodCount(), 50);
+  player.addAnotherFoodCount(INT_MAX);
+  EXPECT_EQ(player.getAnotherFoodCount(), INT_MAX);
+}
+
 TEST(PlayerTest, ResetStartsARunAndKeepsTaruPowerAndMovieTimer) {
   Player player(35, 700, 200);
   player.notEatFood();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,57 @@ TEST_F(SurvivalRunTest, DaysOfNothingFoundStarveOnTheFifth) {
   EXPECT_EQ(run->deathReason, SurvivalRun::kStarvedReason);
   // Starvation has the default picture, whatever the day's entry holds.
   EXPECT_EQ(run->deathPicture, 0);
+}
+
+TEST_F(SurvivalRunTest, LoweringTheRiskPaysAndDrawsOneOfEightStepsOfTen) {
+  build({});
+  player.anotherFoodCount = 1000 * Player::kTaruPowerCost;
+  std::set<int> drawn;
+  for (int i = 0; i < 200; ++i) drawn.insert(run->lowerRisk());
+  EXPECT_EQ(drawn, (std::set<int>{10, 20, 30, 40, 50, 60, 70, 80}));
+  EXPECT_EQ(player.getAnotherFoodCount(), 800 * Player::kTaruPowerCost);
+}
+
+TEST_F(SurvivalRunTest, AHelpThePlayerCannotPayForChangesAndDrawsNothing) {
+  build({});
+  player.anotherFoodCount = Player::kTaruPowerCost - 1;
+  FoodInfo* food = run->currentFood;
+  srand48(5);
+  EXPECT_EQ(run->lowerRisk(), 0);
+  EXPECT_FALSE(run->takeAnotherFood());
+  long next = lrand48();
+  srand48(5);
+  EXPECT_EQ(next, lrand48()) << "a refused help took a draw";
+  EXPECT_EQ(player.getAnotherFoodCount(), Player::kTaruPowerCost - 1);
+  EXPECT_EQ(run->currentFood, food);
+}
+
+TEST_F(SurvivalRunTest, TheReductionComesOffTheDaysRiskDownToZero) {
+  build({});
+  const struct {
+    int risk;
+    int reduction;
+    int after;
+  } cases[] = {{70, 30, 40}, {25, 40, 0}, {80, 80, 0}, {100, 10, 90}};
+  for (const auto& c : cases) {
+    run->currentFood->currentRisk = c.risk;
+    run->applyRiskReduction(c.reduction);
+    EXPECT_EQ(run->currentFood->currentRisk, c.after) << c.risk << " - " << c.reduction;
+  }
+}
+
+// Categories of three foods, so that the day's food and its alternatives are likely different entries.
+TEST_F(SurvivalRunTest, AnotherFoodPaysThenMakesTheChosenAlternativeTheDaysFood) {
+  build({}, 3);
+  EXPECT_TRUE(run->takeAnotherFood());
+  EXPECT_EQ(player.getAnotherFoodCount(), kStartingTaruPower - Player::kTaruPowerCost);
+  FoodInfo* left = run->leftFood;
+  FoodInfo* right = run->rightFood;
+  run->takeAlternative(SurvivalRun::Side::kLeft);
+  EXPECT_EQ(run->currentFood, left);
+  run->takeAlternative(SurvivalRun::Side::kRight);
+  EXPECT_EQ(run->currentFood, right);
+  EXPECT_EQ(run->leftFood, left) << "taking one draws no new alternatives";
 }
 
 }  // namespace

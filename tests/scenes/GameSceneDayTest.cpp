@@ -12,6 +12,7 @@
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
 #include "scenes/GameScene.h"
+#include "services/AudioManager.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/Readback.h"
 #include "tests/scenes/GameSceneFixture.h"
@@ -301,6 +302,18 @@ TEST_F(GameSceneDayTest, NextDayDrawsTheNextDaysFood) {
   EXPECT_EQ(f.text("dayNumber"), "2");
   EXPECT_EQ(f.text("foodName"), "さくらんぼ");
   EXPECT_FALSE(f.enabled("nextDay"));
+}
+
+TEST_F(GameSceneDayTest, TheSoundSwitchTurnsAudioOffAndOn) {
+  f.open();
+  f.clearSounds();
+  f.kit.tapNamed("sound");
+  EXPECT_FALSE(AudioManager::getInstance()->getAudio());
+  EXPECT_EQ(f.picture("sound"), "btn_header_sound_off.png");
+  f.kit.tapNamed("sound");
+  EXPECT_TRUE(AudioManager::getInstance()->getAudio());
+  EXPECT_EQ(f.picture("sound"), "btn_header_sound_on.png");
+  EXPECT_EQ(f.soundsPlayed(), std::vector<std::string>{"sounds/S391-022.mp3"});
 }
 
 }  // namespace

@@ -102,10 +102,10 @@ std::string disagreement(Game& game) {
 }
 
 // No death offers a video: a loaded one is shown (a video that is showing keeps the others from being
-// ready) and the screen reads the readiness again.
+// ready) and the death screen reads the readiness again.
 void keepVideosAway(GameScene& screen) {
   if (AdsManager::getInstance()->isVideoReady()) AdsManager::getInstance()->showVideo();
-  screen.onAdsVideoClosed();
+  screen.getDeathLayer()->onAdsVideoClosed();
 }
 
 // The child: the game over the shared store, a check of what it holds, then runs until it is killed.

@@ -47,10 +47,10 @@ TEST(SimPlot, DrawsABarPerFilledBinAndAMedianLinePerStrategy) {
   EXPECT_EQ(all(rows[1], "rect", "bar").size(), 1u);
   EXPECT_STREQ(all(rows[0], "text").front()->GetText(), "a&b");
   EXPECT_STREQ(all(rows[0], "text")[1]->GetText(), "4 runs");
-  // Thirty-one one-day bins over the 750 points between the margins; the median's line at the middle of day 1.
+  // Thirty-one one-day bins over the 730 points between the margins; the median's line at the middle of day 1.
   const auto medians = all(rows[0], "line", "median");
   ASSERT_EQ(medians.size(), 1u);
-  EXPECT_STREQ(medians[0]->Attribute("x1"), "156.3");
+  EXPECT_STREQ(medians[0]->Attribute("x1"), "175.3");
   EXPECT_STREQ(all(rows[1], "text").back()->GetText(), "median 3");
   EXPECT_STREQ(all(root, "text").front()->GetText(), "Days <survived>");
 }
@@ -63,9 +63,11 @@ TEST(SimPlot, TheSimulatorWritesOneRowPerComparedStrategy) {
   tinyxml2::XMLDocument document;
   ASSERT_EQ(document.LoadFile(file.c_str()), tinyxml2::XML_SUCCESS);
   const auto rows = all(document.RootElement(), "g", "strategy");
-  ASSERT_EQ(rows.size(), 5u);
+  ASSERT_EQ(rows.size(), 7u);
   EXPECT_STREQ(all(rows[0], "text").front()->GetText(), "always-eat");
-  EXPECT_STREQ(all(rows[4], "text").front()->GetText(), "never-eat");
+  EXPECT_STREQ(all(rows[3], "text").front()->GetText(), "below:30+lower");
+  EXPECT_STREQ(all(rows[4], "text").front()->GetText(), "below:30+other");
+  EXPECT_STREQ(all(rows[6], "text").front()->GetText(), "never-eat");
 }
 
 TEST(SimPlot, AnUnwritablePlotFileFailsSayingSo) {

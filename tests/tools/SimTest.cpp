@@ -21,25 +21,33 @@ struct OnlyFood {
   int daysToAppeared;
 };
 
-std::string catalogueWith(const OnlyFood& food) {
-  std::string entry = std::string("<food><foodCategory>1</foodCategory><eatTxt>A</eatTxt><Id>1</Id><name>") +
-                      food.name + "</name><risk>" + std::to_string(food.risk) +
-                      "</risk><riskRange>0</riskRange><stomach>0</stomach><stamina>0</stamina>"
-                      "<incidence>normal</incidence><daysToAppeared>" +
-                      std::to_string(food.daysToAppeared) +
-                      "</daysToAppeared><causeOfDeath1>a</causeOfDeath1><causeOfDeath2>b</causeOfDeath2>"
-                      "<causeOfDeath3>c</causeOfDeath3><deathimage1>1</deathimage1><deathimage2>2</deathimage2>"
-                      "<deathimage3>3</deathimage3><turupowerpoint>" +
-                      std::to_string(food.points) + "</turupowerpoint><costToClose>50</costToClose></food>";
+std::string entryOf(const OnlyFood& food) {
+  return std::string("<food><foodCategory>1</foodCategory><eatTxt>A</eatTxt><Id>1</Id><name>") + food.name +
+         "</name><risk>" + std::to_string(food.risk) +
+         "</risk><riskRange>0</riskRange><stomach>0</stomach><stamina>0</stamina>"
+         "<incidence>normal</incidence><daysToAppeared>" +
+         std::to_string(food.daysToAppeared) +
+         "</daysToAppeared><causeOfDeath1>a</causeOfDeath1><causeOfDeath2>b</causeOfDeath2>"
+         "<causeOfDeath3>c</causeOfDeath3><deathimage1>1</deathimage1><deathimage2>2</deathimage2>"
+         "<deathimage3>3</deathimage3><turupowerpoint>" +
+         std::to_string(food.points) + "</turupowerpoint><costToClose>50</costToClose></food>";
+}
+
+// `first` in the first three ordinary categories, `second` in the other three: the draw picks a category
+// first, so each comes up on half the days.
+std::string catalogueOf(const OnlyFood& first, const OnlyFood& second) {
   std::string xml = "<data>";
   for (int i = 1; i <= 6; ++i)
-    xml += "<FoodArray" + std::to_string(i) + ">" + entry + "</FoodArray" + std::to_string(i) + ">";
+    xml += "<FoodArray" + std::to_string(i) + ">" + entryOf(i <= 3 ? first : second) + "</FoodArray" +
+           std::to_string(i) + ">";
   xml +=
       "<FoodArray7><food><foodCategory>1</foodCategory><eatTxt>A</eatTxt><Id>1</Id><name>nothing</name>"
       "<daysToAppeared>99</daysToAppeared></food></FoodArray7>"
       "<EatDoneTxt><g><t>ok</t></g></EatDoneTxt></data>";
   return xml;
 }
+
+std::string catalogueWith(const OnlyFood& food) { return catalogueOf(food, food); }
 
 class SimTest : public testing::Test {
  protected:
@@ -49,9 +57,12 @@ class SimTest : public testing::Test {
     return path;
   }
 
-  // Runs the simulator with --json and parses its figures.
+  // Runs the simulator with --json over a catalogue and parses its figures.
   rapidjson::Document figures(const OnlyFood& food, std::vector<std::string> arguments) {
-    arguments.insert(arguments.end(), {"--data", written(catalogueWith(food)), "--json"});
+    return figuresOf(catalogueWith(food), std::move(arguments));
+  }
+  rapidjson::Document figuresOf(const std::string& catalogue, std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--data", written(catalogue), "--json"});
     tools_test::ToolRun run = tools_test::runTool(kSim, arguments);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     rapidjson::Document json;
@@ -60,9 +71,9 @@ class SimTest : public testing::Test {
     return json;
   }
 
-  static double starvationShare(const rapidjson::Document& json) {
-    for (const auto& cause : json["causes"].GetArray()) {
-      if (std::string(cause["name"].GetString()) == "starvation") return cause["share"].GetDouble();
+  static double shareOf(const rapidjson::Document& json, const std::string& cause) {
+    for (const auto& one : json["causes"].GetArray()) {
+      if (one["name"].GetString() == cause) return one["share"].GetDouble();
     }
     return -1;
   }
@@ -109,6 +120,12 @@ const ForcedOutcome kForcedOutcomes[] = {
     {"BelowALimitUnderEveryRiskIsNeverEating", "below:50", {"poison", 60, 0, 1}, 3, "starvation"},
     {"BelowIsStrict", "below:100", {"poison", 100, 0, 1}, 3, "starvation"},
     {"BelowAboveTheRiskEats", "below:101", {"poison", 100, 0, 1}, 1, "poison"},
+    // The first two days' risk of 10 is lowered to 0 with the 20 taru power and eaten; the next three are left.
+    // The two eaten days' 20 points are credited at the death and pay for the next run's two.
+    {"LoweringTheRiskEatsWhilePowerLasts", "below:10+lower", {"pepper", 10, 10, 1}, 5, "starvation"},
+    {"WithoutLoweringTheSameRiskIsLeft", "below:10", {"pepper", 10, 10, 1}, 3, "starvation"},
+    // Another food of the only kind has the same risk: the power is spent and the food still left.
+    {"AnotherFoodOfTheSameRiskIsStillLeft", "below:10+other", {"pepper", 10, 10, 1}, 3, "starvation"},
     // Nothing turns up before day 10: 20 of each vital a day, 100 -> 80 -> 60 -> 40 -> 20 -> 0.
     {"DaysOfNothingFoundStarveOnDayFive", "always-eat", {"late", 0, 0, 10}, 5, "starvation"},
 };
@@ -124,6 +141,19 @@ TEST_F(SimTest, TaruPowerIsThePointsOfFoodsEatenAndSurvived) {
   double meanDays = json["days"]["mean"].GetDouble();
   EXPECT_GT(meanDays, 1.5);
   EXPECT_NEAR(json["taruPower"]["mean"].GetDouble(), 4 * (meanDays - 1), 1e-9);
+}
+
+// Half the days offer poison, half an apple worth 10: another food turns a poison day into an apple day on
+// one try in two, and the apples eaten pay for the next run's tries, so runs grow long; the poison itself is
+// never eaten.
+TEST_F(SimTest, AnotherFoodEatsAnAlternativeInsteadOfLeavingTheDay) {
+  const std::string catalogue = catalogueOf({"poison", 100, 0, 1}, {"apple", 0, 10, 1});
+  rapidjson::Document plain = figuresOf(catalogue, {"--strategy", "below:50", "--runs", "200"});
+  rapidjson::Document other = figuresOf(catalogue, {"--strategy", "below:50+other", "--runs", "200"});
+  ASSERT_TRUE(plain.IsObject() && other.IsObject());
+  EXPECT_GT(other["days"]["median"].GetInt(), 4 * plain["days"]["median"].GetInt());
+  EXPECT_DOUBLE_EQ(shareOf(other, "starvation"), 1.0) << "the poison killed";
+  EXPECT_EQ(other["strategy"].GetString(), std::string("below:50+other"));
 }
 
 TEST_F(SimTest, RunsStillAliveAtTheDayCapStopThere) {
@@ -174,6 +204,9 @@ TEST_F(SimTest, BadArgumentsExitWithWhatToPass) {
       {{"--strategy", "below:-5"}, "unknown strategy \"below:-5\"; pass always-eat, never-eat or below:X with X a whole "
                                    "percent from 0 to 101"},
       {{"--strategy", "below:500"}, "unknown strategy \"below:500\""},
+      {{"--strategy", "below:30+fast"}, "unknown strategy \"below:30+fast\""},
+      {{"--strategy", "below:30+other+lower"}, "unknown strategy \"below:30+other+lower\""},
+      {{"--strategy", "always-eat+lower"}, "optionally followed by +lower or +other"},
       {{"--runs"}, "--runs needs a value"},
       {{"--fast"}, "unknown option --fast; see mirelo4-sim --help"},
       {{"--data", "/no/such/catalogue.xml"}, "food data file /no/such/catalogue.xml not found; pass --data FILE"},

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int kWidth = 900;
-constexpr int kLeft = 120;
+constexpr int kLeft = 140;
 constexpr int kRight = 30;
 constexpr int kTop = 50;
 constexpr int kRowHeight = 110;

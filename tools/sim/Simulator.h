@@ -27,6 +27,9 @@ class Simulator {
   RunOutcome play(const Strategy& strategy, int dayCap);
 
  private:
+  // While the strategy would leave the day's food and the player can pay, buys the strategy's help.
+  void spendTaruPower(const Strategy& strategy);
+
   SimulatedGame& game_;
   SurvivalRun run_;
 };

@@ -19,8 +19,9 @@
 namespace {
 constexpr char kShippedCatalogue[] = "assets/data/sample.xml";
 
-// The strategies the plot compares, from reckless to starving.
-const char* const kPlotStrategies[] = {"always-eat", "below:50", "below:30", "below:10", "never-eat"};
+// The strategies the plot compares, from reckless to starving, with the two taru power helps beside below:30.
+const char* const kPlotStrategies[] = {"always-eat",     "below:50", "below:30", "below:30+lower",
+                                       "below:30+other", "below:10", "never-eat"};
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "mirelo4-sim: %s\n", message.c_str());

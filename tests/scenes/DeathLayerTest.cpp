@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,7 +21,6 @@
 #include "scenes/GameScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/RecordScene.h"
-#include "services/AudioManager.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/Readback.h"
 #include "tests/scenes/GameSceneFixture.h"
@@ -49,9 +49,9 @@ class CapturingRenderer : public engine::NullRenderer {
   std::vector<std::pair<std::string, CaptureCallback>> pending_;
 };
 
-class GameSceneDeathTest : public testing::Test {
+class DeathLayerTest : public testing::Test {
  protected:
-  GameSceneDeathTest() { kit::Kit::setLocalTime(3, 7, 9, 5); }
+  DeathLayerTest() { kit::Kit::setLocalTime(3, 7, 9, 5); }
 
   Record newestRecord() const { return f.kit.game().getRecordManager()->getCanReadRecord().front(); }
   Collection& collectionOf(const FoodInfo& food) const {
@@ -69,13 +69,13 @@ class GameSceneDeathTest : public testing::Test {
   void noVideoReady() {
     AdsManager::getInstance()->showVideo();
     AdsManager::onAdsVideoClosed();
-    ASSERT_FALSE(f.screen().getIsVideoReady());
+    ASSERT_FALSE(f.screen().getDeathLayer()->getIsVideoReady());
   }
 
   GameSceneFixture f;
 };
 
-TEST_F(GameSceneDeathTest, ADeathByFoodIsWrittenWithItsCauseAndCounted) {
+TEST_F(DeathLayerTest, ADeathByFoodIsWrittenWithItsCauseAndCounted) {
   f.open();
   f.finishTransition();
   FoodInfo& food = f.food();
@@ -120,7 +120,7 @@ TEST_F(GameSceneDeathTest, ADeathByFoodIsWrittenWithItsCauseAndCounted) {
   EXPECT_FALSE(f.screen().getIsBusy());
 }
 
-TEST_F(GameSceneDeathTest, StarvationIsWrittenWithTheDefaultPicture) {
+TEST_F(DeathLayerTest, StarvationIsWrittenWithTheDefaultPicture) {
   f.open();
   for (int day = 1; day < 3; ++day) {
     f.finishTransition();
@@ -144,7 +144,7 @@ TEST_F(GameSceneDeathTest, StarvationIsWrittenWithTheDefaultPicture) {
 }
 
 // Foods worth 5, 0 and 10 taru power, then starvation: 15 credited; the video makes it 22, a share 32.
-TEST_F(GameSceneDeathTest, TheVideoAndTheShareRaiseWhatTheRunEarned) {
+TEST_F(DeathLayerTest, TheVideoAndTheShareRaiseWhatTheRunEarned) {
   f.storeInt(kMovieCountKey, 5);
   engine::Director::getInstance()->setRenderer(std::make_unique<CapturingRenderer>());
   f.open();
@@ -168,7 +168,7 @@ TEST_F(GameSceneDeathTest, TheVideoAndTheShareRaiseWhatTheRunEarned) {
   f.kit.tapNamed("watch");
   EXPECT_FALSE(kit::isShown(f.kit.named("watchDialog")));
   AdsManager::onAdsVideoReward();
-  EXPECT_EQ(f.screen().getVideoBonus(), 22);
+  EXPECT_EQ(f.screen().getDeathLayer()->getVideoBonus(), 22);
   EXPECT_EQ(f.text("earnedAmount"), "22");
   EXPECT_EQ(f.player().getAnotherFoodCount(), 42);
   EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), 42);
@@ -193,7 +193,33 @@ TEST_F(GameSceneDeathTest, TheVideoAndTheShareRaiseWhatTheRunEarned) {
   EXPECT_FALSE(kit::isShown(f.kit.named("share")));
 }
 
-TEST_F(GameSceneDeathTest, AFailedCaptureStartsNoShare) {
+// A catalogue's points can be anything: the credit, the video's bonus and the share hold at the top.
+TEST_F(DeathLayerTest, RewardsOfHugeEarningsHoldAtTheTopOfTheRange) {
+  f.storeInt(kMovieCountKey, 5);
+  engine::Director::getInstance()->setRenderer(std::make_unique<CapturingRenderer>());
+  f.open();
+  f.finishTransition();
+  f.food().turupowerpoint = INT_MAX;
+  f.eat(0);
+  f.kit.tapNamed("nextDay");
+  f.finishTransition();
+  f.eat(100);
+  f.kit.advance(2.0);
+  EXPECT_EQ(f.player().getAnotherFoodCount(), INT_MAX);
+
+  f.kit.tapNamed("video");
+  f.kit.tapNamed("watch");
+  AdsManager::onAdsVideoReward();
+  EXPECT_EQ(f.screen().getDeathLayer()->getVideoBonus(), INT_MAX);
+  f.kit.tapNamed("rewardOk");
+  f.kit.tapNamed("share");
+  f.kit.advance(0.1);
+  EXPECT_EQ(f.player().getAnotherFoodCount(), INT_MAX);
+  EXPECT_EQ(f.screen().getDeathLayer()->getCreditedTaruPower(), INT_MAX);
+  EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), INT_MAX);
+}
+
+TEST_F(DeathLayerTest, AFailedCaptureStartsNoShare) {
   dieOfTheFirstFood();
   f.kit.advance(2.0);
   f.kit.tapNamed("share");
@@ -202,12 +228,12 @@ TEST_F(GameSceneDeathTest, AFailedCaptureStartsNoShare) {
   EXPECT_EQ(f.player().getAnotherFoodCount(), kStartingTaruPower);
 }
 
-TEST_F(GameSceneDeathTest, ARewardNobodyAskedForPaysNothing) {
+TEST_F(DeathLayerTest, ARewardNobodyAskedForPaysNothing) {
   dieOfTheFirstFood();
   AdsManager::onAdsVideoReward();
   Game::getInstance()->onCommonCallback("GameShare", "1");
   EXPECT_EQ(f.player().getAnotherFoodCount(), kStartingTaruPower);
-  EXPECT_EQ(f.screen().getCreditedTaruPower(), 0);
+  EXPECT_EQ(f.screen().getDeathLayer()->getCreditedTaruPower(), 0);
 }
 
 struct OfferCase {
@@ -218,9 +244,9 @@ struct OfferCase {
   int storedAfter;
 };
 
-class VideoOffer : public GameSceneDeathTest, public testing::WithParamInterface<OfferCase> {};
+class VideoOfferAtDeath : public DeathLayerTest, public testing::WithParamInterface<OfferCase> {};
 
-TEST_P(VideoOffer, FollowsTheDeathsSinceTheLastOffer) {
+TEST_P(VideoOfferAtDeath, ShowsTheSignAndTheButtonWhenOffered) {
   f.storeInt(kMovieCountKey, GetParam().storedBefore);
   f.open();
   f.finishTransition();
@@ -232,7 +258,7 @@ TEST_P(VideoOffer, FollowsTheDeathsSinceTheLastOffer) {
 }
 
 // With seed 1 the draw at this death makes the fourth death after an offer the lucky one.
-INSTANTIATE_TEST_SUITE_P(Cases, VideoOffer,
+INSTANTIATE_TEST_SUITE_P(Cases, VideoOfferAtDeath,
                          testing::Values(OfferCase{"first death after an offer", 0, true, false, 1},
                                          OfferCase{"second", 1, true, false, 2},
                                          OfferCase{"third never offers", 2, true, false, 3},
@@ -243,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VideoOffer,
                                          OfferCase{"no video ready", 3, false, false, 2}),
                          kit::CaseName());
 
-TEST_F(GameSceneDeathTest, TheSignBobsAndEndsAboveItsPlace) {
+TEST_F(DeathLayerTest, TheSignBobsAndEndsAboveItsPlace) {
   f.storeInt(kMovieCountKey, 5);
   f.open();
   f.finishTransition();
@@ -253,12 +279,30 @@ TEST_F(GameSceneDeathTest, TheSignBobsAndEndsAboveItsPlace) {
   EXPECT_FLOAT_EQ(f.kit.named("videoSign")->getPositionY(), rest + 25);
 }
 
-TEST_F(GameSceneDeathTest, EveryFifthDeathAsksForAReviewAndBlocksTheScreen) {
-  f.kit.game().setDieCount(4);
+struct ReviewCase {
+  const char* what;
+  int dieCountBefore;
+  bool asked;
+  int dieCountAfter;
+  const char* answer;  // the dialog's button tapped, when asked
+  bool opensTheStore;
+};
+
+class ReviewRequest : public DeathLayerTest, public testing::WithParamInterface<ReviewCase> {
+ protected:
+  bool dialogOnScreen() const {
+    return f.kit.find([](const engine::Node& node) { return node.getName() == "reviewDialog"; }) != nullptr;
+  }
+};
+
+TEST_P(ReviewRequest, ComesEveryFifthDeathAndBlocksTheScreenUntilAnswered) {
+  const ReviewCase& c = GetParam();
+  f.kit.game().setDieCount(c.dieCountBefore);
   dieOfTheFirstFood();
-  EXPECT_EQ(f.storedInt(kDieCountKey, -1), 0);
-  EXPECT_EQ(f.kit.game().getDieCount(), 0);
-  ASSERT_TRUE(kit::isShown(f.kit.named("reviewDialog")));
+  EXPECT_EQ(f.storedInt(kDieCountKey, -1), c.dieCountAfter);
+  EXPECT_EQ(f.kit.game().getDieCount(), c.dieCountAfter);
+  ASSERT_EQ(dialogOnScreen(), c.asked);
+  if (!c.asked) return;
   f.kit.advance(2.0);
   ASSERT_TRUE(f.enabled("retry"));
 
@@ -271,35 +315,32 @@ TEST_F(GameSceneDeathTest, EveryFifthDeathAsksForAReviewAndBlocksTheScreen) {
     EXPECT_TRUE(f.soundsPlayed().empty()) << name << " heard the tap";
     EXPECT_EQ(&f.screen(), screen) << name;
   }
-  f.kit.tapNamed("reviewYes");
-  EXPECT_EQ(f.kit.find([](const engine::Node& node) { return node.getName() == "reviewDialog"; }), nullptr);
-  ASSERT_FALSE(f.kit.openedLinks().empty());
-  EXPECT_EQ(f.kit.openedLinks().back(), "https://play.google.com/store/apps/details?id=com.lorvane.mirelo4");
+  f.kit.tapNamed(c.answer);
+  EXPECT_FALSE(dialogOnScreen());
+  if (c.opensTheStore) {
+    ASSERT_FALSE(f.kit.openedLinks().empty());
+    EXPECT_EQ(f.kit.openedLinks().back(), "https://play.google.com/store/apps/details?id=com.lorvane.mirelo4");
+  } else {
+    EXPECT_TRUE(f.kit.openedLinks().empty());
+  }
 }
 
-TEST_F(GameSceneDeathTest, TheReviewDialogsNoJustClosesIt) {
-  f.kit.game().setDieCount(9);
-  dieOfTheFirstFood();
-  f.kit.tapNamed("reviewNo");
-  EXPECT_EQ(f.kit.find([](const engine::Node& node) { return node.getName() == "reviewDialog"; }), nullptr);
-  EXPECT_TRUE(f.kit.openedLinks().empty());
-}
+INSTANTIATE_TEST_SUITE_P(Cases, ReviewRequest,
+                         testing::Values(ReviewCase{"fifth death asks and review opens the store", 4, true, 0,
+                                                    "reviewYes", true},
+                                         ReviewCase{"tenth death asks and no just closes it", 9, true, 0, "reviewNo",
+                                                    false},
+                                         ReviewCase{"fourth death asks for nothing", 3, false, 4, "", false}),
+                         kit::CaseName());
 
-TEST_F(GameSceneDeathTest, TheFourthDeathAsksForNoReview) {
-  f.kit.game().setDieCount(3);
-  dieOfTheFirstFood();
-  EXPECT_EQ(f.storedInt(kDieCountKey, -1), 4);
-  EXPECT_EQ(f.kit.find([](const engine::Node& node) { return node.getName() == "reviewDialog"; }), nullptr);
-}
-
-TEST_F(GameSceneDeathTest, ARankBeforeTheButtonsIsKeptButNotShown) {
+TEST_F(DeathLayerTest, ARankBeforeTheButtonsIsKeptButNotShown) {
   f.open();
   f.finishTransition();
   f.food().currentRisk = 100;
   f.kit.tapNamed("eat");
   f.kit.advance(0.5);
   Game::getInstance()->onCommonCallback("GameCenter_Rank", "1234");
-  EXPECT_EQ(f.screen().getRank(), 1234);
+  EXPECT_EQ(f.screen().getDeathLayer()->getRank(), 1234);
   EXPECT_FALSE(kit::isShown(f.kit.named("ranking")));
 
   f.kit.advance(1.5);
@@ -308,7 +349,7 @@ TEST_F(GameSceneDeathTest, ARankBeforeTheButtonsIsKeptButNotShown) {
   EXPECT_EQ(f.text("ranking"), "全国ランキング：1,234,567位");
 }
 
-TEST_F(GameSceneDeathTest, TheDesktopLeaderboardsRankShowsOnTheDeathScreen) {
+TEST_F(DeathLayerTest, TheDesktopLeaderboardsRankShowsOnTheDeathScreen) {
   dieOfTheFirstFood();
   EXPECT_FALSE(kit::isShown(f.kit.named("ranking")));
   f.kit.advance(DesktopGameServices::kScoreAnswerSeconds);
@@ -327,7 +368,7 @@ bool runs(const kit::GameKit& kit) {
   return kit.runningScreen<Screen>() != nullptr;
 }
 
-class DeathScreenExit : public GameSceneDeathTest, public testing::WithParamInterface<ExitCase> {};
+class DeathScreenExit : public DeathLayerTest, public testing::WithParamInterface<ExitCase> {};
 
 TEST_P(DeathScreenExit, LeadsWhereTheButtonSays) {
   dieOfTheFirstFood();
@@ -347,17 +388,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeathScreenExit,
                                          ExitCase{"record opens the record screen", "record", runs<RecordScene>},
                                          ExitCase{"home opens the home screen", "home", runs<HomeScene>}),
                          kit::CaseName());
-
-TEST_F(GameSceneDeathTest, TheSoundSwitchTurnsAudioOffAndOn) {
-  f.open();
-  f.clearSounds();
-  f.kit.tapNamed("sound");
-  EXPECT_FALSE(AudioManager::getInstance()->getAudio());
-  EXPECT_EQ(f.picture("sound"), "btn_header_sound_off.png");
-  f.kit.tapNamed("sound");
-  EXPECT_TRUE(AudioManager::getInstance()->getAudio());
-  EXPECT_EQ(f.picture("sound"), "btn_header_sound_on.png");
-  EXPECT_EQ(f.soundsPlayed(), std::vector<std::string>{"sounds/S391-022.mp3"});
-}
 
 }  // namespace
