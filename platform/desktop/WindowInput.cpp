@@ -8,6 +8,8 @@
 #include "engine/platform/ApplicationDelegate.h"
 #include "engine/scene/Scene.h"
 #include "platform/desktop/DeviceOverlay.h"
+#include "platform/desktop/Script.h"
+#include "platform/desktop/ScriptRecorder.h"
 #include "platform/desktop/WheelScroll.h"
 
 namespace {
@@ -17,6 +19,14 @@ constexpr int kMouseFinger = 0;
 engine::GLView* view() { return engine::Director::getInstance()->getOpenGLView(); }
 
 std::vector<engine::TouchPoint> finger(const engine::Vec2& pixel) { return {{kMouseFinger, pixel}}; }
+
+// The script line of a finger's step or a tap at a frame pixel.
+ScriptCommand atPixel(ScriptCommand::Kind kind, const engine::Vec2& pixel) {
+  ScriptCommand command{};
+  command.kind = kind;
+  command.point = view()->toDesignPoint(pixel);
+  return command;
+}
 
 std::optional<engine::KeyCode> engineKey(SDL_Keycode key) {
   switch (key) {
@@ -44,13 +54,14 @@ bool WindowInput::handle(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT) press(engine::Vec2(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.state & SDL_BUTTON_LMASK) drag(engine::Vec2(event.motion.x, event.motion.y));
+      if (event.motion.state & SDL_BUTTON_LMASK) move(engine::Vec2(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) release(engine::Vec2(event.button.x, event.button.y));
       break;
     case SDL_MOUSEWHEEL:
-      wheel(static_cast<float>(event.wheel.y));
+      wheel(static_cast<float>(event.wheel.y),
+            engine::Vec2(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)));
       break;
     case SDL_KEYUP:
       keyReleased(event.key.keysym.sym);
@@ -82,8 +93,33 @@ bool WindowInput::handle(const SDL_Event& event) {
   return true;
 }
 
+void WindowInput::tap(const engine::Vec2& pixel) {
+  if (finger_ != Finger::Up || !view()) return;
+  if (recorder_) recorder_->record(atPixel(ScriptCommand::Kind::TapPoint, pixel));
+  touchDown(pixel);
+  touchUp(pixel);
+}
+
 void WindowInput::press(const engine::Vec2& pixel) {
   if (finger_ != Finger::Up || !view()) return;
+  if (recorder_) recorder_->record(atPixel(ScriptCommand::Kind::FingerDown, pixel));
+  touchDown(pixel);
+}
+
+void WindowInput::move(const engine::Vec2& pixel) {
+  if (finger_ != Finger::OnGame || !view()) return;
+  if (recorder_) recorder_->record(atPixel(ScriptCommand::Kind::FingerMove, pixel));
+  lastPixel_ = pixel;
+  view()->handleTouchesMoved(finger(pixel));
+}
+
+void WindowInput::release(const engine::Vec2& pixel) {
+  if (finger_ == Finger::Up || !view()) return;
+  if (recorder_) recorder_->record(atPixel(ScriptCommand::Kind::FingerUp, pixel));
+  touchUp(pixel);
+}
+
+void WindowInput::touchDown(const engine::Vec2& pixel) {
   lastPixel_ = pixel;
   if (overlay_ && overlay_->touchBegan(view()->toDesignPoint(pixel))) {
     finger_ = Finger::OnOverlay;
@@ -93,16 +129,9 @@ void WindowInput::press(const engine::Vec2& pixel) {
   }
 }
 
-void WindowInput::drag(const engine::Vec2& pixel) {
-  if (finger_ != Finger::OnGame || !view()) return;
-  lastPixel_ = pixel;
-  view()->handleTouchesMoved(finger(pixel));
-}
-
-void WindowInput::release(const engine::Vec2& pixel) {
+void WindowInput::touchUp(const engine::Vec2& pixel) {
   Finger was = finger_;
   finger_ = Finger::Up;
-  if (!view()) return;
   if (was == Finger::OnGame) view()->handleTouchesEnded(finger(pixel));
   if (was == Finger::OnOverlay) overlay_->touchEnded(view()->toDesignPoint(pixel));
 }
@@ -113,19 +142,16 @@ void WindowInput::cancelTouch() {
   if (was == Finger::OnGame && view()) view()->handleTouchesCancelled(finger(lastPixel_));
 }
 
-void WindowInput::tap(const engine::Vec2& pixel) {
-  press(pixel);
-  release(pixel);
-}
-
-void WindowInput::wheel(float notches) {
+void WindowInput::wheel(float notches, const engine::Vec2& pixel) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   if (finger_ != Finger::Up || (overlay_ && overlay_->isModal()) || !scene || !view()) return;
-  int x = 0;
-  int y = 0;
-  SDL_GetMouseState(&x, &y);
-  wheel_scroll::scrollAt(*scene, view()->toDesignPoint(engine::Vec2(static_cast<float>(x), static_cast<float>(y))),
-                         notches);
+  if (recorder_) {
+    ScriptCommand command = atPixel(ScriptCommand::Kind::Wheel, pixel);
+    command.notches = notches;
+    command.hasPoint = true;
+    recorder_->record(command);
+  }
+  wheel_scroll::scrollAt(*scene, view()->toDesignPoint(pixel), notches);
 }
 
 void WindowInput::keyReleased(SDL_Keycode key) {
@@ -134,6 +160,12 @@ void WindowInput::keyReleased(SDL_Keycode key) {
 }
 
 void WindowInput::sendKey(engine::KeyCode key) {
+  if (recorder_) {
+    ScriptCommand command{};
+    command.kind = ScriptCommand::Kind::Key;
+    command.key = key;
+    recorder_->record(command);
+  }
   // Like a phone's dialog, an overlay that is up keeps the keys from the game; back dismisses it.
   if (overlay_ && overlay_->isModal()) {
     if (key == engine::KeyCode::Back) overlay_->backPressed();
@@ -144,6 +176,11 @@ void WindowInput::sendKey(engine::KeyCode key) {
 
 void WindowInput::setInBackground(bool away) {
   if (away == inBackground_) return;
+  if (recorder_) {
+    ScriptCommand command{};
+    command.kind = away ? ScriptCommand::Kind::Background : ScriptCommand::Kind::Foreground;
+    recorder_->record(command);
+  }
   inBackground_ = away;
   if (away) {
     cancelTouch();
