@@ -1,16 +1,19 @@
 #include "platform/desktop/Script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
-#include <iterator>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <utility>
 
 namespace {
+
+// What starts a first line of options: "#! --start game".
+constexpr const char* kOptionsMark = "#! ";
 
 // The options a script's first line may set: how the run starts, so that a recording plays back with one command.
 constexpr const char* kScriptOptions[] = {"--seed", "--now", "--start", "--page", "--lang", "--size"};
@@ -126,8 +129,8 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     const auto* step = std::find_if(std::begin(kFingerSteps), std::end(kFingerSteps),
                                     [&](const auto& entry) { return words[1] == entry.first; });
     if (step == std::end(kFingerSteps) || !at) {
-      reason = "finger takes down, move or up and two numbers, not \"" + words[1] + " " + words[2] + " " +
-               words[3] + "\"";
+      reason =
+          "finger takes down, move or up and two numbers, not \"" + words[1] + " " + words[2] + " " + words[3] + "\"";
       return std::nullopt;
     }
     result.kind = step->second;
@@ -256,10 +259,10 @@ std::string formatScriptCommand(const ScriptCommand& command) {
 }
 
 std::optional<std::vector<std::string>> parseScriptOptions(const std::string& text, std::string& error) {
-  const std::string kMark = "#! ";
+  const std::string mark = kOptionsMark;
   std::vector<std::string> options;
-  if (text.compare(0, kMark.size(), kMark) != 0) return options;
-  std::istringstream words(text.substr(kMark.size(), text.find('\n') - kMark.size()));
+  if (text.compare(0, mark.size(), mark) != 0) return options;
+  std::istringstream words(text.substr(mark.size(), text.find('\n') - mark.size()));
   for (std::string word; words >> word;) options.push_back(word);
   for (std::size_t i = 0; i < options.size(); i += 2) {
     auto allowed = [&](const char* name) { return options[i] == name; };
@@ -277,7 +280,7 @@ std::optional<std::vector<std::string>> parseScriptOptions(const std::string& te
 }
 
 std::string formatScriptOptions(const std::vector<std::string>& options) {
-  std::string line = "#!";
-  for (const std::string& option : options) line += " " + option;
+  std::string line = kOptionsMark;
+  for (const std::string& option : options) line += (&option == &options.front() ? "" : " ") + option;
   return line;
 }

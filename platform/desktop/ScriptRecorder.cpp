@@ -70,7 +70,7 @@ std::vector<std::string> playbackOptions(const DesktopOptions& options, int lang
   if (options.now) words.insert(words.end(), {"--now", std::to_string(static_cast<long long>(*options.now))});
   words.insert(words.end(), {"--start", options.start});
   if (options.galleryPage != 1) words.insert(words.end(), {"--page", std::to_string(options.galleryPage)});
-  words.insert(words.end(), {"--lang", languageName(language), "--size",
-                             std::to_string(width) + "x" + std::to_string(height)});
+  words.insert(words.end(),
+               {"--lang", languageName(language), "--size", std::to_string(width) + "x" + std::to_string(height)});
   return words;
 }

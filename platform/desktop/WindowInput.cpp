@@ -20,11 +20,17 @@ engine::GLView* view() { return engine::Director::getInstance()->getOpenGLView()
 
 std::vector<engine::TouchPoint> finger(const engine::Vec2& pixel) { return {{kMouseFinger, pixel}}; }
 
-// The script line of a finger's step or a tap at a frame pixel.
-ScriptCommand atPixel(ScriptCommand::Kind kind, const engine::Vec2& pixel) {
+ScriptCommand scriptLine(ScriptCommand::Kind kind) {
   ScriptCommand command{};
   command.kind = kind;
+  return command;
+}
+
+// The script line of a tap, a finger's step or a wheel turn at a frame pixel.
+ScriptCommand scriptLine(ScriptCommand::Kind kind, const engine::Vec2& pixel) {
+  ScriptCommand command = scriptLine(kind);
   command.point = view()->toDesignPoint(pixel);
+  command.hasPoint = true;
   return command;
 }
 
@@ -95,27 +101,27 @@ bool WindowInput::handle(const SDL_Event& event) {
 
 void WindowInput::tap(const engine::Vec2& pixel) {
   if (finger_ != Finger::Up || !view()) return;
-  if (recorder_) recorder_->record(atPixel(ScriptCommand::Kind::TapPoint, pixel));
+  record(scriptLine(ScriptCommand::Kind::TapPoint, pixel));
   touchDown(pixel);
   touchUp(pixel);
 }
 
 void WindowInput::press(const engine::Vec2& pixel) {
   if (finger_ != Finger::Up || !view()) return;
-  if (recorder_) recorder_->record(atPixel(ScriptCommand::Kind::FingerDown, pixel));
+  record(scriptLine(ScriptCommand::Kind::FingerDown, pixel));
   touchDown(pixel);
 }
 
 void WindowInput::move(const engine::Vec2& pixel) {
   if (finger_ != Finger::OnGame || !view()) return;
-  if (recorder_) recorder_->record(atPixel(ScriptCommand::Kind::FingerMove, pixel));
+  record(scriptLine(ScriptCommand::Kind::FingerMove, pixel));
   lastPixel_ = pixel;
   view()->handleTouchesMoved(finger(pixel));
 }
 
 void WindowInput::release(const engine::Vec2& pixel) {
   if (finger_ == Finger::Up || !view()) return;
-  if (recorder_) recorder_->record(atPixel(ScriptCommand::Kind::FingerUp, pixel));
+  record(scriptLine(ScriptCommand::Kind::FingerUp, pixel));
   touchUp(pixel);
 }
 
@@ -145,13 +151,14 @@ void WindowInput::cancelTouch() {
 void WindowInput::wheel(float notches, const engine::Vec2& pixel) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   if (finger_ != Finger::Up || (overlay_ && overlay_->isModal()) || !scene || !view()) return;
-  if (recorder_) {
-    ScriptCommand command = atPixel(ScriptCommand::Kind::Wheel, pixel);
-    command.notches = notches;
-    command.hasPoint = true;
-    recorder_->record(command);
-  }
+  ScriptCommand turn = scriptLine(ScriptCommand::Kind::Wheel, pixel);
+  turn.notches = notches;
+  record(turn);
   wheel_scroll::scrollAt(*scene, view()->toDesignPoint(pixel), notches);
+}
+
+void WindowInput::record(const ScriptCommand& command) {
+  if (recorder_) recorder_->record(command);
 }
 
 void WindowInput::keyReleased(SDL_Keycode key) {
@@ -160,12 +167,9 @@ void WindowInput::keyReleased(SDL_Keycode key) {
 }
 
 void WindowInput::sendKey(engine::KeyCode key) {
-  if (recorder_) {
-    ScriptCommand command{};
-    command.kind = ScriptCommand::Kind::Key;
-    command.key = key;
-    recorder_->record(command);
-  }
+  ScriptCommand press = scriptLine(ScriptCommand::Kind::Key);
+  press.key = key;
+  record(press);
   // Like a phone's dialog, an overlay that is up keeps the keys from the game; back dismisses it.
   if (overlay_ && overlay_->isModal()) {
     if (key == engine::KeyCode::Back) overlay_->backPressed();
@@ -176,11 +180,7 @@ void WindowInput::sendKey(engine::KeyCode key) {
 
 void WindowInput::setInBackground(bool away) {
   if (away == inBackground_) return;
-  if (recorder_) {
-    ScriptCommand command{};
-    command.kind = away ? ScriptCommand::Kind::Background : ScriptCommand::Kind::Foreground;
-    recorder_->record(command);
-  }
+  record(scriptLine(away ? ScriptCommand::Kind::Background : ScriptCommand::Kind::Foreground));
   inBackground_ = away;
   if (away) {
     cancelTouch();

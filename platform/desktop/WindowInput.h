@@ -10,6 +10,7 @@ class ApplicationDelegate;
 }
 class DeviceOverlay;
 class ScriptRecorder;
+struct ScriptCommand;
 
 // Turns the window's events into what a phone sends the game: the left mouse button is one finger (a
 // touch screen's taps arrive as the same mouse events); Escape, Backspace and the Android back key are
@@ -50,6 +51,8 @@ class WindowInput {
   // A finger still down when the window loses focus would otherwise never be lifted.
   void cancelTouch();
   void keyReleased(SDL_Keycode key);
+  // Written down just before the game gets it, so a crash in the game's answer still leaves it recorded.
+  void record(const ScriptCommand& command);
   // Away while unfocused or minimised.
   void followWindowState() { setInBackground(!focused_ || minimised_); }
 

@@ -28,8 +28,8 @@ class LaunchRequestTest : public testing::Test {
 
 TEST_F(LaunchRequestTest, TheScriptsFirstLineGivesOptionsAndTheCommandLinesWin) {
   std::string error;
-  auto request = readLaunchRequest(playing("#! --start game --lang ja --seed 5\ntap eat\nwait 1\n", {"--seed", "9"}),
-                                   error);
+  auto request =
+      readLaunchRequest(playing("#! --start game --lang ja --seed 5\ntap eat\nwait 1\n", {"--seed", "9"}), error);
   ASSERT_TRUE(request) << error;
   EXPECT_EQ(request->options.start, "game");
   EXPECT_EQ(request->options.language, engine::kLanguageJapanese);
@@ -71,7 +71,8 @@ TEST_F(LaunchRequestTest, ARecordingFixesTheSeedAndClockLeftFreeAndWritesOverNoS
   EXPECT_GE(*request->options.now, before);
   EXPECT_LE(*request->options.now, std::time(nullptr));
 
-  request = readLaunchRequest(playing("#! --seed 3\ntap eat\n", {"--now", "1700000000", "--record", folder.file("rec.mscript")}), error);
+  request = readLaunchRequest(
+      playing("#! --seed 3\ntap eat\n", {"--now", "1700000000", "--record", folder.file("rec.mscript")}), error);
   ASSERT_TRUE(request) << error;
   EXPECT_EQ(request->options.seed, 3);
   EXPECT_EQ(request->options.now, 1700000000);

@@ -31,8 +31,7 @@ TEST(RecordedRunTest, ARecordingPlaysBackAloneToTheSameGameAndScreen) {
   kit::ScriptRun::Result result = recorded.play(kRun);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   std::string recording = recordingOf(recorded);
-  EXPECT_EQ(recording.rfind("#! --seed 1 --now " + std::to_string(kit::kPinnedNow) + " --start game --lang ", 0),
-            0u)
+  EXPECT_EQ(recording.rfind("#! --seed 1 --now " + std::to_string(kit::kPinnedNow) + " --start game --lang ", 0), 0u)
       << recording;
   for (const char* line : {"\ntap 450 255\n", "\nfinger down 320 300\n", "\nfinger up 320 600\n", "\nkey back\n",
                            "\nwheel -1 320 480\n"}) {

@@ -58,15 +58,15 @@ TEST_P(ScriptGestureLine, ReadsItsDesignPointsAndFormatsBackToTheSameLine) {
 using Kind = ScriptCommand::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptGestureLine,
-    testing::Values(
-        GestureLine{"drag", "drag 320 300 320.5 700 0.5", Kind::Drag, {320, 300}, {320.5f, 700}, 0.5, 0},
-        GestureLine{"finger down", "finger down 12.25 -3", Kind::FingerDown, {12.25f, -3}, {}, 0, 0},
-        GestureLine{"finger move", "finger move 213.33333 960", Kind::FingerMove, {213.33333f, 960}, {}, 0, 0},
-        GestureLine{"finger up", "finger up 0 0.1", Kind::FingerUp, {0, 0.1f}, {}, 0, 0},
-        GestureLine{"wheel at a point", "wheel -2 320 500", Kind::Wheel, {320, 500}, {}, 0, -2},
-        GestureLine{"wheel at the middle", "wheel 1.5", Kind::Wheel, {}, {}, 0, 1.5f},
-        GestureLine{"tap at fractions", "tap 0.3 479.9", Kind::TapPoint, {0.3f, 479.9f}, {}, 0, 0},
-        GestureLine{"wait of frames", "wait 0.116667", Kind::Wait, {}, {}, 0.116667, 0}),
+    testing::Values(GestureLine{"drag", "drag 320 300 320.5 700 0.5", Kind::Drag, {320, 300}, {320.5f, 700}, 0.5, 0},
+                    GestureLine{"finger down", "finger down 12.25 -3", Kind::FingerDown, {12.25f, -3}, {}, 0, 0},
+                    GestureLine{
+                        "finger move", "finger move 213.33333 960", Kind::FingerMove, {213.33333f, 960}, {}, 0, 0},
+                    GestureLine{"finger up", "finger up 0 0.1", Kind::FingerUp, {0, 0.1f}, {}, 0, 0},
+                    GestureLine{"wheel at a point", "wheel -2 320 500", Kind::Wheel, {320, 500}, {}, 0, -2},
+                    GestureLine{"wheel at the middle", "wheel 1.5", Kind::Wheel, {}, {}, 0, 1.5f},
+                    GestureLine{"tap at fractions", "tap 0.3 479.9", Kind::TapPoint, {0.3f, 479.9f}, {}, 0, 0},
+                    GestureLine{"wait of frames", "wait 0.116667", Kind::Wait, {}, {}, 0.116667, 0}),
     kit::CaseName());
 
 struct BadLine {
@@ -139,10 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
         FirstLine{"a comment without the mark", "# --start game\n", {}, ""},
         FirstLine{"the mark on a later line", "wait 1\n#! --start game\n", {}, ""},
         FirstLine{"a shell's line", "#!/bin/sh\n", {}, ""},
-        FirstLine{"where it writes", "#! --start game --data-dir /tmp/x\n", {},
+        FirstLine{"where it writes",
+                  "#! --start game --data-dir /tmp/x\n",
+                  {},
                   "line 1: a script's first line may give --seed, --now, --start, --page, --lang and --size, not "
                   "\"--data-dir\""},
         FirstLine{"a flag", "#! --headless\n", {}, "line 1: a script's first line may give"},
         FirstLine{"an option without its value", "#! --lang ja --seed\n", {}, "line 1: --seed needs a value"}),
     kit::CaseName());
-

@@ -5,9 +5,9 @@
 
 #include "engine/director/Director.h"
 #include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "engine/platform/FileUtils.h"
 #include "platform/desktop/DeviceOverlay.h"
 #include "platform/desktop/ScriptRecorder.h"
 #include "platform/desktop/WindowInput.h"
@@ -215,7 +215,7 @@ TEST_F(WindowInputTest, ARecorderWritesWhatReachesTheGameFromTheWindowAndTheScri
   EXPECT_EQ(engine::FileUtils::readFile(file).value_or(""),
             "finger down 20 20\nfinger move 40 40\nfinger up 80 80\nkey back\nwheel -1 160 480\nbackground\n"
             "foreground\ntap 320 480\n");
-  EXPECT_EQ(log, (Log{"began 20,20", "moved 40,40", "ended 80,80", "key back", "background", "foreground", "began 320,480",
-                      "ended 320,480"}))
+  EXPECT_EQ(log, (Log{"began 20,20", "moved 40,40", "ended 80,80", "key back", "background", "foreground",
+                      "began 320,480", "ended 320,480"}))
       << "the game got the same";
 }
