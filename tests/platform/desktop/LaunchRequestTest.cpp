@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ TEST_F(LaunchRequestTest, AScriptThatCannotBeUsedIsRefusedWithItsFileAndLine) {
   std::string error;
   EXPECT_FALSE(readLaunchRequest({"--data-dir", folder.path(), "--script", folder.file("none.mscript")}, error));
   EXPECT_EQ(error.rfind("cannot read the script " + folder.file("none.mscript"), 0), 0u) << error;
+  // Refused before it is read: the file takes no room, as it holds nothing.
+  kit::writeFile(script, "");
+  std::filesystem::resize_file(script, 64 * 1024 * 1024 + 1);
+  EXPECT_FALSE(readLaunchRequest({"--data-dir", folder.path(), "--script", script}, error));
+  EXPECT_EQ(error,
+            "the script " + script + " is larger than 64 MiB; a script or a recording is far smaller, check the path");
 }
 
 TEST_F(LaunchRequestTest, ARecordingFixesTheSeedAndClockLeftFreeAndWritesOverNoScript) {
