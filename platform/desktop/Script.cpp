@@ -53,6 +53,13 @@ std::optional<double> seconds(const std::string& text) {
   return value;
 }
 
+// A line's words after its command, for saying what it was given.
+std::string argumentsOf(const std::vector<std::string>& words) {
+  std::string text;
+  for (std::size_t i = 1; i < words.size(); ++i) text += (i > 1 ? " " : "") + words[i];
+  return text;
+}
+
 std::string secondsRange() { return "from 0 to " + std::to_string(static_cast<int>(kLongestScriptWait)); }
 
 std::optional<engine::KeyCode> keyNamed(const std::string& name) {
@@ -99,7 +106,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     if (!wants(2, "tap X Y (design points) or tap NAME")) return std::nullopt;
     std::optional<engine::Vec2> at = point(words, 1);
     if (!at) {
-      reason = "tap X Y takes two numbers, not \"" + words[1] + " " + words[2] + "\"";
+      reason = "tap X Y takes two numbers, not \"" + argumentsOf(words) + "\"";
       return std::nullopt;
     }
     result.kind = ScriptCommand::Kind::TapPoint;
@@ -113,8 +120,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     std::optional<double> length = seconds(words[5]);
     if (!from || !to || !length || *length == 0) {
       reason = "drag takes two design points and its seconds, more than 0 up to " +
-               std::to_string(static_cast<int>(kLongestScriptWait)) + ", not \"" + words[1] + " " + words[2] + " " +
-               words[3] + " " + words[4] + " " + words[5] + "\"";
+               std::to_string(static_cast<int>(kLongestScriptWait)) + ", not \"" + argumentsOf(words) + "\"";
       return std::nullopt;
     }
     result.kind = ScriptCommand::Kind::Drag;
@@ -129,8 +135,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     const auto* step = std::find_if(std::begin(kFingerSteps), std::end(kFingerSteps),
                                     [&](const auto& entry) { return words[1] == entry.first; });
     if (step == std::end(kFingerSteps) || !at) {
-      reason =
-          "finger takes down, move or up and two numbers, not \"" + words[1] + " " + words[2] + " " + words[3] + "\"";
+      reason = "finger takes down, move or up and two numbers, not \"" + argumentsOf(words) + "\"";
       return std::nullopt;
     }
     result.kind = step->second;
