@@ -35,7 +35,8 @@ class DesktopApp {
  private:
   bool prepareFolders();
   void installDeviceSide();
-  // The view of that frame, the renderer, then the delegate's launch.
+  // The view of that frame, the renderer, the recording's first line (its size known now), then the delegate's
+  // launch.
   bool launch(engine::ApplicationDelegate& delegate, int width, int height, std::unique_ptr<engine::Renderer> renderer);
   int runWindowed(engine::ApplicationDelegate& delegate);
   int runHeadless(engine::ApplicationDelegate& delegate);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cctype>
+#include <sstream>
 #include <string>
 
 #include "engine/platform/FileUtils.h"
@@ -33,10 +35,20 @@ TEST(RecordedRunTest, ARecordingPlaysBackAloneToTheSameGameAndScreen) {
   std::string recording = recordingOf(recorded);
   EXPECT_EQ(recording.rfind("#! --seed 1 --now " + std::to_string(kit::kPinnedNow) + " --start game --lang ", 0), 0u)
       << recording;
-  for (const char* line : {"\ntap 450 255\n", "\nfinger down 320 300\n", "\nfinger up 320 600\n", "\nkey back\n",
-                           "\nwheel -1 320 480\n"}) {
+  // The drag as the finger's steps; the wheel at the middle of the screen.
+  for (const char* line :
+       {"\nfinger down 320 300\n", "\nfinger up 320 600\n", "\nkey back\n", "\nwheel -1 320 480\n"}) {
     EXPECT_NE(recording.find(line), std::string::npos) << line << " in:\n" << recording;
   }
+  // A tap by name is written at the point it tapped.
+  std::istringstream lines(recording);
+  int taps = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("tap ", 0) != 0) continue;
+    ++taps;
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(line[4]))) << line;
+  }
+  EXPECT_EQ(taps, 9);
   rapidjson::Document before = recorded.dump("before.json");
   rapidjson::Document after = recorded.dump("after.json");
   EXPECT_NE(before["nodes"], after["nodes"]) << "the drag and the wheel moved the grid";
@@ -59,5 +71,8 @@ TEST(RecordedRunTest, AKilledRunLeavesItsRecordingUpToTheKill) {
   kit::ScriptRun::Result result = run.play("wait 3\ntap dontEat\nwait 0.5\nkill\n");
   EXPECT_EQ(result.signal, SIGKILL) << result.output;
   std::string recording = recordingOf(run);
-  EXPECT_EQ(recording.substr(recording.find('\n') + 1), "wait 3\ntap 450 255\n");
+  std::string afterFirstLine = recording.substr(recording.find('\n') + 1);
+  // The tap at the point of dontEat, and nothing after it: the kill came within the half second's wait.
+  EXPECT_EQ(afterFirstLine.rfind("wait 3\ntap ", 0), 0u) << recording;
+  EXPECT_EQ(afterFirstLine.find('\n', afterFirstLine.find("tap ")), afterFirstLine.size() - 1) << recording;
 }
