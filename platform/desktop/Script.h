@@ -42,7 +42,7 @@ struct ScriptCommand {
   engine::Vec2 to;
   // Wheel: notches, positive towards the top of the content.
   float notches = 0.0f;
-  // Wheel: false when the line named no point (the turn goes to the middle of the screen).
+  // Whether the line named its point: a wheel turn without one goes to the middle of the screen.
   bool hasPoint = false;
 };
 
