@@ -29,6 +29,7 @@
 #include "platform/desktop/ErrorScene.h"
 #include "platform/desktop/FoodDataCheck.h"
 #include "platform/desktop/ProgramLauncher.h"
+#include "platform/desktop/ScriptRecorder.h"
 #include "platform/desktop/ScriptRunner.h"
 #include "platform/desktop/WindowInput.h"
 #include "services/StorageKeyCheck.h"
@@ -47,7 +48,8 @@ constexpr const char* kStoreFile = "store.sqlite";
 // The font every screen writes with: without it the app is unreadable.
 }  // namespace
 
-DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
+DesktopApp::DesktopApp(DesktopOptions options, std::optional<std::vector<ScriptCommand>> script)
+    : options_(std::move(options)), script_(std::move(script)) {}
 
 DesktopApp::~DesktopApp() {
   // The running screen leaves first: its exit still talks to the game (listeners, ads, sound), and a
@@ -71,7 +73,11 @@ int DesktopApp::fail(const std::string& message) {
 int DesktopApp::run(engine::ApplicationDelegate& delegate) {
   if (options_.language) engine::Application::setCurrentLanguage(*options_.language);
   if (options_.now) engine::Clock::setNow(*options_.now);
-  if (!options_.script.empty() && !loadScript()) return kScriptFailed;
+  if (!options_.record.empty()) {
+    std::string error;
+    recorder_ = ScriptRecorder::create(options_.record, error);
+    if (!recorder_) return fail(error);
+  }
   if (!prepareFolders()) return 1;
   installDeviceSide();
   // No game without a catalogue, nor with a storage key that cannot read the store (the game would save over
@@ -89,23 +95,8 @@ int DesktopApp::run(engine::ApplicationDelegate& delegate) {
   return options_.headless ? runHeadless(delegate) : runWindowed(delegate);
 }
 
-bool DesktopApp::loadScript() {
-  std::optional<std::string> text = engine::FileUtils::readFile(options_.script);
-  if (!text) {
-    fail("cannot read the script " + options_.script + "; check the path (relative to the current folder)");
-    return false;
-  }
-  std::string error;
-  std::optional<std::vector<ScriptCommand>> commands = parseScript(*text, error);
-  if (!commands) {
-    fail("script " + options_.script + ": " + error);
-    return false;
-  }
-  script_ = std::move(*commands);
-  return true;
-}
-
 void DesktopApp::passTime(double seconds) {
+  if (recorder_) recorder_->passTime(seconds);
   if (!options_.now) return;
   clockCarry_ += seconds;
   double whole = std::floor(clockCarry_);
@@ -164,6 +155,9 @@ bool DesktopApp::launch(engine::ApplicationDelegate& delegate, int width, int he
   director->setOpenGLView(view);
   // Before the launch: textures get their pixels only while a drawing backend exists.
   director->setRenderer(std::move(renderer));
+  if (recorder_) {
+    recorder_->writeOptions(playbackOptions(options_, engine::Application::getCurrentLanguage(), width, height));
+  }
   if (!delegate.applicationDidFinishLaunching()) {
     fail("the game did not start; the lines above say why");
     return false;
@@ -224,7 +218,7 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
   }
 
   engine::Director* director = engine::Director::getInstance();
-  WindowInput input(delegate, device_->overlay());
+  WindowInput input(delegate, device_->overlay(), recorder_.get());
   std::optional<ScriptRunner> runner;
   if (script_) runner.emplace(*script_, input);
   int exitCode = 0;
@@ -292,7 +286,7 @@ int DesktopApp::runHeadless(engine::ApplicationDelegate& delegate) {
 // Frames of the director's interval, as fast as they go: a wait of S seconds is S of game time.
 int DesktopApp::runScriptHeadless(engine::ApplicationDelegate& delegate) {
   engine::Director* director = engine::Director::getInstance();
-  WindowInput input(delegate, device_->overlay());
+  WindowInput input(delegate, device_->overlay(), recorder_.get());
   ScriptRunner runner(*script_, input);
   double frame = director->getAnimationInterval();
   // Each line runs after a frame, so the first scene has entered before the first line.

@@ -12,15 +12,18 @@ class ApplicationDelegate;
 class Renderer;
 }  // namespace engine
 class DesktopCommonFunction;
+class ScriptRecorder;
 class ScriptRunner;
 
 // The desktop app: it sets up the folders and the device side, then runs a delegate in a window with sound,
 // or headless on an offscreen surface without, stepping the director at its frame interval until the window
-// closes, the frames are drawn or the script has run (--script; exit 2 at a bad line). A problem that stops it prints
-// one line saying what to do, and run() gives a non-zero exit code.
+// closes, the frames are drawn or the script has run (--script; exit 2 at a bad line); with --record it writes
+// what the game receives as a script. A problem that stops it prints one line saying what to do, and run() gives
+// a non-zero exit code.
 class DesktopApp {
  public:
-  explicit DesktopApp(DesktopOptions options);
+  // `script`: the commands of --script, read already.
+  DesktopApp(DesktopOptions options, std::optional<std::vector<ScriptCommand>> script);
   // Undoes the set-up, last first.
   ~DesktopApp();
   DesktopApp(const DesktopApp&) = delete;
@@ -30,16 +33,16 @@ class DesktopApp {
   int run(engine::ApplicationDelegate& delegate);
 
  private:
-  // Read and parsed before anything starts, so a bad line costs no start-up.
-  bool loadScript();
   bool prepareFolders();
   void installDeviceSide();
-  // The view of that frame, the renderer, then the delegate's launch.
+  // The view of that frame, the renderer, the recording's first line (its size known now), then the delegate's
+  // launch.
   bool launch(engine::ApplicationDelegate& delegate, int width, int height, std::unique_ptr<engine::Renderer> renderer);
   int runWindowed(engine::ApplicationDelegate& delegate);
   int runHeadless(engine::ApplicationDelegate& delegate);
   int runScriptHeadless(engine::ApplicationDelegate& delegate);
   // Moves the engine clock on when --now pinned it: time runs on from there, as the frames and waits pass.
+  // The recording counts the same time.
   void passTime(double seconds);
   int scriptFailed(const ScriptRunner& runner);
   // The size shrunk, keeping its shape, to fit the screen's usable area.
@@ -52,5 +55,6 @@ class DesktopApp {
   DesktopOptions options_;
   DesktopCommonFunction* device_ = nullptr;
   std::optional<std::vector<ScriptCommand>> script_;
+  std::unique_ptr<ScriptRecorder> recorder_;
   double clockCarry_ = 0.0;
 };

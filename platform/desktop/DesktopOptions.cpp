@@ -66,7 +66,7 @@ std::string userDataFolder() {
 
 std::string desktopUsage() {
   return "usage: mirelo4 [--lang ja|en|fr] [--size WxH] [--data-dir DIR] [--assets DIR] [--open-links]\n"
-         "               [--start SCREEN [--page N]] [--script FILE] [--seed N] [--now EPOCH]\n"
+         "               [--start SCREEN [--page N]] [--script FILE] [--record FILE] [--seed N] [--now EPOCH]\n"
          "       mirelo4 --headless (--frames N [--screenshot FILE] | --script FILE) [same options]\n"
          "plays the game in a window: the mouse is the finger, Escape or Backspace the back key.\n"
          "  --lang        the game's language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
@@ -85,6 +85,8 @@ std::string desktopUsage() {
          "  --page        the gallery page to open at (default 1; pages past the last wrap around)\n"
          "  --script      run the script's lines against the game (docs/script.md); headless, the app ends with\n"
          "                the script (exit 0, or 2 at a bad line); in a window, the game goes on after it\n"
+         "  --record      write what the game receives (taps, drags, keys, trips to the background) to FILE as\n"
+         "                a script that plays the run back: mirelo4 --script FILE\n"
          "  --seed        seed the game's random generator with N instead of the time\n"
          "  --now         start the game's clock at EPOCH (seconds since 1970 UTC); time runs on from there\n"
          "  --headless    no window: draw N frames offscreen, and with --screenshot save the last as a PNG;\n"
@@ -107,7 +109,7 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
     }
     if (option != "--lang" && option != "--size" && option != "--data-dir" && option != "--assets" &&
         option != "--frames" && option != "--screenshot" && option != "--page" && option != "--start" &&
-        option != "--script" && option != "--seed" && option != "--now") {
+        option != "--script" && option != "--record" && option != "--seed" && option != "--now") {
       error = "unknown option " + option + "; see mirelo4 --help";
       return std::nullopt;
     }
@@ -166,6 +168,8 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
       options.start = value;
     } else if (option == "--script") {
       options.script = value;
+    } else if (option == "--record") {
+      options.record = value;
     } else {
       options.screenshot = value;
     }

@@ -27,6 +27,8 @@ struct DesktopOptions {
   int galleryPage = 1;
   // --script FILE: the script to run against the game (docs/script.md).
   std::string script;
+  // --record FILE: what the game receives is written there as a script that plays it back.
+  std::string record;
   // --seed N: the game's generator is seeded with N instead of the time.
   std::optional<long> seed;
   // --now EPOCH: the engine clock starts there and runs on.

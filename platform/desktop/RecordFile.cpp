@@ -16,7 +16,7 @@ void RecordFile::append(const std::string& line) {
   out << oneLine << '\n';
   out.flush();
   if (!out.good() && !failureLogged_) {
-    engine::log("desktop: cannot write the record %s; check the data folder is writable", path_.c_str());
+    engine::log("desktop: cannot write the record %s; check its folder is writable", path_.c_str());
     failureLogged_ = true;
   }
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// A file of the data folder that the device side keeps a record in, one line per event, each appended and
-// flushed at once so the record survives the app being killed. Its folder is made on the first write; a
+// A file the desktop keeps a record in (the device side's in the data folder, a --record script), one line per
+// event, each appended and flushed at once so the record survives the app being killed. Its folder is made on the first write; a
 // write that fails is logged once, and the app carries on.
 class RecordFile {
  public:

@@ -52,12 +52,13 @@ ScriptRunner::State ScriptRunner::run(double elapsed) {
     captureLine_.reset();
   }
   waited_ += elapsed;
+  if (drag_) moveDrag();
   if (!engine::hasReached(waited_, wait_)) return State::Running;
   wait_ = waited_ = 0.0;
   while (next_ < commands_.size()) {
     const ScriptCommand& command = commands_[next_++];
     if (!execute(command)) return State::Failed;
-    if (!engine::hasReached(waited_, wait_) || captureLine_) return State::Running;
+    if (!engine::hasReached(waited_, wait_) || captureLine_ || drag_) return State::Running;
   }
   return State::Finished;
 }
@@ -65,6 +66,19 @@ ScriptRunner::State ScriptRunner::run(double elapsed) {
 bool ScriptRunner::fail(const ScriptCommand& command, const std::string& reason) {
   error_ = "line " + std::to_string(command.line) + ": " + reason;
   return false;
+}
+
+// One move a frame along the line; the last frame moves to its end and lifts the finger.
+void ScriptRunner::moveDrag() {
+  engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+  if (engine::hasReached(waited_, wait_)) {
+    input_.move(view->toFramePixel(drag_->to));
+    input_.release(view->toFramePixel(drag_->to));
+    drag_.reset();
+    return;
+  }
+  float along = static_cast<float>(waited_ / wait_);
+  input_.move(view->toFramePixel(drag_->point + (drag_->to - drag_->point) * along));
 }
 
 bool ScriptRunner::execute(const ScriptCommand& command) {
@@ -76,6 +90,26 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
       return true;
     case ScriptCommand::Kind::TapName:
       return tapNamed(command);
+    case ScriptCommand::Kind::Drag:
+      input_.press(view->toFramePixel(command.point));
+      drag_ = command;
+      wait_ = command.seconds;
+      return true;
+    case ScriptCommand::Kind::FingerDown:
+      input_.press(view->toFramePixel(command.point));
+      return true;
+    case ScriptCommand::Kind::FingerMove:
+      input_.move(view->toFramePixel(command.point));
+      return true;
+    case ScriptCommand::Kind::FingerUp:
+      input_.release(view->toFramePixel(command.point));
+      return true;
+    case ScriptCommand::Kind::Wheel: {
+      engine::Size screen = director->getVisibleSize();
+      engine::Vec2 at = command.hasPoint ? command.point : engine::Vec2(screen.width / 2, screen.height / 2);
+      input_.wheel(command.notches, view->toFramePixel(at));
+      return true;
+    }
     case ScriptCommand::Kind::Wait:
       wait_ = command.seconds;
       return true;

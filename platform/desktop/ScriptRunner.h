@@ -10,9 +10,9 @@
 class WindowInput;
 
 // Plays a script's commands against the running game through the same input paths as the window (taps and
-// keys reach the device overlay first). The app loop calls run() before each frame with the time since the
-// last call: a wait holds the script until that much time has passed, a screenshot until the next frame has
-// been drawn and saved.
+// keys reach the device overlay first). The app loop calls run() after each frame with the time since the
+// last call: a wait holds the script until that much time has passed, a drag until it has moved the finger
+// along its line (one move a frame) and lifted it, a screenshot until the next frame has been drawn and saved.
 class ScriptRunner {
  public:
   enum class State { Running, Finished, Failed };
@@ -27,6 +27,7 @@ class ScriptRunner {
   // False, with error_ set, when the command cannot be done.
   bool execute(const ScriptCommand& command);
   bool tapNamed(const ScriptCommand& command);
+  void moveDrag();
   bool fail(const ScriptCommand& command, const std::string& reason);
 
   std::vector<ScriptCommand> commands_;
@@ -35,6 +36,8 @@ class ScriptRunner {
   // The wait of the last line run, and the time run() has been given since.
   double wait_ = 0.0;
   double waited_ = 0.0;
+  // The drag under way: it lasts the wait.
+  std::optional<ScriptCommand> drag_;
   // The screenshot of this line waits for its frame; the renderer's callback fills in the result.
   std::optional<int> captureLine_;
   std::shared_ptr<std::optional<bool>> captured_;

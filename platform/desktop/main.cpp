@@ -5,22 +5,23 @@
 
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopDelegate.h"
-#include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/LaunchRequest.h"
 #include "platform/desktop/StartScreens.h"
 
 int main(int argc, char** argv) {
   std::string error;
-  std::optional<DesktopOptions> options = parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-  if (!options) {
+  std::optional<LaunchRequest> request = readLaunchRequest(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!request) {
     std::fprintf(stderr, "mirelo4: %s\n", error.c_str());
     return 2;
   }
-  if (options->help) {
+  const DesktopOptions& options = request->options;
+  if (options.help) {
     std::fputs(desktopUsage().c_str(), stdout);
     return 0;
   }
   // The options checked the name.
-  DesktopDelegate delegate(*findStartScreen(options->start), *options);
-  DesktopApp app(*options);
+  DesktopDelegate delegate(*findStartScreen(options.start), options);
+  DesktopApp app(options, std::move(request->script));
   return app.run(delegate);
 }

@@ -54,12 +54,11 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
   std::string scriptFile = work_.file("script.mscript");
   writeFile(scriptFile, script);
 
-  std::vector<std::string> argv = {program,      "--headless",
-                                   "--seed",     std::to_string(seed),
-                                   "--now",      std::to_string(static_cast<long long>(now)),
-                                   "--data-dir", data_.path(),
-                                   "--start",    start,
-                                   "--script",   scriptFile};
+  std::vector<std::string> argv = {program, "--headless", "--data-dir", data_.path(), "--script", scriptFile};
+  if (passRunOptions) {
+    argv.insert(argv.end(), {"--seed", std::to_string(seed), "--now", std::to_string(static_cast<long long>(now)),
+                             "--start", start});
+  }
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::string makerAddress = makerServer.empty() ? closedBaseUrl_ : makerServer;
   // The run's own entries first: the first of a name is the one a program reads. UTC, so local times are the

@@ -36,6 +36,9 @@ class ScriptRun {
   std::string start = "splash";
   // Scheme, host and port of a loopback maker server (kit::MakerServer::baseUrl); empty: a closed port.
   std::string makerServer;
+  // False: the run gives no --seed, --now or --start, and the script's first line alone says how it starts
+  // (as a recording's does).
+  bool passRunOptions = true;
   // More options, as given on the command line ("--lang", "ja").
   std::vector<std::string> arguments;
 

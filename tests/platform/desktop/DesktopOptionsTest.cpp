@@ -62,10 +62,11 @@ TEST(DesktopOptions, EveryOptionIsReadIntoItsField) {
   EXPECT_EQ(options->screenshot, "/tmp/s.png");
 
   options = parse({"--data-dir", "/tmp/d", "--start", "home", "--script", "run.mscript", "--seed", "-7", "--now",
-                   "1700000000", "--headless"});
+                   "1700000000", "--headless", "--record", "run.record.mscript"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->start, "home");
   EXPECT_EQ(options->script, "run.mscript");
+  EXPECT_EQ(options->record, "run.record.mscript");
   EXPECT_EQ(options->seed, -7);
   EXPECT_EQ(options->now, 1700000000);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/director/Director.h"
+#include "engine/director/EventDispatcher.h"
 #include "engine/platform/ApplicationDelegate.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
@@ -79,6 +80,28 @@ TEST_F(ScriptRunnerTest, TapsByNameOrPointWaitsInFramesAndSendsTheLifecycle) {
   EXPECT_EQ(play("tap go\nwait 0.5\ntap 320 480\nbackground\nforeground\nforeground\n"), ScriptRunner::State::Finished);
   EXPECT_EQ(log, (std::vector<std::string>{"go", "go", "background", "foreground"}));
   EXPECT_EQ(framesPlayed, 30);
+}
+
+TEST_F(ScriptRunnerTest, ADragMovesTheFingerOnceAFrameAlongItsLineAndLiftsItAtTheEndBeforeTheNextLine) {
+  // Under the button's layer: it gets the touches the button does not take.
+  auto pad = engine::Layer::create();
+  engine::TouchListener listener;
+  auto note = [this](const char* what, const engine::Touch& touch) {
+    log.push_back(std::string(what) + " " + std::to_string(static_cast<int>(touch.getLocation().y)));
+  };
+  listener.onTouchBegan = [note](const engine::Touch& touch) {
+    note("began", touch);
+    return true;
+  };
+  listener.onTouchMoved = [note](const engine::Touch& touch) { note("moved", touch); };
+  listener.onTouchEnded = [note](const engine::Touch& touch) { note("ended", touch); };
+  engine::Director::getInstance()->getEventDispatcher()->addTouchListener(listener, pad.get());
+  kit.scene()->addChild(pad, -1);
+
+  EXPECT_EQ(play("drag 100 100 100 400 0.1\ntap go\n"), ScriptRunner::State::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"began 100", "moved 150", "moved 200", "moved 250", "moved 300", "moved 350",
+                                           "moved 400", "ended 400", "go"}));
+  EXPECT_EQ(framesPlayed, 6) << "a drag of 0.1 s lasts six frames";
 }
 
 TEST_F(ScriptRunnerTest, ANameOnAnOverlayCardIsTappedThereAndTheCardKeepsTheGameFromTheTap) {

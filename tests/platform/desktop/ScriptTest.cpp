@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/desktop/Script.h"
 #include "tests/kit/CaseName.h"
@@ -25,6 +26,48 @@ TEST(ScriptTest, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ((*commands)[6].text, "shots/home.png");
   EXPECT_EQ((*commands)[8].line, 11);
 }
+
+struct GestureLine {
+  const char* what;
+  // The line as the recorder writes it, so it reads back and formats again the same.
+  const char* line;
+  ScriptCommand::Kind kind;
+  engine::Vec2 point;
+  engine::Vec2 to;
+  double seconds;
+  float notches;
+};
+
+class ScriptGestureLine : public testing::TestWithParam<GestureLine> {};
+
+TEST_P(ScriptGestureLine, ReadsItsDesignPointsAndFormatsBackToTheSameLine) {
+  const GestureLine& c = GetParam();
+  std::string error;
+  auto commands = parseScript(c.line, error);
+  ASSERT_TRUE(commands) << error;
+  ASSERT_EQ(commands->size(), 1u);
+  const ScriptCommand& command = commands->front();
+  EXPECT_EQ(command.kind, c.kind);
+  EXPECT_EQ(command.point, c.point);
+  EXPECT_EQ(command.to, c.to);
+  EXPECT_DOUBLE_EQ(command.seconds, c.seconds);
+  EXPECT_FLOAT_EQ(command.notches, c.notches);
+  EXPECT_EQ(formatScriptCommand(command), c.line);
+}
+
+using Kind = ScriptCommand::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptGestureLine,
+    testing::Values(GestureLine{"drag", "drag 320 300 320.5 700 0.5", Kind::Drag, {320, 300}, {320.5f, 700}, 0.5, 0},
+                    GestureLine{"finger down", "finger down 12.25 -3", Kind::FingerDown, {12.25f, -3}, {}, 0, 0},
+                    GestureLine{
+                        "finger move", "finger move 213.33333 960", Kind::FingerMove, {213.33333f, 960}, {}, 0, 0},
+                    GestureLine{"finger up", "finger up 0 0.1", Kind::FingerUp, {0, 0.1f}, {}, 0, 0},
+                    GestureLine{"wheel at a point", "wheel -2 320 500", Kind::Wheel, {320, 500}, {}, 0, -2},
+                    GestureLine{"wheel at the middle", "wheel 1.5", Kind::Wheel, {}, {}, 0, 1.5f},
+                    GestureLine{"tap at fractions", "tap 0.3 479.9", Kind::TapPoint, {0.3f, 479.9f}, {}, 0, 0},
+                    GestureLine{"wait of frames", "wait 0.116667", Kind::Wait, {}, {}, 0.116667, 0}),
+    kit::CaseName());
 
 struct BadLine {
   const char* what;
@@ -51,5 +94,56 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"wait not a number", "wait nan", "line 1: wait takes seconds"},
                     BadLine{"unknown key", "key home", "line 1: key takes back, menu, left or right"},
                     BadLine{"dump without file", "dump", "line 1: usage: dump FILE"},
-                    BadLine{"kill with argument", "kill now", "line 1: usage: kill"}),
+                    BadLine{"kill with argument", "kill now", "line 1: usage: kill"},
+                    BadLine{"drag without seconds", "drag 1 2 3 4", "line 1: usage: drag X1 Y1 X2 Y2 SECONDS"},
+                    BadLine{"drag of no time", "drag 1 2 3 4 0", "line 1: drag takes two design points and its"},
+                    BadLine{"drag past a day", "drag 1 2 3 4 86401", "line 1: drag takes two design points"},
+                    BadLine{"drag to a name", "drag 1 2 next 4 1", "line 1: drag takes two design points"},
+                    BadLine{"finger sideways", "finger left 1 2", "line 1: finger takes down, move or up"},
+                    BadLine{"finger without a point", "finger down", "line 1: usage: finger down|move|up X Y"},
+                    BadLine{"wheel with one coordinate", "wheel 1 2", "line 1: usage: wheel NOTCHES"},
+                    BadLine{"wheel of a word", "wheel up", "line 1: wheel takes its notches"}),
+    kit::CaseName());
+
+struct FirstLine {
+  const char* what;
+  const char* script;
+  std::vector<std::string> options;
+  // Empty when the line is read.
+  const char* error;
+};
+
+class ScriptFirstLine : public testing::TestWithParam<FirstLine> {};
+
+TEST_P(ScriptFirstLine, GivesHowTheRunStartsAndNothingElse) {
+  std::string error;
+  auto options = parseScriptOptions(GetParam().script, error);
+  if (*GetParam().error) {
+    EXPECT_FALSE(options);
+    EXPECT_EQ(error.rfind(GetParam().error, 0), 0u) << error;
+    return;
+  }
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(*options, GetParam().options);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptFirstLine,
+    testing::Values(
+        FirstLine{"none", "tap next\n", {}, ""},
+        FirstLine{"every option a recording gives",
+                  "#! --seed 7 --now 1700000000 --start gallery --page 2 --lang ja --size 640x1138\ntap next\n",
+                  {"--seed", "7", "--now", "1700000000", "--start", "gallery", "--page", "2", "--lang", "ja", "--size",
+                   "640x1138"},
+                  ""},
+        FirstLine{"a comment without the mark", "# --start game\n", {}, ""},
+        FirstLine{"the mark on a later line", "wait 1\n#! --start game\n", {}, ""},
+        FirstLine{"a shell's line", "#!/bin/sh\n", {}, ""},
+        FirstLine{"where it writes",
+                  "#! --start game --data-dir /tmp/x\n",
+                  {},
+                  "line 1: a script's first line may give --seed, --now, --start, --page, --lang and --size, not "
+                  "\"--data-dir\""},
+        FirstLine{"a flag", "#! --headless\n", {}, "line 1: a script's first line may give"},
+        FirstLine{"an option without its value", "#! --lang ja --seed\n", {}, "line 1: --seed needs a value"}),
     kit::CaseName());

@@ -5,9 +5,11 @@
 
 #include "engine/director/Director.h"
 #include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "platform/desktop/DeviceOverlay.h"
+#include "platform/desktop/ScriptRecorder.h"
 #include "platform/desktop/WindowInput.h"
 #include "tests/kit/Kit.h"
 
@@ -75,6 +77,15 @@ SDL_Event window(Uint8 what) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
   event.window.event = what;
+  return event;
+}
+
+SDL_Event wheel(int notches, int x, int y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.y = notches;
+  event.wheel.mouseX = x;
+  event.wheel.mouseY = y;
   return event;
 }
 
@@ -182,4 +193,29 @@ TEST_F(WindowInputTest, ClosingTheWindowEndsTheLoop) {
   EXPECT_TRUE(input.handle(keyUp(SDLK_a)));
   EXPECT_FALSE(input.handle(quit));
   EXPECT_FALSE(input.handle(window(SDL_WINDOWEVENT_CLOSE)));
+}
+
+TEST_F(WindowInputTest, ARecorderWritesWhatReachesTheGameFromTheWindowAndTheScriptInDesignPoints) {
+  std::string file = kit.dataFolder().file("run.mscript");
+  std::string error;
+  std::unique_ptr<ScriptRecorder> recorder = ScriptRecorder::create(file, error);
+  ASSERT_TRUE(recorder) << error;
+  WindowInput recorded{delegate, overlay.get(), recorder.get()};
+  SDL_Event right = mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+  right.button.button = SDL_BUTTON_RIGHT;
+  // Not recorded: a move without the button, the right button, a key the game has no use for, a second
+  // focus loss.
+  for (const SDL_Event& event :
+       {mouse(SDL_MOUSEMOTION, 5, 5, false), mouse(SDL_MOUSEBUTTONDOWN, 10, 470), mouse(SDL_MOUSEMOTION, 20, 460),
+        mouse(SDL_MOUSEBUTTONUP, 40, 440), right, keyUp(SDLK_a), keyUp(SDLK_ESCAPE), wheel(-1, 80, 240),
+        window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED)}) {
+    recorded.handle(event);
+  }
+  recorded.tap(engine::Vec2(160, 240));
+  EXPECT_EQ(engine::FileUtils::readFile(file).value_or(""),
+            "finger down 20 20\nfinger move 40 40\nfinger up 80 80\nkey back\nwheel -1 160 480\nbackground\n"
+            "foreground\ntap 320 480\n");
+  EXPECT_EQ(log, (Log{"began 20,20", "moved 40,40", "ended 80,80", "key back", "background", "foreground",
+                      "began 320,480", "ended 320,480"}))
+      << "the game got the same";
 }

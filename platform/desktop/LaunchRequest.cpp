@@ -1,0 +1,71 @@
+#include "platform/desktop/LaunchRequest.h"
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+// Far beyond hours of recorded play (a drag writes two short lines a frame); a file larger is not a script.
+constexpr std::uintmax_t kLargestScript = 64 * 1024 * 1024;
+
+// The script's commands into `request`, and its first line's options under those of `arguments`.
+bool readScript(LaunchRequest& request, const std::vector<std::string>& arguments, std::string& error) {
+  const std::string file = request.options.script;
+  std::error_code sizeError;
+  std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+  if (!sizeError && size > kLargestScript) {
+    error = "the script " + file + " is larger than " + std::to_string(kLargestScript / (1024 * 1024)) +
+            " MiB; a script or a recording is far smaller, check the path";
+    return false;
+  }
+  std::optional<std::string> text = engine::FileUtils::readFile(file);
+  if (!text) {
+    error = "cannot read the script " + file + "; check the path (relative to the current folder)";
+    return false;
+  }
+  request.script = parseScript(*text, error);
+  if (!request.script) {
+    error = "script " + file + ": " + error;
+    return false;
+  }
+  std::optional<std::vector<std::string>> options = parseScriptOptions(*text, error);
+  if (!options) {
+    error = "script " + file + ": " + error;
+    return false;
+  }
+  if (options->empty()) return true;
+  // Given after the script's, the command line's options are the ones that hold.
+  options->insert(options->end(), arguments.begin(), arguments.end());
+  std::optional<DesktopOptions> merged = parseDesktopOptions(*options, error);
+  if (!merged) {
+    error = "script " + file + ": line 1 with the command line: " + error;
+    return false;
+  }
+  request.options = *merged;
+  return true;
+}
+
+}  // namespace
+
+std::optional<LaunchRequest> readLaunchRequest(const std::vector<std::string>& arguments, std::string& error) {
+  std::optional<DesktopOptions> options = parseDesktopOptions(arguments, error);
+  if (!options) return std::nullopt;
+  LaunchRequest request{*options, std::nullopt};
+  if (options->help) return request;
+  if (!options->script.empty() && !readScript(request, arguments, error)) return std::nullopt;
+
+  DesktopOptions& chosen = request.options;
+  if (chosen.record.empty()) return request;
+  std::error_code ignored;
+  if (!chosen.script.empty() && std::filesystem::equivalent(chosen.record, chosen.script, ignored)) {
+    error = "--record " + chosen.record + " would write over the script it plays; record to another file";
+    return std::nullopt;
+  }
+  std::time_t now = std::time(nullptr);
+  if (!chosen.seed) chosen.seed = static_cast<long>(now);
+  if (!chosen.now) chosen.now = now;
+  return request;
+}
