@@ -15,8 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "frame/Game.h"
 #include "services/LocaleManager.h"
+#include "services/ScreenMetrics.h"
 
 namespace {
 constexpr char kImageTag[] = "AdsCrossPromotionJson";
@@ -80,10 +80,10 @@ void AdsCrossPromotion::createAds(const engine::Image& image) {
 
   container = engine::Node::create();
   container->setScale(0.0f);
-  container->setPosition(Game::SCREEN_CENTER);
+  container->setPosition(screenMetrics().center);
 
   // Covers the screen, so that touches outside the pop-up's own buttons reach nothing underneath.
-  auto* blocker = container->addChild(touchArea(Game::SCREEN_SIZE));
+  auto* blocker = container->addChild(touchArea(screenMetrics().size));
   blocker->setName("crossPromotion.blocker");
   blocker->setClickEventListener([this](engine::Widget* sender) { blockBtnCallback(sender); });
 

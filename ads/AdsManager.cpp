@@ -12,10 +12,9 @@
 #include "bridge/CommonFunction.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
-#include "frame/Game.h"
-#include "scenes/Formatted.h"
 #include "services/DataManager.h"
 #include "services/DeviceLanguage.h"
+#include "services/Formatted.h"
 #include "services/Settings.h"
 
 namespace {
@@ -74,7 +73,7 @@ void AdsManager::init() {
   crossPromotionLaunchCount = count;
   DataManager::getInstance()->saveData(kLaunchCountKey, count, true);
 
-  const std::string language = Game::getLanguage();
+  const std::string language = deviceLanguageCode();
   const std::string package = bridge().getPackageName();
   createMoreApp(adServerUrl(formatted(kMoreAppsPath, language.c_str(), package.c_str())));
   createWebViewIcon(adServerUrl(formatted(kIconStripPath, package.c_str(), language.c_str())));

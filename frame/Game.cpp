@@ -14,8 +14,6 @@
 #include "bridge/TruncatedInt.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/StoreTransaction.h"
@@ -28,7 +26,7 @@
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
-#include "scenes/AssetFiles.h"
+#include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 #include "services/DataManager.h"
 #include "services/DeviceLanguage.h"
@@ -36,13 +34,14 @@
 #include "services/LocaleManager.h"
 #include "services/NotificationManager.h"
 #include "services/RIZOD.h"
+#include "services/ScreenMetrics.h"
 #include "services/Settings.h"
 #include "services/TimeManager.h"
 
-engine::Size Game::SCREEN_BASE_SIZE{640.0f, 960.0f};
-engine::Vec2 Game::SCREEN_CENTER;
-engine::Size Game::SCREEN_SIZE;
-engine::Size Game::SCREEN_GL_SIZE;
+const engine::Size& Game::SCREEN_BASE_SIZE = screenMetrics().baseSize;
+const engine::Vec2& Game::SCREEN_CENTER = screenMetrics().center;
+const engine::Size& Game::SCREEN_SIZE = screenMetrics().size;
+const engine::Size& Game::SCREEN_GL_SIZE = screenMetrics().glSize;
 
 namespace {
 // Lives to the end of the process unless destroyInstance() ends it: a context destroyed at exit would tear down
@@ -126,12 +125,7 @@ void Game::destroyInstance() {
 }
 
 Game::Game() {
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Size visible = director->getVisibleSize();
-  const engine::Vec2 origin = director->getVisibleOrigin();
-  SCREEN_CENTER = {origin.x + visible.width * 0.5f, origin.y + visible.height * 0.5f};
-  SCREEN_SIZE = {origin.x + visible.width, origin.y + visible.height};
-  if (engine::GLView* view = director->getOpenGLView()) SCREEN_GL_SIZE = view->getFrameSize();
+  measureScreen();
 
   srand48(static_cast<long>(engine::Clock::now()));
   CommonFunction::getInstance()->setCommonCallback({});

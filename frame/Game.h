@@ -30,12 +30,12 @@ class StoreReviewListener;
 // register here for the leaderboard and share events they want.
 class Game final : public SocialLoginListener, public LeaderboardServiceListener, public ReviewServiceListener {
  public:
-  // Fixed when the context is made: the design size, the centre and the far corner of the visible area,
-  // and the GL view's frame size in pixels.
-  static engine::Size SCREEN_BASE_SIZE;
-  static engine::Vec2 SCREEN_CENTER;
-  static engine::Size SCREEN_SIZE;
-  static engine::Size SCREEN_GL_SIZE;
+  // The screen metrics (services/ScreenMetrics.h), measured when the context is made: the design size, the
+  // centre and the far corner of the visible area, and the GL view's frame size in pixels.
+  static const engine::Size& SCREEN_BASE_SIZE;
+  static const engine::Vec2& SCREEN_CENTER;
+  static const engine::Size& SCREEN_SIZE;
+  static const engine::Size& SCREEN_GL_SIZE;
 
   static constexpr const char* kLeaderboardName = "score_ranking";
   static constexpr const char* kFoodDataFile = "data/sample.xml";

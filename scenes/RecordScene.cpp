@@ -17,10 +17,8 @@
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
-#include "scenes/AssetFiles.h"
 #include "scenes/FoodCard.h"
 #include "scenes/FoodPictureNumber.h"
-#include "scenes/Formatted.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HomeScene.h"
@@ -29,7 +27,9 @@
 #include "scenes/RecordSceneParts.h"
 #include "scenes/RunPicture.h"
 #include "scenes/ScrollArrows.h"
+#include "services/AssetFiles.h"
 #include "services/AudioManager.h"
+#include "services/Formatted.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "engine/audio/SdlMixerAudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/director/DesignSize.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ApplicationDelegate.h"
@@ -35,8 +36,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kDesignWidth = 640;
-constexpr int kDesignHeight = 960;
+// The window's frame without --size: the design size, one pixel a point.
+constexpr int kDesignWidth = static_cast<int>(engine::kDesignSize.width);
+constexpr int kDesignHeight = static_cast<int>(engine::kDesignSize.height);
 // Of the screen's usable height: room left for the window's title bar.
 constexpr float kScreenShare = 0.9f;
 // A frame that took longer (the window being dragged, a debugger stop) counts as this long, so the
