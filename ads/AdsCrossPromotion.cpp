@@ -1,5 +1,6 @@
 #include "ads/AdsCrossPromotion.h"
 
+#include "ads/AdIds.h"
 #include "ads/AdsManager.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/Ease.h"
@@ -25,7 +26,6 @@ constexpr char kCloseOffPicture[] = "Ads/btn_close_off.png";
 constexpr char kCloseOnPicture[] = "Ads/btn_close_on.png";
 constexpr char kBackgroundKey[] = "IMAGE_ADS_CROSS_PROMOTION_BG";
 // The web-view ad that the home screen keeps hidden; the others come back when the pop-up goes.
-constexpr int kHomeHiddenWebViewAd = 1;
 
 // A button of the 1 x 1 transparent picture, stretched over `size`, that does not zoom when pressed.
 engine::RefPtr<engine::Button> touchArea(const engine::Size& size) {
@@ -143,7 +143,7 @@ void AdsCrossPromotion::dismissed() {
   AdsManager* manager = AdsManager::getInstance();
   manager->showBanner(false);
   manager->showWebViewAds(engine::Director::getInstance()->getRunningScene(), true);
-  manager->hideWebViewAds(kHomeHiddenWebViewAd);
+  manager->hideWebViewAds(kMiddleWebViewAd);
   adsAway = false;
 }
 

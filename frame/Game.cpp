@@ -1,12 +1,10 @@
 #include "frame/Game.h"
 
-#include <array>
 #include <charconv>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 
-#include "ads/AdHosts.h"
+#include "ads/AdNetworks.h"
 #include "ads/AdsManager.h"
 #include "bridge/CommonFunction.h"
 #include "bridge/GameServices.h"
@@ -15,10 +13,9 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/platform/StoreTransaction.h"
 #include "frame/CommonListener.h"
 #include "frame/GameCenterListener.h"
+#include "frame/SocialMediaPromotion.h"
 #include "frame/SocialShareListener.h"
 #include "frame/StoreReviewListener.h"
 #include "rules/CollectionManager.h"
@@ -58,42 +55,14 @@ constexpr char kMovieTimerDayKey[] = "MOVIE_TIMER_DAY_KEY";
 constexpr char kShareTitle[] = "Title";
 constexpr char kShareDescription[] = "Desc";
 
-// The start-up's banner and web-view ads: positions in design units from the bottom left.
-constexpr float kBannerY = 50.0f;
-constexpr engine::Size kBannerSize{320.0f, 50.0f};
-constexpr int kBannerIndex = 0;
-struct WebViewAdSlot {
-  int id;
-  const char* page;
-  engine::Size size;  // the page's size, shown doubled
-};
-constexpr std::array<WebViewAdSlot, 3> kWebViewAds = {{
-    {0, "/ad/ios/mirelo4/ad1_android.php", {148.0f, 46.0f}},
-    {1, "/ad/ios/mirelo4/ad2_android.php", {257.0f, 46.0f}},
-    {2, "/ad/ios/mirelo4/ad3_android.php", {50.0f, 50.0f}},
-}};
-constexpr float kWebViewAdScale = 2.0f;
-constexpr float kTopWebViewAdDrop = 50.0f;
-constexpr float kMiddleWebViewAdY = 150.0f;
-constexpr float kCornerWebViewAdLeft = 235.0f;
-constexpr float kCornerWebViewAdDrop = 150.0f;
-
 constexpr char kCrossPromotionPath[] = "/ad/top/banner.php";
 constexpr char kCrossPromotionQuery[] = "os=android&pn=com.lorvane.mirelo4&cat=99&l=";
 
-constexpr char kShareEvent[] = "GameShare";
-constexpr char kShareSucceeded[] = "1";
 constexpr char kRankKeyPrefix[] = "GameCenter_Rank_";
 // The player-centred query of getLeaderboardRanking: all time, public, the player's own entry.
 constexpr int kRankTimeSpan = 2;
 constexpr int kRankCollection = 2;
 constexpr int kRankEntries = 1;
-
-constexpr char kPromotionCountKey[] = "KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT";
-constexpr char kPromotionTimeKey[] = "KEY_SOCIAL_MEDIA_PROMOTION_TIME";
-constexpr int kPromotionMaxShown = 3;
-constexpr std::time_t kSecondsPerDay = 86400;
-constexpr char kPromotionTitle[] = "Lorvane";
 
 std::string setting(const char* key) { return Settings::getInstance()->getString(key); }
 
@@ -205,38 +174,6 @@ void Game::saveMovieTimer(int minute, int day) {
   data->saveData(kMovieTimerDayKey, day, kEncrypt);
 }
 
-void Game::startAdNetworks() {
-  AdsManager* ads = AdsManager::getInstance();
-  const float x = SCREEN_CENTER.x;
-  const float top = SCREEN_SIZE.height;
-  if (isJapaneseDevice()) {
-    ads->initAdGeneration();
-    ads->createBannerAdGeneration(kBannerIndex, setting("ads_adgeneration_banner_spot"), x, kBannerY, kBannerSize.width,
-                                  kBannerSize.height, SCREEN_SIZE.width, SCREEN_SIZE.height, SCREEN_GL_SIZE.width,
-                                  SCREEN_GL_SIZE.height, false);
-    const std::array<engine::Vec2, 3> positions = {
-        {{x, top - kTopWebViewAdDrop}, {x, kMiddleWebViewAdY}, {x - kCornerWebViewAdLeft, top - kCornerWebViewAdDrop}}};
-    for (const WebViewAdSlot& slot : kWebViewAds) {
-      ads->createWebViewAds(slot.id, adServerUrl(slot.page), slot.size * kWebViewAdScale, positions[slot.id]);
-    }
-    ads->initImobile(setting("ads_imobile_publisher_id"), setting("ads_imobile_media_id"));
-    ads->createInterstitialImobile(setting(AdsManager::kImobileGameOverSpotKey), false);
-    ads->createInterstitialImobile(setting(AdsManager::kImobileResumeSpotKey), false);
-    ads->initVideoAdfurikun();
-    ads->createVideoAdfurikun(setting("ads_adfurikun_app_id"));
-    ads->setVideoAdfurikunNativeReloadTime(adServerUrl(setting("ads_native_reload_path")));
-    ads->initOtherAID(setting("ads_aid_package"));
-    ads->setInterstitialRatio(adServerUrl(setting("ads_interstitial_rate_path")));
-  } else {
-    ads->initAdmob(setting("ads_admob_app_id"));
-    ads->createBannerAdmob(kBannerIndex, setting("ads_admob_banner_unit"), x, kBannerY, kBannerSize.width,
-                           kBannerSize.height, SCREEN_SIZE.width, SCREEN_SIZE.height, SCREEN_GL_SIZE.width,
-                           SCREEN_GL_SIZE.height, false);
-    ads->createInterstitialAdmob(AdsManager::kAdmobInterstitialSlot, setting("ads_admob_interstitial_unit"), false);
-    ads->createVideoAdmob(setting("ads_admob_video_unit"));
-  }
-}
-
 void Game::setMode(GameMode mode) {
   mode_ = mode;
   engine::log("mode:%s", gameModeName(static_cast<int>(mode)));
@@ -316,8 +253,8 @@ void Game::review() {
 }
 
 void Game::onCommonCallback(const std::string& key, const std::string& value) {
-  if (socialShareListener_ && key.find(kShareEvent) != std::string::npos) {
-    if (value == kShareSucceeded) {
+  if (socialShareListener_ && key.find(GameServices::kShareEvent) != std::string::npos) {
+    if (value == GameServices::kShareSucceeded) {
       socialShareListener_->onSocialShareSuccess();
     } else {
       socialShareListener_->onSocialShareFailed();
@@ -334,32 +271,7 @@ void Game::onCommonCallback(const std::string& key, const std::string& value) {
   if (commonListener_) commonListener_->onCommonEvent(key, value);
 }
 
-void Game::showSocialMediaPromotion() {
-  if (isJapaneseDevice()) return;
-  engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
-  const int count = store->getIntegerForKey(kPromotionCountKey, 0);
-  if (count >= kPromotionMaxShown) return;
-  const std::time_t now = engine::Clock::now();
-  const std::time_t last = store->getIntegerForKey(kPromotionTimeKey, 0);
-  if (last == 0) {
-    store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
-    return;
-  }
-  if (now - last < (count + 1) * kSecondsPerDay) return;
-
-  {
-    // The count and its time go together, so a kill cannot bring the next promotion early.
-    engine::StoreTransaction transaction(*store);
-    store->setIntegerForKey(kPromotionCountKey, count + 1);
-    store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
-  }
-  const std::string ok = LocalizedString("TEXT_OK", "");
-  const std::string cancel = LocalizedString("TEXT_CANCEL", "");
-  const std::string message = LocalizedString("TEXT_SOCIAL_MEDIA_PROMOTION_MESSAGE", "");
-  const std::string page = LocalizedString("URL_SOCIAL_MEDIA_PROMOTION_PAGE", "");
-  AdsManager::getInstance()->mayPause();
-  CommonFunction::getInstance()->showDialogAds(kPromotionTitle, message, cancel, ok, page);
-}
+void Game::showSocialMediaPromotion() { showSocialMediaPromotionWhenDue(); }
 
 void Game::onSocialLoginChanged(bool, const std::string&) {}
 

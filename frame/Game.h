@@ -119,8 +119,7 @@ class Game final : public SocialLoginListener, public LeaderboardServiceListener
   // game center listener, then everything to the common listener.
   void onCommonCallback(const std::string& key, const std::string& value);
 
-  // Off Japanese devices, at most three times ever, at least 1, 2 and 3 days apart: a dialog asking the
-  // player to follow the game's social-media page.
+  // The social-media promotion when it is due (frame/SocialMediaPromotion.h).
   void showSocialMediaPromotion();
 
   void onSocialLoginChanged(bool loggedIn, const std::string& message) override;
@@ -137,7 +136,6 @@ class Game final : public SocialLoginListener, public LeaderboardServiceListener
  private:
   Game();
   void init();
-  void startAdNetworks();
 
   int interstitialCounter_ = 0;
   int dieCount_ = 0;

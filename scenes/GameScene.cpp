@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ads/AdIds.h"
 #include "ads/AdsManager.h"
 #include "bridge/CommonFunction.h"
 #include "engine/base/Clock.h"
@@ -42,10 +43,6 @@ constexpr int kVideoOfferFirst = 3;
 constexpr int kVideoOfferSpread = 3;
 constexpr int kVideoOfferLast = 5;
 constexpr int kVideoNotReadyCount = 2;
-constexpr int kWebViewAdTop = 0;
-constexpr int kWebViewAdPhoneOnly = 1;
-constexpr int kWebViewAdCorner = 2;
-constexpr int kBanner = 0;
 
 DataManager& data() { return *DataManager::getInstance(); }
 }  // namespace
@@ -96,9 +93,9 @@ void GameScene::onEnterTransitionDidFinish() {
   if (audio->getAudio()) audio->playBgm(kGameMusic);
   AdsManager* ads = AdsManager::getInstance();
   ads->showBanner(kBanner);
-  ads->showWebViewAds(this, kWebViewAdTop);
-  if (!CommonFunction::getInstance()->isTablet()) ads->showWebViewAds(this, kWebViewAdPhoneOnly);
-  ads->showWebViewAds(this, kWebViewAdCorner);
+  ads->showWebViewAds(this, kTopWebViewAd);
+  if (!CommonFunction::getInstance()->isTablet()) ads->showWebViewAds(this, kMiddleWebViewAd);
+  ads->showWebViewAds(this, kCornerWebViewAd);
   Game* game = Game::getInstance();
   game->setGameCenterListener(this);
   game->setSocialShareListener(this);
@@ -110,7 +107,7 @@ void GameScene::onExitTransitionDidStart() {
   AudioManager::getInstance()->stopAll();
   AdsManager* ads = AdsManager::getInstance();
   ads->hideBanner(kBanner);
-  for (int id : {kWebViewAdTop, kWebViewAdPhoneOnly, kWebViewAdCorner}) ads->hideWebViewAds(id);
+  for (int id : {kTopWebViewAd, kMiddleWebViewAd, kCornerWebViewAd}) ads->hideWebViewAds(id);
   reviewDialog = nullptr;
   Game* game = Game::getInstance();
   game->setGameCenterListener(nullptr);

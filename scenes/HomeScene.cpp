@@ -1,5 +1,6 @@
 #include "scenes/HomeScene.h"
 
+#include "ads/AdIds.h"
 #include "ads/AdsManager.h"
 #include "ads/Gravity.h"
 #include "ads/MoreAppScene.h"
@@ -119,9 +120,9 @@ void HomeScene::onEnterTransitionDidFinish() {
 
 void HomeScene::showWebViewAds() {
   AdsManager* ads = AdsManager::getInstance();
-  ads->showWebViewAds(this, 0);
-  ads->showWebViewAds(this, 2);
-  ads->hideWebViewAds(1);
+  ads->showWebViewAds(this, kTopWebViewAd);
+  ads->showWebViewAds(this, kCornerWebViewAd);
+  ads->hideWebViewAds(kMiddleWebViewAd);
 }
 
 void HomeScene::onExitTransitionDidStart() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ads/AdIds.h"
 #include "ads/AdsManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -33,8 +34,7 @@
 
 namespace {
 
-constexpr int kRankingWebViewAd = 0;
-constexpr int kHiddenWebViewAds[] = {1, 2};
+constexpr int kHiddenWebViewAds[] = {kMiddleWebViewAd, kCornerWebViewAd};
 
 constexpr int kTabZ = 2;
 constexpr int kTabButtonZ = 20;
@@ -331,7 +331,7 @@ void RecordScene::onEnterTransitionDidFinish() {
   engine::Layer::onEnterTransitionDidFinish();
   AudioManager::getInstance()->playBgm(kRecordMusic);
   AdsManager::getInstance()->showBanner(true);
-  AdsManager::getInstance()->showWebViewAds(this, kRankingWebViewAd);
+  AdsManager::getInstance()->showWebViewAds(this, kTopWebViewAd);
   Game::getInstance()->setGameCenterListener(this);
   AdsManager::getInstance()->setAdsVideoListener(this);
 }
