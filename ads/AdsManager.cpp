@@ -10,6 +10,7 @@
 #include "ads/AdsCrossPromotion.h"
 #include "ads/FirstWithId.h"
 #include "bridge/CommonFunction.h"
+#include "engine/base/ClearThenDelete.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
 #include "services/DataManager.h"
@@ -41,10 +42,7 @@ AdsManager* AdsManager::getInstance() {
   return _instance;
 }
 
-void AdsManager::destroyInstance() {
-  delete _instance;
-  _instance = nullptr;
-}
+void AdsManager::destroyInstance() { engine::clearThenDelete(_instance); }
 
 AdsManager::AdsManager() {
   // Until a listener is set, events from the device side go nowhere (the video's end still ends it).

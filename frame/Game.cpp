@@ -10,6 +10,7 @@
 #include "bridge/GameServices.h"
 #include "bridge/PlayerCenteredRank.h"
 #include "bridge/TruncatedInt.h"
+#include "engine/base/ClearThenDelete.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
@@ -29,11 +30,9 @@
 #include "services/DeviceLanguage.h"
 #include "services/GroupedDigits.h"
 #include "services/LocaleManager.h"
-#include "services/NotificationManager.h"
 #include "services/RIZOD.h"
 #include "services/ScreenMetrics.h"
 #include "services/Settings.h"
-#include "services/TimeManager.h"
 
 const engine::Size& Game::SCREEN_BASE_SIZE = screenMetrics().baseSize;
 const engine::Vec2& Game::SCREEN_CENTER = screenMetrics().center;
@@ -86,12 +85,7 @@ Game* Game::getInstance() {
 
 bool Game::hasInstance() { return instance != nullptr; }
 
-void Game::destroyInstance() {
-  // Cleared first: what the teardown calls must not reach a context half gone.
-  Game* ending = instance;
-  instance = nullptr;
-  delete ending;
-}
+void Game::destroyInstance() { engine::clearThenDelete(instance); }
 
 Game::Game() {
   measureScreen();
@@ -112,9 +106,6 @@ Game::~Game() {
   RIZOD::destroyInstance();
   gameServices_.reset();
   AudioManager::destroyInstance();
-  // Started by the app's lifecycle around the context; the game's own for the process all the same.
-  TimeManager::destroyInstance();
-  NotificationManager::destroyInstance();
   DataManager::destroyInstance();
   LocaleManager::destroyInstance();
 }

@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "bridge/CommonFunction.h"
-#include "bridge/GameServices.h"
 #include "engine/assets/FontCache.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/audio/SdlMixerAudioEngine.h"
@@ -23,10 +21,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/SdlRenderer.h"
-#include "frame/Game.h"
 #include "frame/GameFont.h"
 #include "platform/desktop/DesktopCommonFunction.h"
-#include "platform/desktop/DesktopGameServices.h"
+#include "platform/desktop/DesktopDeviceSide.h"
 #include "platform/desktop/ErrorScene.h"
 #include "platform/desktop/FoodDataCheck.h"
 #include "platform/desktop/ProgramLauncher.h"
@@ -45,22 +42,12 @@ constexpr float kScreenShare = 0.9f;
 // game's timers do not leap ahead.
 constexpr double kLongestStep = 0.25;
 constexpr const char* kStoreFile = "store.sqlite";
-// The font every screen writes with: without it the app is unreadable.
 }  // namespace
 
 DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
 
 DesktopApp::~DesktopApp() {
-  // The running screen leaves first: its exit still talks to the game (listeners, ads, sound), and a
-  // manager asked for after the context is gone would start again (the ads manager would count one more
-  // launch). Then the context, which started last over the device side and the store.
-  engine::Director::getInstance()->reset();
-  if (Game::hasInstance()) Game::destroyInstance();
-  GameServices::setFactory({});
-  engine::Application::setURLOpener({});
-  CommonFunction::setInstance(nullptr);
-  engine::SimpleAudioEngine::setInstance(nullptr);
-  engine::KeyValueStore::closeShared();
+  shutDownWithDeviceSide(deviceSide_);
   SDL_Quit();
 }
 
@@ -146,13 +133,13 @@ bool DesktopApp::prepareFolders() {
 }
 
 void DesktopApp::installDeviceSide() {
-  auto device = std::make_unique<DesktopCommonFunction>(options_.dataDir, options_.openLinks, launchProgram);
-  device_ = device.get();
-  CommonFunction::setInstance(std::move(device));
-  engine::Director::getInstance()->setNotificationNode(engine::RefPtr<engine::Node>(device_->overlay()));
-  engine::Application::setURLOpener([device = device_](const std::string& url) { return device->openLink(url); });
-  GameServices::setFactory([] { return std::make_unique<DesktopGameServices>(); });
+  deviceSide_ = std::make_unique<DesktopDeviceSide>(
+      std::make_unique<DesktopCommonFunction>(options_.dataDir, options_.openLinks, launchProgram));
+  // The device side's ads, dialogs and notices are drawn above every scene.
+  engine::Director::getInstance()->setNotificationNode(engine::RefPtr<engine::Node>(overlay()));
 }
+
+DeviceOverlay* DesktopApp::overlay() const { return deviceSide_->device().overlay(); }
 
 bool DesktopApp::launch(engine::ApplicationDelegate& delegate, int width, int height,
                         std::unique_ptr<engine::Renderer> renderer) {
@@ -222,7 +209,7 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
   }
 
   engine::Director* director = engine::Director::getInstance();
-  WindowInput input(delegate, device_->overlay());
+  WindowInput input(delegate, overlay());
   std::optional<ScriptRunner> runner;
   if (script_) runner.emplace(*script_, input);
   int exitCode = 0;
@@ -290,7 +277,7 @@ int DesktopApp::runHeadless(engine::ApplicationDelegate& delegate) {
 // Frames of the director's interval, as fast as they go: a wait of S seconds is S of game time.
 int DesktopApp::runScriptHeadless(engine::ApplicationDelegate& delegate) {
   engine::Director* director = engine::Director::getInstance();
-  WindowInput input(delegate, device_->overlay());
+  WindowInput input(delegate, overlay());
   ScriptRunner runner(*script_, input);
   double frame = director->getAnimationInterval();
   // Each line runs after a frame, so the first scene has entered before the first line.

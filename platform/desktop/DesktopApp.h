@@ -11,7 +11,8 @@ namespace engine {
 class ApplicationDelegate;
 class Renderer;
 }  // namespace engine
-class DesktopCommonFunction;
+class DesktopDeviceSide;
+class DeviceOverlay;
 class ScriptRunner;
 
 // The desktop app: it sets up the folders and the device side, then runs a delegate in a window with sound,
@@ -34,6 +35,7 @@ class DesktopApp {
   bool loadScript();
   bool prepareFolders();
   void installDeviceSide();
+  DeviceOverlay* overlay() const;
   // The view of that frame, the renderer, then the delegate's launch.
   bool launch(engine::ApplicationDelegate& delegate, int width, int height, std::unique_ptr<engine::Renderer> renderer);
   int runWindowed(engine::ApplicationDelegate& delegate);
@@ -50,7 +52,7 @@ class DesktopApp {
   static constexpr int kScriptFailed = 2;
 
   DesktopOptions options_;
-  DesktopCommonFunction* device_ = nullptr;
+  std::unique_ptr<DesktopDeviceSide> deviceSide_;
   std::optional<std::vector<ScriptCommand>> script_;
   double clockCarry_ = 0.0;
 };

@@ -11,6 +11,7 @@
 #include "tests/kit/Kit.h"
 
 class DesktopCommonFunction;
+class DesktopDeviceSide;
 class Game;
 
 namespace kit {
@@ -63,7 +64,7 @@ class GameKit : public Kit {
   ~GameKit();
 
   Game& game() const;
-  DesktopCommonFunction& device() const { return *device_; }
+  DesktopCommonFunction& device() const;
 
   // Seeds the game's generator again.
   void seed(long value);
@@ -113,11 +114,10 @@ class GameKit : public Kit {
  private:
   void pointSettingsAt(const std::string& baseUrl);
   void installDeviceSide(const Options& options);
-  void uninstallDeviceSide();
   [[noreturn]] void failForNoScreen() const;
 
   ClosedPort closedPort_;
-  DesktopCommonFunction* device_ = nullptr;
+  std::unique_ptr<DesktopDeviceSide> deviceSide_;
 };
 
 }  // namespace kit

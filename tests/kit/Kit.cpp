@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/ShutDown.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "tests/kit/Readback.h"
@@ -49,8 +50,7 @@ Kit::Kit(engine::Size framePixels, engine::ResolutionPolicy policy) {
 }
 
 Kit::~Kit() {
-  Director::getInstance()->reset();
-  engine::KeyValueStore::closeShared();
+  engine::shutDown({});
   engine::FileUtils::getInstance()->setSearchPaths({});
   engine::FileUtils::getInstance()->setWritablePath(previousWritablePath_);
   engine::Clock::useSystemTime();
