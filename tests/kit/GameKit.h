@@ -48,7 +48,7 @@ class GameKit : public Kit {
     // Scheme, host and port every maker address of the settings is moved to; empty: a closed port.
     std::string makerServer;
     // The view's frame; with the fixed-width design resolution, 640 × 1138 gives a tall visible area.
-    engine::Size framePixels{Kit::kDesignWidth, Kit::kDesignHeight};
+    engine::Size framePixels = engine::kDesignSize;
     // A device side of the test's own (a subclass that notes more) in place of the plain desktop one.
     std::function<std::unique_ptr<DesktopCommonFunction>(const std::string& dataFolder)> makeDevice;
     // False leaves the game unstarted: the test calls Game::getInstance() itself (start-up tests).

@@ -37,7 +37,7 @@ Kit::Kit(engine::Size framePixels, engine::ResolutionPolicy policy) {
   director->setRenderer(std::make_unique<engine::NullRenderer>());
   view_ = engine::GLView::create("kit");
   view_->setFrameSize(framePixels);
-  view_->setDesignResolutionSize(kDesignWidth, kDesignHeight, policy);
+  view_->setDesignResolutionSize(engine::kDesignSize.width, engine::kDesignSize.height, policy);
   director->setOpenGLView(view_);
 
   engine::FileUtils* files = engine::FileUtils::getInstance();

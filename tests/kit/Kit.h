@@ -8,6 +8,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/director/DesignSize.h"
 #include "engine/director/GLView.h"
 #include "engine/director/KeyCode.h"
 #include "tests/kit/CapturedLog.h"
@@ -38,10 +39,7 @@ namespace kit {
 class Kit {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
-  static constexpr float kDesignWidth = 640.0f;
-  static constexpr float kDesignHeight = 960.0f;
-
-  explicit Kit(engine::Size framePixels = {kDesignWidth, kDesignHeight},
+  explicit Kit(engine::Size framePixels = engine::kDesignSize,
                engine::ResolutionPolicy policy = engine::ResolutionPolicy::FixedWidth);
   ~Kit();
   Kit(const Kit&) = delete;
