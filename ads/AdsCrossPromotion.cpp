@@ -25,7 +25,6 @@ constexpr char kTouchAreaPicture[] = "Ads/none.png";
 constexpr char kCloseOffPicture[] = "Ads/btn_close_off.png";
 constexpr char kCloseOnPicture[] = "Ads/btn_close_on.png";
 constexpr char kBackgroundKey[] = "IMAGE_ADS_CROSS_PROMOTION_BG";
-// The web-view ad that the home screen keeps hidden; the others come back when the pop-up goes.
 
 // A button of the 1 x 1 transparent picture, stretched over `size`, that does not zoom when pressed.
 engine::RefPtr<engine::Button> touchArea(const engine::Size& size) {
@@ -143,6 +142,7 @@ void AdsCrossPromotion::dismissed() {
   AdsManager* manager = AdsManager::getInstance();
   manager->showBanner(false);
   manager->showWebViewAds(engine::Director::getInstance()->getRunningScene(), true);
+  // The home screen keeps the middle web-view ad hidden; the others come back when the pop-up goes.
   manager->hideWebViewAds(kMiddleWebViewAd);
   adsAway = false;
 }
