@@ -23,8 +23,9 @@ namespace kit {
 // refused), the desktop device side (DesktopCommonFunction, recording into the data folder) installed as
 // the bridge, the desktop game services (local leaderboard) as the game services, Game::getInstance(), so
 // the whole start-up runs, and last the generator seeded with srand48(seed) (the start-up seeds it with
-// the time). On destruction: Game::destroyInstance(), the bridge and game services uninstalled, the
-// settings and language reset, then the engine (Kit). A scene test needs nothing more:
+// the time). On destruction the app's own shut-down (shutDownWithDeviceSide: the running screen leaves, the
+// game ends, the device side goes, then the sound engine and the store), then the settings and language
+// reset, then the rest of the engine (Kit). A scene test needs nothing more:
 //
 //   kit::GameKit kit;                       // Japanese device, seed 1
 //   kit.run(GameScene::scene());
@@ -68,8 +69,9 @@ class GameKit : public Kit {
 
   // Seeds the game's generator again.
   void seed(long value);
-  // Ends the game context and starts it again over the same data folder, as the next launch of the app
-  // would (the device side's records carry on). A running screen is left for an empty scene first.
+  // Ends the game (endGame: the context, the server time, the reminders) and starts the context again over
+  // the same data folder, as the next launch of the app would (the device side's records carry on). A
+  // running screen is left for an empty scene first.
   void relaunch();
 
   // The running screen of type T (the layer a scene() wraps), or null while another runs.
