@@ -1,5 +1,6 @@
 #include "ads/AdsCrossPromotion.h"
 
+#include "ads/AdIds.h"
 #include "ads/AdsManager.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/Ease.h"
@@ -15,8 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "frame/Game.h"
 #include "services/LocaleManager.h"
+#include "services/ScreenMetrics.h"
 
 namespace {
 constexpr char kImageTag[] = "AdsCrossPromotionJson";
@@ -24,8 +25,6 @@ constexpr char kTouchAreaPicture[] = "Ads/none.png";
 constexpr char kCloseOffPicture[] = "Ads/btn_close_off.png";
 constexpr char kCloseOnPicture[] = "Ads/btn_close_on.png";
 constexpr char kBackgroundKey[] = "IMAGE_ADS_CROSS_PROMOTION_BG";
-// The web-view ad that the home screen keeps hidden; the others come back when the pop-up goes.
-constexpr int kHomeHiddenWebViewAd = 1;
 
 // A button of the 1 x 1 transparent picture, stretched over `size`, that does not zoom when pressed.
 engine::RefPtr<engine::Button> touchArea(const engine::Size& size) {
@@ -80,10 +79,10 @@ void AdsCrossPromotion::createAds(const engine::Image& image) {
 
   container = engine::Node::create();
   container->setScale(0.0f);
-  container->setPosition(Game::SCREEN_CENTER);
+  container->setPosition(screenMetrics().center);
 
   // Covers the screen, so that touches outside the pop-up's own buttons reach nothing underneath.
-  auto* blocker = container->addChild(touchArea(Game::SCREEN_SIZE));
+  auto* blocker = container->addChild(touchArea(screenMetrics().size));
   blocker->setName("crossPromotion.blocker");
   blocker->setClickEventListener([this](engine::Widget* sender) { blockBtnCallback(sender); });
 
@@ -143,7 +142,8 @@ void AdsCrossPromotion::dismissed() {
   AdsManager* manager = AdsManager::getInstance();
   manager->showBanner(false);
   manager->showWebViewAds(engine::Director::getInstance()->getRunningScene(), true);
-  manager->hideWebViewAds(kHomeHiddenWebViewAd);
+  // The home screen keeps the middle web-view ad hidden; the others come back when the pop-up goes.
+  manager->hideWebViewAds(kMiddleWebViewAd);
   adsAway = false;
 }
 

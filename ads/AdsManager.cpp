@@ -10,12 +10,12 @@
 #include "ads/AdsCrossPromotion.h"
 #include "ads/FirstWithId.h"
 #include "bridge/CommonFunction.h"
+#include "engine/base/ClearThenDelete.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
-#include "frame/Game.h"
-#include "scenes/Formatted.h"
 #include "services/DataManager.h"
 #include "services/DeviceLanguage.h"
+#include "services/Formatted.h"
 #include "services/Settings.h"
 
 namespace {
@@ -42,10 +42,7 @@ AdsManager* AdsManager::getInstance() {
   return _instance;
 }
 
-void AdsManager::destroyInstance() {
-  delete _instance;
-  _instance = nullptr;
-}
+void AdsManager::destroyInstance() { engine::clearThenDelete(_instance); }
 
 AdsManager::AdsManager() {
   // Until a listener is set, events from the device side go nowhere (the video's end still ends it).
@@ -74,7 +71,7 @@ void AdsManager::init() {
   crossPromotionLaunchCount = count;
   DataManager::getInstance()->saveData(kLaunchCountKey, count, true);
 
-  const std::string language = Game::getLanguage();
+  const std::string language = deviceLanguageCode();
   const std::string package = bridge().getPackageName();
   createMoreApp(adServerUrl(formatted(kMoreAppsPath, language.c_str(), package.c_str())));
   createWebViewIcon(adServerUrl(formatted(kIconStripPath, package.c_str(), language.c_str())));

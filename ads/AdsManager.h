@@ -168,6 +168,12 @@ class AdsManager {
   void showWebViewAds(engine::Node* node, int id);
   void hideWebViewAds(bool permanent);
   void hideWebViewAds(int id);
+  // Only a bool or an int picks one of the pairs above and below: any other type (a long, a float, an enum, a
+  // pointer) would silently convert to one of them.
+  template <class Other>
+  void showWebViewAds(engine::Node* node, Other) = delete;
+  template <class Other>
+  void hideWebViewAds(Other) = delete;
   bool isWebViewAdsVisible(int id) const;
   // The first web-view ad with that id, or null.
   AdsWebView* findWebViewAds(int id) const;
@@ -205,6 +211,10 @@ class AdsManager {
   void showBanner(int id);
   void hideBanner(bool permanent);
   void hideBanner(int id);
+  template <class Other>
+  void showBanner(Other) = delete;
+  template <class Other>
+  void hideBanner(Other) = delete;
 
   // The views, for the desktop's drawing and the tests; null before they are made.
   engine::WebView* getIconView() const { return iconView.get(); }

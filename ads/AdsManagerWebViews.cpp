@@ -3,7 +3,7 @@
 #include "ads/FirstWithId.h"
 #include "ads/WebViewAdsCallbacks.h"
 #include "engine/ui/WebView.h"
-#include "frame/Game.h"
+#include "services/ScreenMetrics.h"
 
 namespace {
 constexpr float kIconStripHeight = 100.0f;
@@ -71,7 +71,7 @@ void AdsManager::createWebViewIcon(const std::string& url) {
   iconView->setName("ads.iconStrip");
   iconView->setVisible(false);
   iconView->setFocusEnabled(false);
-  iconView->setContentSize({Game::SCREEN_SIZE.width, kIconStripHeight});
+  iconView->setContentSize({screenMetrics().size.width, kIconStripHeight});
   // The strip's own page loads before the navigation rule is installed.
   iconView->loadURL(url);
   iconView->setOnShouldStartLoading(webViewIconShouldStartLoadWithRequest);
@@ -85,10 +85,10 @@ void AdsManager::showWebViewIcon(engine::Node* node, Gravity gravity) {
   iconVisible = true;
   if (gravity == Gravity::Bottom) {
     iconView->setAnchorPoint({0.5f, 0.0f});
-    iconView->setPosition(Game::SCREEN_CENTER.x, 0.0f);
+    iconView->setPosition(screenMetrics().center.x, 0.0f);
   } else {
     iconView->setAnchorPoint({0.5f, 1.0f});
-    iconView->setPosition(Game::SCREEN_CENTER.x, Game::SCREEN_SIZE.height);
+    iconView->setPosition(screenMetrics().center.x, screenMetrics().size.height);
   }
   if (node) node->addChild(iconView, AdsPageView::kAdZOrder);
   iconView->setVisible(true);
@@ -105,9 +105,9 @@ void AdsManager::createMoreApp(const std::string& url) {
   moreAppView = engine::WebView::create();
   moreAppView->setName("moreApps.page");
   moreAppView->setVisible(false);
-  moreAppView->setContentSize({Game::SCREEN_SIZE.width, Game::SCREEN_SIZE.height - kMoreAppHeaderHeight});
+  moreAppView->setContentSize({screenMetrics().size.width, screenMetrics().size.height - kMoreAppHeaderHeight});
   moreAppView->setAnchorPoint({0.5f, 0.0f});
-  moreAppView->setPosition(Game::SCREEN_CENTER.x, 0.0f);
+  moreAppView->setPosition(screenMetrics().center.x, 0.0f);
   moreAppView->loadURL(url);
 }
 

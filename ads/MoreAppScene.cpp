@@ -5,9 +5,9 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "frame/Game.h"
-#include "scenes/AssetFiles.h"
+#include "services/AssetFiles.h"
 #include "services/AudioManager.h"
+#include "services/ScreenMetrics.h"
 
 namespace {
 constexpr char kHeaderPicture[] = "Ads/obj_header.png";
@@ -24,12 +24,12 @@ engine::RefPtr<MoreAppScene> MoreAppScene::create() { return engine::createNode<
 
 bool MoreAppScene::init() {
   if (!Scene::init()) return false;
-  const engine::Size screen = Game::SCREEN_SIZE;
+  const engine::Size screen = screenMetrics().size;
   addChild(engine::LayerColor::create({255, 255, 255, 255}, screen.width, screen.height), 0);
 
   auto* header = addChild(engine::Sprite::create(kHeaderPicture), kHeaderZOrder);
   header->setAnchorPoint({0.5f, 1.0f});
-  header->setPosition(Game::SCREEN_CENTER.x, screen.height);
+  header->setPosition(screenMetrics().center.x, screen.height);
 
   auto* back = addChild(engine::Button::create(kBackPicture, "", "", engine::TextureKind::File), kBackZOrder);
   back->setName("moreApps.back");

@@ -9,7 +9,7 @@
 #include "engine/director/GLView.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/WebView.h"
-#include "scenes/Formatted.h"
+#include "services/Formatted.h"
 
 namespace {
 constexpr float kReloadDelay = 30.0f;

@@ -24,7 +24,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "frame/SplashSheets.h"
+#include "frame/launch/SplashSheets.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {

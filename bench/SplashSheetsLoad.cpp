@@ -2,7 +2,7 @@
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
-#include "frame/SplashSheets.h"
+#include "frame/launch/SplashSheets.h"
 
 bool loadSplashSheets(SheetPixels pixels) {
   bool loaded = true;

@@ -18,6 +18,9 @@ class GameServices {
   using Factory = std::function<std::unique_ptr<GameServices>()>;
   // The common event that brings a submitted score's rank back to the game, the rank as its value.
   static constexpr const char* kRankEvent = "GameCenter_Rank";
+  // The common event of a finished share (its key may go on, as "GameShare_Twitter"), and its value for success.
+  static constexpr const char* kShareEvent = "GameShare";
+  static constexpr const char* kShareSucceeded = "1";
 
   // An empty factory goes back to the services that do nothing.
   static void setFactory(Factory factory);

@@ -1,26 +1,22 @@
 #include "frame/Game.h"
 
-#include <array>
 #include <charconv>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 
-#include "ads/AdHosts.h"
+#include "ads/AdNetworks.h"
 #include "ads/AdsManager.h"
 #include "bridge/CommonFunction.h"
 #include "bridge/GameServices.h"
 #include "bridge/PlayerCenteredRank.h"
 #include "bridge/TruncatedInt.h"
+#include "engine/base/ClearThenDelete.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/platform/StoreTransaction.h"
 #include "frame/CommonListener.h"
 #include "frame/GameCenterListener.h"
+#include "frame/SocialMediaPromotion.h"
 #include "frame/SocialShareListener.h"
 #include "frame/StoreReviewListener.h"
 #include "rules/CollectionManager.h"
@@ -28,21 +24,20 @@
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
-#include "scenes/AssetFiles.h"
+#include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 #include "services/DataManager.h"
 #include "services/DeviceLanguage.h"
 #include "services/GroupedDigits.h"
 #include "services/LocaleManager.h"
-#include "services/NotificationManager.h"
 #include "services/RIZOD.h"
+#include "services/ScreenMetrics.h"
 #include "services/Settings.h"
-#include "services/TimeManager.h"
 
-engine::Size Game::SCREEN_BASE_SIZE{640.0f, 960.0f};
-engine::Vec2 Game::SCREEN_CENTER;
-engine::Size Game::SCREEN_SIZE;
-engine::Size Game::SCREEN_GL_SIZE;
+const engine::Size& Game::SCREEN_BASE_SIZE = screenMetrics().baseSize;
+const engine::Vec2& Game::SCREEN_CENTER = screenMetrics().center;
+const engine::Size& Game::SCREEN_SIZE = screenMetrics().size;
+const engine::Size& Game::SCREEN_GL_SIZE = screenMetrics().glSize;
 
 namespace {
 // Lives to the end of the process unless destroyInstance() ends it: a context destroyed at exit would tear down
@@ -59,42 +54,14 @@ constexpr char kMovieTimerDayKey[] = "MOVIE_TIMER_DAY_KEY";
 constexpr char kShareTitle[] = "Title";
 constexpr char kShareDescription[] = "Desc";
 
-// The start-up's banner and web-view ads: positions in design units from the bottom left.
-constexpr float kBannerY = 50.0f;
-constexpr engine::Size kBannerSize{320.0f, 50.0f};
-constexpr int kBannerIndex = 0;
-struct WebViewAdSlot {
-  int id;
-  const char* page;
-  engine::Size size;  // the page's size, shown doubled
-};
-constexpr std::array<WebViewAdSlot, 3> kWebViewAds = {{
-    {0, "/ad/ios/mirelo4/ad1_android.php", {148.0f, 46.0f}},
-    {1, "/ad/ios/mirelo4/ad2_android.php", {257.0f, 46.0f}},
-    {2, "/ad/ios/mirelo4/ad3_android.php", {50.0f, 50.0f}},
-}};
-constexpr float kWebViewAdScale = 2.0f;
-constexpr float kTopWebViewAdDrop = 50.0f;
-constexpr float kMiddleWebViewAdY = 150.0f;
-constexpr float kCornerWebViewAdLeft = 235.0f;
-constexpr float kCornerWebViewAdDrop = 150.0f;
-
 constexpr char kCrossPromotionPath[] = "/ad/top/banner.php";
 constexpr char kCrossPromotionQuery[] = "os=android&pn=com.lorvane.mirelo4&cat=99&l=";
 
-constexpr char kShareEvent[] = "GameShare";
-constexpr char kShareSucceeded[] = "1";
 constexpr char kRankKeyPrefix[] = "GameCenter_Rank_";
 // The player-centred query of getLeaderboardRanking: all time, public, the player's own entry.
 constexpr int kRankTimeSpan = 2;
 constexpr int kRankCollection = 2;
 constexpr int kRankEntries = 1;
-
-constexpr char kPromotionCountKey[] = "KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT";
-constexpr char kPromotionTimeKey[] = "KEY_SOCIAL_MEDIA_PROMOTION_TIME";
-constexpr int kPromotionMaxShown = 3;
-constexpr std::time_t kSecondsPerDay = 86400;
-constexpr char kPromotionTitle[] = "Lorvane";
 
 std::string setting(const char* key) { return Settings::getInstance()->getString(key); }
 
@@ -118,20 +85,10 @@ Game* Game::getInstance() {
 
 bool Game::hasInstance() { return instance != nullptr; }
 
-void Game::destroyInstance() {
-  // Cleared first: what the teardown calls must not reach a context half gone.
-  Game* ending = instance;
-  instance = nullptr;
-  delete ending;
-}
+void Game::destroyInstance() { engine::clearThenDelete(instance); }
 
 Game::Game() {
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Size visible = director->getVisibleSize();
-  const engine::Vec2 origin = director->getVisibleOrigin();
-  SCREEN_CENTER = {origin.x + visible.width * 0.5f, origin.y + visible.height * 0.5f};
-  SCREEN_SIZE = {origin.x + visible.width, origin.y + visible.height};
-  if (engine::GLView* view = director->getOpenGLView()) SCREEN_GL_SIZE = view->getFrameSize();
+  measureScreen();
 
   srand48(static_cast<long>(engine::Clock::now()));
   CommonFunction::getInstance()->setCommonCallback({});
@@ -149,9 +106,6 @@ Game::~Game() {
   RIZOD::destroyInstance();
   gameServices_.reset();
   AudioManager::destroyInstance();
-  // Started by the app's lifecycle around the context; the game's own for the process all the same.
-  TimeManager::destroyInstance();
-  NotificationManager::destroyInstance();
   DataManager::destroyInstance();
   LocaleManager::destroyInstance();
 }
@@ -209,38 +163,6 @@ void Game::saveMovieTimer(int minute, int day) {
   DataManager* data = DataManager::getInstance();
   data->saveData(kMovieTimerKey, minute, kEncrypt);
   data->saveData(kMovieTimerDayKey, day, kEncrypt);
-}
-
-void Game::startAdNetworks() {
-  AdsManager* ads = AdsManager::getInstance();
-  const float x = SCREEN_CENTER.x;
-  const float top = SCREEN_SIZE.height;
-  if (isJapaneseDevice()) {
-    ads->initAdGeneration();
-    ads->createBannerAdGeneration(kBannerIndex, setting("ads_adgeneration_banner_spot"), x, kBannerY, kBannerSize.width,
-                                  kBannerSize.height, SCREEN_SIZE.width, SCREEN_SIZE.height, SCREEN_GL_SIZE.width,
-                                  SCREEN_GL_SIZE.height, false);
-    const std::array<engine::Vec2, 3> positions = {
-        {{x, top - kTopWebViewAdDrop}, {x, kMiddleWebViewAdY}, {x - kCornerWebViewAdLeft, top - kCornerWebViewAdDrop}}};
-    for (const WebViewAdSlot& slot : kWebViewAds) {
-      ads->createWebViewAds(slot.id, adServerUrl(slot.page), slot.size * kWebViewAdScale, positions[slot.id]);
-    }
-    ads->initImobile(setting("ads_imobile_publisher_id"), setting("ads_imobile_media_id"));
-    ads->createInterstitialImobile(setting(AdsManager::kImobileGameOverSpotKey), false);
-    ads->createInterstitialImobile(setting(AdsManager::kImobileResumeSpotKey), false);
-    ads->initVideoAdfurikun();
-    ads->createVideoAdfurikun(setting("ads_adfurikun_app_id"));
-    ads->setVideoAdfurikunNativeReloadTime(adServerUrl(setting("ads_native_reload_path")));
-    ads->initOtherAID(setting("ads_aid_package"));
-    ads->setInterstitialRatio(adServerUrl(setting("ads_interstitial_rate_path")));
-  } else {
-    ads->initAdmob(setting("ads_admob_app_id"));
-    ads->createBannerAdmob(kBannerIndex, setting("ads_admob_banner_unit"), x, kBannerY, kBannerSize.width,
-                           kBannerSize.height, SCREEN_SIZE.width, SCREEN_SIZE.height, SCREEN_GL_SIZE.width,
-                           SCREEN_GL_SIZE.height, false);
-    ads->createInterstitialAdmob(AdsManager::kAdmobInterstitialSlot, setting("ads_admob_interstitial_unit"), false);
-    ads->createVideoAdmob(setting("ads_admob_video_unit"));
-  }
 }
 
 void Game::setMode(GameMode mode) {
@@ -322,8 +244,8 @@ void Game::review() {
 }
 
 void Game::onCommonCallback(const std::string& key, const std::string& value) {
-  if (socialShareListener_ && key.find(kShareEvent) != std::string::npos) {
-    if (value == kShareSucceeded) {
+  if (socialShareListener_ && key.find(GameServices::kShareEvent) != std::string::npos) {
+    if (value == GameServices::kShareSucceeded) {
       socialShareListener_->onSocialShareSuccess();
     } else {
       socialShareListener_->onSocialShareFailed();
@@ -340,32 +262,7 @@ void Game::onCommonCallback(const std::string& key, const std::string& value) {
   if (commonListener_) commonListener_->onCommonEvent(key, value);
 }
 
-void Game::showSocialMediaPromotion() {
-  if (isJapaneseDevice()) return;
-  engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
-  const int count = store->getIntegerForKey(kPromotionCountKey, 0);
-  if (count >= kPromotionMaxShown) return;
-  const std::time_t now = engine::Clock::now();
-  const std::time_t last = store->getIntegerForKey(kPromotionTimeKey, 0);
-  if (last == 0) {
-    store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
-    return;
-  }
-  if (now - last < (count + 1) * kSecondsPerDay) return;
-
-  {
-    // The count and its time go together, so a kill cannot bring the next promotion early.
-    engine::StoreTransaction transaction(*store);
-    store->setIntegerForKey(kPromotionCountKey, count + 1);
-    store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
-  }
-  const std::string ok = LocalizedString("TEXT_OK", "");
-  const std::string cancel = LocalizedString("TEXT_CANCEL", "");
-  const std::string message = LocalizedString("TEXT_SOCIAL_MEDIA_PROMOTION_MESSAGE", "");
-  const std::string page = LocalizedString("URL_SOCIAL_MEDIA_PROMOTION_PAGE", "");
-  AdsManager::getInstance()->mayPause();
-  CommonFunction::getInstance()->showDialogAds(kPromotionTitle, message, cancel, ok, page);
-}
+void Game::showSocialMediaPromotion() { showSocialMediaPromotionWhenDue(); }
 
 void Game::onSocialLoginChanged(bool, const std::string&) {}
 

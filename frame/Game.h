@@ -30,12 +30,12 @@ class StoreReviewListener;
 // register here for the leaderboard and share events they want.
 class Game final : public SocialLoginListener, public LeaderboardServiceListener, public ReviewServiceListener {
  public:
-  // Fixed when the context is made: the design size, the centre and the far corner of the visible area,
-  // and the GL view's frame size in pixels.
-  static engine::Size SCREEN_BASE_SIZE;
-  static engine::Vec2 SCREEN_CENTER;
-  static engine::Size SCREEN_SIZE;
-  static engine::Size SCREEN_GL_SIZE;
+  // The screen metrics (services/ScreenMetrics.h), measured when the context is made: the design size, the
+  // centre and the far corner of the visible area, and the GL view's frame size in pixels.
+  static const engine::Size& SCREEN_BASE_SIZE;
+  static const engine::Vec2& SCREEN_CENTER;
+  static const engine::Size& SCREEN_SIZE;
+  static const engine::Size& SCREEN_GL_SIZE;
 
   static constexpr const char* kLeaderboardName = "score_ranking";
   static constexpr const char* kFoodDataFile = "data/sample.xml";
@@ -119,8 +119,7 @@ class Game final : public SocialLoginListener, public LeaderboardServiceListener
   // game center listener, then everything to the common listener.
   void onCommonCallback(const std::string& key, const std::string& value);
 
-  // Off Japanese devices, at most three times ever, at least 1, 2 and 3 days apart: a dialog asking the
-  // player to follow the game's social-media page.
+  // The social-media promotion when it is due (frame/SocialMediaPromotion.h).
   void showSocialMediaPromotion();
 
   void onSocialLoginChanged(bool loggedIn, const std::string& message) override;
@@ -137,7 +136,6 @@ class Game final : public SocialLoginListener, public LeaderboardServiceListener
  private:
   Game();
   void init();
-  void startAdNetworks();
 
   int interstitialCounter_ = 0;
   int dieCount_ = 0;

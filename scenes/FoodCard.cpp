@@ -12,13 +12,13 @@
 #include "rules/Collection.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
-#include "scenes/AssetFiles.h"
 #include "scenes/FoodPictureNumber.h"
-#include "scenes/Formatted.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/PlacedNodes.h"
+#include "services/AssetFiles.h"
 #include "services/AudioManager.h"
+#include "services/Formatted.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scenes/Formatted.h"
+#include "services/Formatted.h"
 
 // The number every picture of a food is named by: its category and its place in the category, both counted
 // from 1 ("03_012" in "food03_012.png", "clct_icon/clct_03_012.png").

@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "ads/AdIds.h"
 #include "ads/AdsManager.h"
 #include "bridge/CommonFunction.h"
 #include "engine/platform/StoreTransaction.h"
@@ -11,18 +12,14 @@
 #include "frame/Game.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
-#include "scenes/AssetFiles.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HomeScene.h"
 #include "scenes/TuruPowerLayer.h"
+#include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 
 namespace {
 constexpr const char* kVideoReadinessKey = "videoReadiness";
-constexpr int kWebViewAdTop = 0;
-constexpr int kWebViewAdPhoneOnly = 1;
-constexpr int kWebViewAdCorner = 2;
-constexpr int kBanner = 0;
 }  // namespace
 
 GameScene::GameScene()
@@ -66,9 +63,9 @@ void GameScene::onEnterTransitionDidFinish() {
   if (audio->getAudio()) audio->playBgm(kGameMusic);
   AdsManager* ads = AdsManager::getInstance();
   ads->showBanner(kBanner);
-  ads->showWebViewAds(this, kWebViewAdTop);
-  if (!CommonFunction::getInstance()->isTablet()) ads->showWebViewAds(this, kWebViewAdPhoneOnly);
-  ads->showWebViewAds(this, kWebViewAdCorner);
+  ads->showWebViewAds(this, kTopWebViewAd);
+  if (!CommonFunction::getInstance()->isTablet()) ads->showWebViewAds(this, kMiddleWebViewAd);
+  ads->showWebViewAds(this, kCornerWebViewAd);
   deathLayer->onEnterTransitionDidFinish();
 }
 
@@ -77,7 +74,7 @@ void GameScene::onExitTransitionDidStart() {
   AudioManager::getInstance()->stopAll();
   AdsManager* ads = AdsManager::getInstance();
   ads->hideBanner(kBanner);
-  for (int id : {kWebViewAdTop, kWebViewAdPhoneOnly, kWebViewAdCorner}) ads->hideWebViewAds(id);
+  for (int id : {kTopWebViewAd, kMiddleWebViewAd, kCornerWebViewAd}) ads->hideWebViewAds(id);
   deathLayer->onExitTransitionDidStart();
 }
 

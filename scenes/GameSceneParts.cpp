@@ -5,8 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Game.h"
-#include "scenes/AssetFiles.h"
 #include "scenes/PlacedNodes.h"
+#include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 
 namespace {

@@ -13,12 +13,11 @@
 #include "rules/FoodInfo.h"
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
-#include "scenes/AssetFiles.h"
 #include "scenes/FoodPictureNumber.h"
-#include "scenes/Formatted.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneColors.h"
 #include "scenes/TimedShow.h"
+#include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "scenes/HomeScene.h"
 
+#include "ads/AdIds.h"
 #include "ads/AdsManager.h"
 #include "ads/Gravity.h"
 #include "ads/MoreAppScene.h"
@@ -14,11 +15,11 @@
 #include "engine/ui/MenuItemImage.h"
 #include "frame/Game.h"
 #include "frame/GameFont.h"
-#include "scenes/AssetFiles.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/PlacedNodes.h"
 #include "scenes/RecordScene.h"
+#include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 #include "services/DeviceLanguage.h"
 #include "services/LocaleManager.h"
@@ -119,9 +120,9 @@ void HomeScene::onEnterTransitionDidFinish() {
 
 void HomeScene::showWebViewAds() {
   AdsManager* ads = AdsManager::getInstance();
-  ads->showWebViewAds(this, 0);
-  ads->showWebViewAds(this, 2);
-  ads->hideWebViewAds(1);
+  ads->showWebViewAds(this, kTopWebViewAd);
+  ads->showWebViewAds(this, kCornerWebViewAd);
+  ads->hideWebViewAds(kMiddleWebViewAd);
 }
 
 void HomeScene::onExitTransitionDidStart() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ads/AdIds.h"
 #include "ads/AdsManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -17,10 +18,8 @@
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
-#include "scenes/AssetFiles.h"
 #include "scenes/FoodCard.h"
 #include "scenes/FoodPictureNumber.h"
-#include "scenes/Formatted.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HomeScene.h"
@@ -29,12 +28,13 @@
 #include "scenes/RecordSceneParts.h"
 #include "scenes/RunPicture.h"
 #include "scenes/ScrollArrows.h"
+#include "services/AssetFiles.h"
 #include "services/AudioManager.h"
+#include "services/Formatted.h"
 
 namespace {
 
-constexpr int kRankingWebViewAd = 0;
-constexpr int kHiddenWebViewAds[] = {1, 2};
+constexpr int kHiddenWebViewAds[] = {kMiddleWebViewAd, kCornerWebViewAd};
 
 constexpr int kTabZ = 2;
 constexpr int kTabButtonZ = 20;
@@ -331,7 +331,7 @@ void RecordScene::onEnterTransitionDidFinish() {
   engine::Layer::onEnterTransitionDidFinish();
   AudioManager::getInstance()->playBgm(kRecordMusic);
   AdsManager::getInstance()->showBanner(true);
-  AdsManager::getInstance()->showWebViewAds(this, kRankingWebViewAd);
+  AdsManager::getInstance()->showWebViewAds(this, kTopWebViewAd);
   Game::getInstance()->setGameCenterListener(this);
   AdsManager::getInstance()->setAdsVideoListener(this);
 }

@@ -8,13 +8,13 @@
 #include "engine/ui/Menu.h"
 #include "frame/Game.h"
 #include "rules/Player.h"
-#include "scenes/AssetFiles.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/MovieTimer.h"
 #include "scenes/PlacedNodes.h"
 #include "scenes/RecordScene.h"
 #include "scenes/RecordSceneParts.h"
 #include "scenes/VideoOfferDialogs.h"
+#include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 
 // The record screen's rewarded video: the button on the collection tab while the 30-minute timer allows,

@@ -5,8 +5,8 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Sprite.h"
 #include "rules/Record.h"
-#include "scenes/Formatted.h"
 #include "scenes/GameLabel.h"
+#include "services/Formatted.h"
 
 namespace run_picture {
 namespace {

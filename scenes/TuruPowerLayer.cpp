@@ -12,11 +12,11 @@
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
 #include "rules/SurvivalRun.h"
-#include "scenes/AssetFiles.h"
 #include "scenes/FoodPictureNumber.h"
 #include "scenes/GameLabel.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneParts.h"
+#include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "services/AudioManager.h"
 
 #include "engine/audio/SimpleAudioEngine.h"
+#include "engine/base/ClearThenDelete.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/StoreTransaction.h"
 
@@ -16,7 +17,7 @@ AudioManager* AudioManager::getInstance() {
   return instance;
 }
 
-void AudioManager::destroyInstance() { delete instance; }
+void AudioManager::destroyInstance() { engine::clearThenDelete(instance); }
 
 AudioManager::AudioManager()
     : sound_(engine::SimpleAudioEngine::getInstance()),
@@ -26,9 +27,7 @@ AudioManager::AudioManager()
       bgmVolume_(store().getFloatForKey(kBgmVolumeKey, 1.0f)),
       sfxVolume_(store().getFloatForKey(kSfxVolumeKey, 1.0f)) {}
 
-AudioManager::~AudioManager() {
-  if (instance == this) instance = nullptr;
-}
+AudioManager::~AudioManager() = default;
 
 void AudioManager::preloadBgm(const std::string& path) { sound_->preloadBackgroundMusic(path); }
 

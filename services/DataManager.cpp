@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/ClearThenDelete.h"
 #include "engine/platform/KeyValueStore.h"
 #include "services/DataEncryptor.h"
 #include "services/Settings.h"
@@ -49,13 +50,11 @@ DataManager* DataManager::getInstance() {
   return instance;
 }
 
-void DataManager::destroyInstance() { delete instance; }
+void DataManager::destroyInstance() { engine::clearThenDelete(instance); }
 
 DataManager::DataManager() : storageKey_(Settings::getInstance()->getString(kStorageKeySetting)) {}
 
-DataManager::~DataManager() {
-  if (instance == this) instance = nullptr;
-}
+DataManager::~DataManager() = default;
 
 bool DataManager::saveEncryptData(const std::string& key, const std::string& text) {
   return store()->setStringForKey(key, DataEncryptor::getInstance()->encrypt(text, storageKey_));

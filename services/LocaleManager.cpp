@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bridge/CommonFunction.h"
+#include "engine/base/ClearThenDelete.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
@@ -52,7 +53,7 @@ LocaleManager* LocaleManager::getInstance() {
   return instance;
 }
 
-void LocaleManager::destroyInstance() { delete instance; }
+void LocaleManager::destroyInstance() { engine::clearThenDelete(instance); }
 
 LocaleManager::LocaleManager() {
   int device = engine::Application::getCurrentLanguage();
@@ -66,9 +67,7 @@ LocaleManager::LocaleManager() {
   loadDocument();
 }
 
-LocaleManager::~LocaleManager() {
-  if (instance == this) instance = nullptr;
-}
+LocaleManager::~LocaleManager() = default;
 
 void LocaleManager::loadDocument() {
   auto* files = engine::FileUtils::getInstance();

@@ -1,25 +1,21 @@
 #include "services/NotificationManager.h"
 
-#include <memory>
-
 #include "bridge/CommonFunction.h"
+#include "engine/base/ClearThenDelete.h"
 #include "engine/platform/KeyValueStore.h"
 
 namespace {
-std::unique_ptr<NotificationManager>& instance() {
-  static std::unique_ptr<NotificationManager> manager;
-  return manager;
-}
+NotificationManager* instance = nullptr;
 
 CommonFunction* device() { return CommonFunction::getInstance(); }
 }  // namespace
 
 NotificationManager* NotificationManager::getInstance() {
-  if (!instance()) instance().reset(new NotificationManager());
-  return instance().get();
+  if (!instance) instance = new NotificationManager();
+  return instance;
 }
 
-void NotificationManager::destroyInstance() { instance().reset(); }
+void NotificationManager::destroyInstance() { engine::clearThenDelete(instance); }
 
 NotificationManager::NotificationManager()
     : switchOn_(engine::KeyValueStore::getInstance()->getBoolForKey(kSwitchKey, true)) {}

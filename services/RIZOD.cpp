@@ -1,6 +1,7 @@
 #include "services/RIZOD.h"
 
 #include "bridge/CommonFunction.h"
+#include "engine/base/ClearThenDelete.h"
 #include "engine/net/BasicAuthorization.h"
 #include "engine/net/FormBody.h"
 #include "engine/net/HttpClient.h"
@@ -28,10 +29,7 @@ RIZOD* RIZOD::getInstance() {
   return instance;
 }
 
-void RIZOD::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
+void RIZOD::destroyInstance() { engine::clearThenDelete(instance); }
 
 std::string RIZOD::requestBody(int storedId) {
   CommonFunction* device = CommonFunction::getInstance();

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
+#include "engine/base/ClearThenDelete.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -15,10 +15,7 @@ namespace {
 constexpr int kNotANumber = -1;
 constexpr int kTimeDigits = 10000;
 
-std::unique_ptr<TimeManager>& instance() {
-  static std::unique_ptr<TimeManager> manager;
-  return manager;
-}
+TimeManager* instance = nullptr;
 }  // namespace
 
 int TimeManager::parseTimestamp(const std::string& body) {
@@ -31,11 +28,11 @@ int TimeManager::parseTimestamp(const std::string& body) {
 }
 
 TimeManager* TimeManager::getInstance() {
-  if (!instance()) instance().reset(new TimeManager());
-  return instance().get();
+  if (!instance) instance = new TimeManager();
+  return instance;
 }
 
-void TimeManager::destroyInstance() { instance().reset(); }
+void TimeManager::destroyInstance() { engine::clearThenDelete(instance); }
 
 TimeManager::TimeManager() : server_(Settings::getInstance()->getString("time_server_url")) {}
 

@@ -7,6 +7,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/director/DesignSize.h"
 #include "engine/director/KeyCode.h"
 #include "engine/director/Touch.h"
 
@@ -25,7 +26,7 @@ class GLView : public Ref {
   // The screen density a view reports until the platform gives its own.
   static constexpr float kDefaultDpi = 160.0f;
 
-  // A view whose frame is the design size 640 × 960 until the platform reports its own.
+  // A view whose frame is the design size (kDesignSize) until the platform reports its own.
   static RefPtr<GLView> create(const std::string& name);
   explicit GLView(std::string name) : name_(std::move(name)) {}
 
@@ -62,11 +63,11 @@ class GLView : public Ref {
   std::vector<TouchPoint> toDesignPoints(const std::vector<TouchPoint>& framePixels) const;
 
   std::string name_;
-  Size frameSize_{640.0f, 960.0f};
+  Size frameSize_ = kDesignSize;
   Size requestedDesignSize_;
   ResolutionPolicy policy_ = ResolutionPolicy::FixedWidth;
   bool hasDesignResolution_ = false;
-  Size designSize_{640.0f, 960.0f};
+  Size designSize_ = kDesignSize;
   float scaleX_ = 1.0f;
   float scaleY_ = 1.0f;
   float dpi_ = kDefaultDpi;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/director/DesignSize.h"
 #include "engine/director/Director.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -16,7 +17,7 @@ bool renderFramesToPng(int frames, const std::string& pngPath, float frameSecond
     log("offscreen: nothing drawn for %s: ask for at least one frame, after a scene runs", pngPath.c_str());
     return false;
   }
-  Size frame = director->getOpenGLView() ? director->getOpenGLView()->getFrameSize() : Size(640.0f, 960.0f);
+  Size frame = director->getOpenGLView() ? director->getOpenGLView()->getFrameSize() : kDesignSize;
   std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(static_cast<int>(std::lround(frame.width)),
                                                                        static_cast<int>(std::lround(frame.height)));
   if (!renderer) return false;

@@ -2,7 +2,7 @@
 #include <jni.h>
 
 #include "bridge/CommonFunction.h"
-#include "frame/AppMain.h"
+#include "frame/launch/AppMain.h"
 
 // The bridge gets the VM first, so the game's native entry and everything after it can reach the Java side.
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {

@@ -9,23 +9,21 @@
 #include <filesystem>
 #include <optional>
 
-#include "bridge/CommonFunction.h"
-#include "bridge/GameServices.h"
 #include "engine/assets/FontCache.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/audio/SdlMixerAudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/director/DesignSize.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ApplicationDelegate.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/SdlRenderer.h"
-#include "frame/Game.h"
 #include "frame/GameFont.h"
 #include "platform/desktop/DesktopCommonFunction.h"
-#include "platform/desktop/DesktopGameServices.h"
+#include "platform/desktop/DesktopDeviceSide.h"
 #include "platform/desktop/ErrorScene.h"
 #include "platform/desktop/FoodDataCheck.h"
 #include "platform/desktop/ProgramLauncher.h"
@@ -37,31 +35,22 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kDesignWidth = 640;
-constexpr int kDesignHeight = 960;
+// The window's frame without --size: the design size, one pixel a point.
+constexpr int kDesignWidth = static_cast<int>(engine::kDesignSize.width);
+constexpr int kDesignHeight = static_cast<int>(engine::kDesignSize.height);
 // Of the screen's usable height: room left for the window's title bar.
 constexpr float kScreenShare = 0.9f;
 // A frame that took longer (the window being dragged, a debugger stop) counts as this long, so the
 // game's timers do not leap ahead.
 constexpr double kLongestStep = 0.25;
 constexpr const char* kStoreFile = "store.sqlite";
-// The font every screen writes with: without it the app is unreadable.
 }  // namespace
 
 DesktopApp::DesktopApp(DesktopOptions options, std::optional<std::vector<ScriptCommand>> script)
     : options_(std::move(options)), script_(std::move(script)) {}
 
 DesktopApp::~DesktopApp() {
-  // The running screen leaves first: its exit still talks to the game (listeners, ads, sound), and a
-  // manager asked for after the context is gone would start again (the ads manager would count one more
-  // launch). Then the context, which started last over the device side and the store.
-  engine::Director::getInstance()->reset();
-  if (Game::hasInstance()) Game::destroyInstance();
-  GameServices::setFactory({});
-  engine::Application::setURLOpener({});
-  CommonFunction::setInstance(nullptr);
-  engine::SimpleAudioEngine::setInstance(nullptr);
-  engine::KeyValueStore::closeShared();
+  shutDownWithDeviceSide(deviceSide_);
   SDL_Quit();
 }
 
@@ -139,13 +128,13 @@ bool DesktopApp::prepareFolders() {
 }
 
 void DesktopApp::installDeviceSide() {
-  auto device = std::make_unique<DesktopCommonFunction>(options_.dataDir, options_.openLinks, launchProgram);
-  device_ = device.get();
-  CommonFunction::setInstance(std::move(device));
-  engine::Director::getInstance()->setNotificationNode(engine::RefPtr<engine::Node>(device_->overlay()));
-  engine::Application::setURLOpener([device = device_](const std::string& url) { return device->openLink(url); });
-  GameServices::setFactory([] { return std::make_unique<DesktopGameServices>(); });
+  deviceSide_ = std::make_unique<DesktopDeviceSide>(
+      std::make_unique<DesktopCommonFunction>(options_.dataDir, options_.openLinks, launchProgram));
+  // The device side's ads, dialogs and notices are drawn above every scene.
+  engine::Director::getInstance()->setNotificationNode(engine::RefPtr<engine::Node>(overlay()));
 }
+
+DeviceOverlay* DesktopApp::overlay() const { return deviceSide_->device().overlay(); }
 
 bool DesktopApp::launch(engine::ApplicationDelegate& delegate, int width, int height,
                         std::unique_ptr<engine::Renderer> renderer) {
@@ -218,7 +207,7 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
   }
 
   engine::Director* director = engine::Director::getInstance();
-  WindowInput input(delegate, device_->overlay(), recorder_.get());
+  WindowInput input(delegate, overlay(), recorder_.get());
   std::optional<ScriptRunner> runner;
   if (script_) runner.emplace(*script_, input);
   int exitCode = 0;
@@ -286,7 +275,7 @@ int DesktopApp::runHeadless(engine::ApplicationDelegate& delegate) {
 // Frames of the director's interval, as fast as they go: a wait of S seconds is S of game time.
 int DesktopApp::runScriptHeadless(engine::ApplicationDelegate& delegate) {
   engine::Director* director = engine::Director::getInstance();
-  WindowInput input(delegate, device_->overlay(), recorder_.get());
+  WindowInput input(delegate, overlay(), recorder_.get());
   ScriptRunner runner(*script_, input);
   double frame = director->getAnimationInterval();
   // Each line runs after a frame, so the first scene has entered before the first line.

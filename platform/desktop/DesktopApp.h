@@ -11,7 +11,8 @@ namespace engine {
 class ApplicationDelegate;
 class Renderer;
 }  // namespace engine
-class DesktopCommonFunction;
+class DesktopDeviceSide;
+class DeviceOverlay;
 class ScriptRecorder;
 class ScriptRunner;
 
@@ -35,6 +36,7 @@ class DesktopApp {
  private:
   bool prepareFolders();
   void installDeviceSide();
+  DeviceOverlay* overlay() const;
   // The view of that frame, the renderer, the recording's first line (its size known now), then the delegate's
   // launch.
   bool launch(engine::ApplicationDelegate& delegate, int width, int height, std::unique_ptr<engine::Renderer> renderer);
@@ -53,7 +55,7 @@ class DesktopApp {
   static constexpr int kScriptFailed = 2;
 
   DesktopOptions options_;
-  DesktopCommonFunction* device_ = nullptr;
+  std::unique_ptr<DesktopDeviceSide> deviceSide_;
   std::optional<std::vector<ScriptCommand>> script_;
   std::unique_ptr<ScriptRecorder> recorder_;
   double clockCarry_ = 0.0;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "bridge/GameServices.h"
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
@@ -64,7 +65,7 @@ void DesktopCommonFunction::setGameShareInfo(const std::string& title, const std
 
 void DesktopCommonFunction::share(const std::string& channel) {
   shares_.record(channel, shareInfo_);
-  reports_.later([this] { notifyCommon(kShareEvent, kShareSucceeded); });
+  reports_.later([this] { notifyCommon(GameServices::kShareEvent, GameServices::kShareSucceeded); });
 }
 
 void DesktopCommonFunction::showDialogAds(const std::string& title, const std::string& message,

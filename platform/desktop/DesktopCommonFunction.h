@@ -30,9 +30,6 @@ class DesktopCommonFunction : public CommonFunction {
   static constexpr const char* kPackageVersion = "1.0.0";
   static constexpr const char* kNotificationFile = "notifications.json";
   static constexpr const char* kAdRecordFile = "ads.log";
-  // The common event of a finished share, and its value for success.
-  static constexpr const char* kShareEvent = "GameShare";
-  static constexpr const char* kShareSucceeded = "1";
   // A rewarded video is ready this long after it was created or after the last one closed, and counts down
   // this long to its reward.
   static constexpr float kVideoLoadSeconds = 2.0f;

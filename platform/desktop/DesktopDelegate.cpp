@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/scene/Scene.h"
-#include "frame/SplashScene.h"
+#include "frame/launch/SplashScene.h"
 
 // Runs after the game context's start-up and before any screen exists.
 engine::RefPtr<engine::Scene> DesktopDelegate::firstScene() {

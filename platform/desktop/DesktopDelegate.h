@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/AppDelegate.h"
+#include "frame/launch/AppDelegate.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/StartScreens.h"
 

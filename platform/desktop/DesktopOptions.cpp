@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <utility>
 
 #include "engine/platform/Application.h"
 #include "platform/desktop/StartScreens.h"
@@ -40,15 +39,103 @@ std::optional<int> languageCode(const std::string& name) {
   return std::nullopt;
 }
 
-bool DesktopOptions::*flagNamed(const std::string& option) {
-  static const std::pair<const char*, bool DesktopOptions::*> kFlags[] = {
-      {"--help", &DesktopOptions::help},
-      {"-h", &DesktopOptions::help},
-      {"--headless", &DesktopOptions::headless},
-      {"--open-links", &DesktopOptions::openLinks},
-  };
-  for (const auto& [name, flag] : kFlags) {
-    if (option == name) return flag;
+// What an option's value would not do: the message that says what it takes.
+using Problem = std::optional<std::string>;
+
+// A number the option takes, from low to high, or nothing.
+std::optional<long> numberFrom(const std::string& value, long low, long high) {
+  std::optional<long> number = wholeNumber(value);
+  if (!number || *number < low || *number > high) return std::nullopt;
+  return number;
+}
+
+// The options without a value.
+struct Flag {
+  const char* name;
+  bool DesktopOptions::*field;
+};
+constexpr Flag kFlags[] = {
+    {"--help", &DesktopOptions::help},
+    {"-h", &DesktopOptions::help},
+    {"--headless", &DesktopOptions::headless},
+    {"--open-links", &DesktopOptions::openLinks},
+};
+
+// An option that stands for another with its value.
+struct Shorthand {
+  const char* name;
+  const char* option;
+  const char* value;
+};
+constexpr Shorthand kShorthands[] = {{"--gallery", "--start", "gallery"}};
+
+// The options whose value is a path or a name, taken as it is but never empty.
+struct Text {
+  const char* name;
+  std::string DesktopOptions::*field;
+};
+constexpr Text kTexts[] = {
+    {"--data-dir", &DesktopOptions::dataDir},      {"--assets", &DesktopOptions::assetsDir},
+    {"--start", &DesktopOptions::start},           {"--script", &DesktopOptions::script},
+    {"--record", &DesktopOptions::record},         {"--screenshot", &DesktopOptions::screenshot},
+};
+
+// The options whose value is read, each with what it takes.
+struct Reader {
+  const char* name;
+  Problem (*read)(const std::string& value, DesktopOptions& options);
+};
+const Reader kReaders[] = {
+    {"--lang",
+     [](const std::string& value, DesktopOptions& options) -> Problem {
+       options.language = languageCode(value);
+       if (options.language) return std::nullopt;
+       return "--lang takes ja, en or fr, not \"" + value + "\"";
+     }},
+    {"--size",
+     [](const std::string& value, DesktopOptions& options) -> Problem {
+       if (parseSize(value, options.frameWidth, options.frameHeight)) return std::nullopt;
+       return "--size takes WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kLargestSide) +
+              ", like 640x960, not \"" + value + "\"";
+     }},
+    {"--frames",
+     [](const std::string& value, DesktopOptions& options) -> Problem {
+       std::optional<long> frames = numberFrom(value, 1, INT_MAX);
+       if (!frames) {
+         return "--frames takes a whole number from 1 to " + std::to_string(INT_MAX) + ", not \"" + value + "\"";
+       }
+       options.frames = int(*frames);
+       return std::nullopt;
+     }},
+    {"--page",
+     [](const std::string& value, DesktopOptions& options) -> Problem {
+       std::optional<long> page = numberFrom(value, 1, INT_MAX);
+       if (!page) {
+         return "--page takes a gallery page number from 1 to " + std::to_string(INT_MAX) + ", not \"" + value + "\"";
+       }
+       options.galleryPage = int(*page);
+       return std::nullopt;
+     }},
+    {"--seed",
+     [](const std::string& value, DesktopOptions& options) -> Problem {
+       options.seed = wholeNumber(value);
+       if (options.seed) return std::nullopt;
+       return "--seed takes a whole number, not \"" + value + "\"";
+     }},
+    {"--now",
+     [](const std::string& value, DesktopOptions& options) -> Problem {
+       std::optional<long> now = numberFrom(value, 0, LONG_MAX);
+       if (!now) return "--now takes seconds since 1970-01-01 UTC, like 1700000000, not \"" + value + "\"";
+       options.now = static_cast<std::time_t>(*now);
+       return std::nullopt;
+     }},
+};
+
+// The entry of that name in a table, or null.
+template <class Entry, std::size_t Count>
+const Entry* named(const Entry (&table)[Count], const std::string& name) {
+  for (const Entry& entry : table) {
+    if (name == entry.name) return &entry;
   }
   return nullptr;
 }
@@ -98,80 +185,34 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
   options.assetsDir = MIRELO4_SOURCE_ASSETS;
   options.generatedAssetsDir = MIRELO4_GENERATED_ASSETS;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& option = arguments[i];
-    if (bool DesktopOptions::*flag = flagNamed(option)) {
-      options.*flag = true;
+    std::string option = arguments[i];
+    if (const Flag* flag = named(kFlags, option)) {
+      options.*(flag->field) = true;
       continue;
     }
-    if (option == "--gallery") {
-      options.start = "gallery";
-      continue;
-    }
-    if (option != "--lang" && option != "--size" && option != "--data-dir" && option != "--assets" &&
-        option != "--frames" && option != "--screenshot" && option != "--page" && option != "--start" &&
-        option != "--script" && option != "--record" && option != "--seed" && option != "--now") {
+    std::string value;
+    if (const Shorthand* shorthand = named(kShorthands, option)) {
+      option = shorthand->option;
+      value = shorthand->value;
+    } else if (!named(kTexts, option) && !named(kReaders, option)) {
       error = "unknown option " + option + "; see mirelo4 --help";
       return std::nullopt;
-    }
-    if (i + 1 == arguments.size()) {
+    } else if (i + 1 == arguments.size()) {
       error = option + " needs a value; see mirelo4 --help";
       return std::nullopt;
+    } else {
+      value = arguments[++i];
     }
-    const std::string& value = arguments[++i];
-    if (option == "--lang") {
-      options.language = languageCode(value);
-      if (!options.language) {
-        error = "--lang takes ja, en or fr, not \"" + value + "\"";
+    if (const Reader* reader = named(kReaders, option)) {
+      if (Problem problem = reader->read(value, options)) {
+        error = *problem;
         return std::nullopt;
       }
-    } else if (option == "--size") {
-      if (!parseSize(value, options.frameWidth, options.frameHeight)) {
-        error = "--size takes WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kLargestSide) +
-                ", like 640x960, not \"" + value + "\"";
-        return std::nullopt;
-      }
-    } else if (option == "--frames") {
-      std::optional<long> frames = wholeNumber(value);
-      if (!frames || *frames < 1 || *frames > INT_MAX) {
-        error = "--frames takes a whole number from 1 to " + std::to_string(INT_MAX) + ", not \"" + value + "\"";
-        return std::nullopt;
-      }
-      options.frames = int(*frames);
-    } else if (option == "--page") {
-      std::optional<long> page = wholeNumber(value);
-      if (!page || *page < 1 || *page > INT_MAX) {
-        error = "--page takes a gallery page number from 1 to " + std::to_string(INT_MAX) + ", not \"" + value + "\"";
-        return std::nullopt;
-      }
-      options.galleryPage = int(*page);
-    } else if (option == "--seed") {
-      options.seed = wholeNumber(value);
-      if (!options.seed) {
-        error = "--seed takes a whole number, not \"" + value + "\"";
-        return std::nullopt;
-      }
-    } else if (option == "--now") {
-      std::optional<long> now = wholeNumber(value);
-      if (!now || *now < 0) {
-        error = "--now takes seconds since 1970-01-01 UTC, like 1700000000, not \"" + value + "\"";
-        return std::nullopt;
-      }
-      options.now = static_cast<std::time_t>(*now);
     } else if (value.empty()) {
       error = option + " needs a non-empty value";
       return std::nullopt;
-    } else if (option == "--data-dir") {
-      options.dataDir = value;
-    } else if (option == "--assets") {
-      options.assetsDir = value;
-    } else if (option == "--start") {
-      options.start = value;
-    } else if (option == "--script") {
-      options.script = value;
-    } else if (option == "--record") {
-      options.record = value;
     } else {
-      options.screenshot = value;
+      options.*(named(kTexts, option)->field) = value;
     }
   }
   if (options.help) return options;

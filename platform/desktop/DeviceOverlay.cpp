@@ -1,5 +1,6 @@
 #include "platform/desktop/DeviceOverlay.h"
 
+#include "engine/director/DesignSize.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
@@ -33,7 +34,7 @@ constexpr int kNoticeZ = 3;
 
 Size screenSize() {
   Size visible = engine::Director::getInstance()->getVisibleSize();
-  return visible.width > 0 && visible.height > 0 ? visible : Size(640.0f, 960.0f);
+  return visible.width > 0 && visible.height > 0 ? visible : engine::kDesignSize;
 }
 }  // namespace
 

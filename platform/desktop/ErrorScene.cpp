@@ -4,8 +4,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "frame/AppDelegate.h"
 #include "frame/GameFont.h"
+#include "frame/launch/AppDelegate.h"
 
 namespace {
 constexpr engine::Color4B kBackground(70, 20, 20, 255);

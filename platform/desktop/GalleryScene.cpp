@@ -13,7 +13,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/GameFont.h"
-#include "frame/SplashSheets.h"
+#include "frame/launch/SplashSheets.h"
 
 using engine::Color4B;
 using engine::LayerColor;

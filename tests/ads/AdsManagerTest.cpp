@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ads/AdsManager.h"
@@ -37,6 +38,34 @@ engine::HttpResponse reply(long status, const std::string& body) {
       engine::HttpRequest(), status, body,
       status == 200 ? engine::HttpResponse::Failure::None : engine::HttpResponse::Failure::Status, "");
 }
+
+// The banner and web-view ad pairs take a bool (every one, permanent or not) or an int (an id); any other
+// argument must fail to compile rather than convert into one of them: a pointer would become true, a char or an
+// unscoped enum an id.
+enum UnscopedNumber { kUnscopedOne = 1 };
+constexpr auto showBanner = [](AdsManager& ads, auto argument) -> decltype(ads.showBanner(argument)) {
+  ads.showBanner(argument);
+};
+constexpr auto hideBanner = [](AdsManager& ads, auto argument) -> decltype(ads.hideBanner(argument)) {
+  ads.hideBanner(argument);
+};
+constexpr auto showWebViewAds = [](AdsManager& ads, auto argument) -> decltype(ads.showWebViewAds(nullptr, argument)) {
+  ads.showWebViewAds(nullptr, argument);
+};
+constexpr auto hideWebViewAds = [](AdsManager& ads, auto argument) -> decltype(ads.hideWebViewAds(argument)) {
+  ads.hideWebViewAds(argument);
+};
+template <class Call>
+constexpr bool takesOnlyBoolOrInt(Call) {
+  return std::is_invocable_v<Call, AdsManager&, bool> && std::is_invocable_v<Call, AdsManager&, int> &&
+         !std::is_invocable_v<Call, AdsManager&, const char*> && !std::is_invocable_v<Call, AdsManager&, char> &&
+         !std::is_invocable_v<Call, AdsManager&, UnscopedNumber> && !std::is_invocable_v<Call, AdsManager&, long> &&
+         !std::is_invocable_v<Call, AdsManager&, float>;
+}
+static_assert(takesOnlyBoolOrInt(showBanner));
+static_assert(takesOnlyBoolOrInt(hideBanner));
+static_assert(takesOnlyBoolOrInt(showWebViewAds));
+static_assert(takesOnlyBoolOrInt(hideWebViewAds));
 
 TEST(AdsManagerTest, LaunchCounterStartsAtZeroThenCyclesOneToSix) {
   kit::GameKit kit;

@@ -9,7 +9,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "frame/GameFont.h"
-#include "frame/SplashSheets.h"
+#include "frame/launch/SplashSheets.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/SplashSheetsLoaded.h"
 

@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "bridge/CommonFunction.h"
-#include "bridge/GameServices.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
@@ -17,8 +15,9 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "frame/Game.h"
+#include "frame/launch/GameEnd.h"
 #include "platform/desktop/DesktopCommonFunction.h"
-#include "platform/desktop/DesktopGameServices.h"
+#include "platform/desktop/DesktopDeviceSide.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/desktop/ShareLog.h"
 #include "services/Settings.h"
@@ -73,11 +72,7 @@ GameKit::GameKit(Options options) : Kit(options.framePixels) {
 }
 
 GameKit::~GameKit() {
-  // The running screen leaves first: its exit still talks to the game (listeners, ads, sound), and a game
-  // asked for after destroyInstance() would start again and outlive the test.
-  engine::Director::getInstance()->reset();
-  Game::destroyInstance();
-  uninstallDeviceSide();
+  shutDownWithDeviceSide(deviceSide_);
   std::error_code ignored;
   std::filesystem::remove(dataFolder().file(kSettingsFile), ignored);
   Settings::getInstance()->reload();
@@ -85,6 +80,8 @@ GameKit::~GameKit() {
 }
 
 Game& GameKit::game() const { return *Game::getInstance(); }
+
+DesktopCommonFunction& GameKit::device() const { return deviceSide_->device(); }
 
 void GameKit::seed(long value) { srand48(value); }
 
@@ -96,7 +93,7 @@ void GameKit::relaunch() {
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     step();
   }
-  Game::destroyInstance();
+  endGame();
   Game::getInstance();
 }
 
@@ -132,21 +129,10 @@ void GameKit::pointSettingsAt(const std::string& baseUrl) {
 
 void GameKit::installDeviceSide(const Options& options) {
   // Links are only recorded: no browser starts.
-  std::unique_ptr<DesktopCommonFunction> device =
+  deviceSide_ = std::make_unique<DesktopDeviceSide>(
       options.makeDevice ? options.makeDevice(dataFolder().path())
                          : std::make_unique<DesktopCommonFunction>(
-                               dataFolder().path(), false, [](const std::vector<std::string>&) { return false; });
-  device_ = device.get();
-  CommonFunction::setInstance(std::move(device));
-  engine::Application::setURLOpener([this](const std::string& url) { return device_->openLink(url); });
-  GameServices::setFactory([] { return std::make_unique<DesktopGameServices>(); });
-}
-
-void GameKit::uninstallDeviceSide() {
-  GameServices::setFactory({});
-  engine::Application::setURLOpener({});
-  device_ = nullptr;
-  CommonFunction::setInstance(nullptr);
+                               dataFolder().path(), false, [](const std::vector<std::string>&) { return false; }));
 }
 
 std::vector<std::string> GameKit::adCalls() const {

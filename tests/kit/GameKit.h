@@ -11,6 +11,7 @@
 #include "tests/kit/Kit.h"
 
 class DesktopCommonFunction;
+class DesktopDeviceSide;
 class Game;
 
 namespace kit {
@@ -22,8 +23,9 @@ namespace kit {
 // refused), the desktop device side (DesktopCommonFunction, recording into the data folder) installed as
 // the bridge, the desktop game services (local leaderboard) as the game services, Game::getInstance(), so
 // the whole start-up runs, and last the generator seeded with srand48(seed) (the start-up seeds it with
-// the time). On destruction: Game::destroyInstance(), the bridge and game services uninstalled, the
-// settings and language reset, then the engine (Kit). A scene test needs nothing more:
+// the time). On destruction the app's own shut-down (shutDownWithDeviceSide: the running screen leaves, the
+// game ends, the device side goes, then the sound engine and the store), then the settings and language
+// reset, then the rest of the engine (Kit). A scene test needs nothing more:
 //
 //   kit::GameKit kit;                       // Japanese device, seed 1
 //   kit.run(GameScene::scene());
@@ -47,7 +49,7 @@ class GameKit : public Kit {
     // Scheme, host and port every maker address of the settings is moved to; empty: a closed port.
     std::string makerServer;
     // The view's frame; with the fixed-width design resolution, 640 × 1138 gives a tall visible area.
-    engine::Size framePixels{Kit::kDesignWidth, Kit::kDesignHeight};
+    engine::Size framePixels = engine::kDesignSize;
     // A device side of the test's own (a subclass that notes more) in place of the plain desktop one.
     std::function<std::unique_ptr<DesktopCommonFunction>(const std::string& dataFolder)> makeDevice;
     // False leaves the game unstarted: the test calls Game::getInstance() itself (start-up tests).
@@ -63,12 +65,13 @@ class GameKit : public Kit {
   ~GameKit();
 
   Game& game() const;
-  DesktopCommonFunction& device() const { return *device_; }
+  DesktopCommonFunction& device() const;
 
   // Seeds the game's generator again.
   void seed(long value);
-  // Ends the game context and starts it again over the same data folder, as the next launch of the app
-  // would (the device side's records carry on). A running screen is left for an empty scene first.
+  // Ends the game (endGame: the context, the server time, the reminders) and starts the context again over
+  // the same data folder, as the next launch of the app would (the device side's records carry on). A
+  // running screen is left for an empty scene first.
   void relaunch();
 
   // The running screen of type T (the layer a scene() wraps), or null while another runs.
@@ -113,11 +116,10 @@ class GameKit : public Kit {
  private:
   void pointSettingsAt(const std::string& baseUrl);
   void installDeviceSide(const Options& options);
-  void uninstallDeviceSide();
   [[noreturn]] void failForNoScreen() const;
 
   ClosedPort closedPort_;
-  DesktopCommonFunction* device_ = nullptr;
+  std::unique_ptr<DesktopDeviceSide> deviceSide_;
 };
 
 }  // namespace kit

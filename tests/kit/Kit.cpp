@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/ShutDown.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "tests/kit/Readback.h"
@@ -36,7 +37,7 @@ Kit::Kit(engine::Size framePixels, engine::ResolutionPolicy policy) {
   director->setRenderer(std::make_unique<engine::NullRenderer>());
   view_ = engine::GLView::create("kit");
   view_->setFrameSize(framePixels);
-  view_->setDesignResolutionSize(kDesignWidth, kDesignHeight, policy);
+  view_->setDesignResolutionSize(engine::kDesignSize.width, engine::kDesignSize.height, policy);
   director->setOpenGLView(view_);
 
   engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -49,8 +50,7 @@ Kit::Kit(engine::Size framePixels, engine::ResolutionPolicy policy) {
 }
 
 Kit::~Kit() {
-  Director::getInstance()->reset();
-  engine::KeyValueStore::closeShared();
+  engine::shutDown({});
   engine::FileUtils::getInstance()->setSearchPaths({});
   engine::FileUtils::getInstance()->setWritablePath(previousWritablePath_);
   engine::Clock::useSystemTime();

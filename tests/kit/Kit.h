@@ -8,6 +8,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/director/DesignSize.h"
 #include "engine/director/GLView.h"
 #include "engine/director/KeyCode.h"
 #include "tests/kit/CapturedLog.h"
@@ -24,12 +25,12 @@ class Scene;
 namespace kit {
 
 // The engine booted for one test, and the test's hands on it. On construction: the
-// null renderer, a view of the given frame with the 640 × 960 design resolution, the
+// null renderer, a view of the given frame with the design resolution (kDesignSize), the
 // assets root at the source tree's assets/ and the generated one at the build's (for
 // the font) with no search paths, a fresh temporary data folder as the writable
 // folder with a fresh key/value store in it, the clock pinned to kPinnedNow and log
-// lines captured. On destruction all of it is undone
-// (director reset, store closed, system clock and stderr log back).
+// lines captured. On destruction all of it is undone (engine::shutDown: the director reset,
+// the sound engine gone, the store closed; then the system clock and the stderr log back).
 //
 //   kit::Kit kit;
 //   kit.run(GameScene::scene());
@@ -38,10 +39,7 @@ namespace kit {
 class Kit {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
-  static constexpr float kDesignWidth = 640.0f;
-  static constexpr float kDesignHeight = 960.0f;
-
-  explicit Kit(engine::Size framePixels = {kDesignWidth, kDesignHeight},
+  explicit Kit(engine::Size framePixels = engine::kDesignSize,
                engine::ResolutionPolicy policy = engine::ResolutionPolicy::FixedWidth);
   ~Kit();
   Kit(const Kit&) = delete;

@@ -4,7 +4,7 @@
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
-#include "frame/SplashSheets.h"
+#include "frame/launch/SplashSheets.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "frame/AppDelegate.h"
+#include "frame/launch/AppDelegate.h"
 
 #include <ctime>
 
@@ -9,7 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "frame/Game.h"
-#include "frame/SplashScene.h"
+#include "frame/launch/SplashScene.h"
 #include "services/AudioManager.h"
 #include "services/LocaleManager.h"
 #include "services/NotificationManager.h"

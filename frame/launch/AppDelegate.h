@@ -6,7 +6,7 @@
 namespace engine {
 class GLView;
 class Scene;
-}
+}  // namespace engine
 
 // The game as the engine starts it: at launch the view, the design resolution, the game context in release
 // mode and the splash; on leaving the foreground sound, animation and ads pause and three reminders are

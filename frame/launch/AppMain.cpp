@@ -1,9 +1,9 @@
-#include "frame/AppMain.h"
+#include "frame/launch/AppMain.h"
 
 #include <memory>
 
 #include "engine/base/Log.h"
-#include "frame/AppDelegate.h"
+#include "frame/launch/AppDelegate.h"
 
 namespace {
 std::unique_ptr<AppDelegate>& delegate() {

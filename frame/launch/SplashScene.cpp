@@ -1,4 +1,4 @@
-#include "frame/SplashScene.h"
+#include "frame/launch/SplashScene.h"
 
 #include <chrono>
 #include <thread>
@@ -15,7 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Game.h"
-#include "frame/SplashSheets.h"
+#include "frame/launch/SplashSheets.h"
 #include "scenes/HomeScene.h"
 #include "services/NotificationManager.h"
 

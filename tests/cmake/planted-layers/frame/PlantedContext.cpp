@@ -1,0 +1,2 @@
+// Wrong: the game context makes no screen.
+#include "scenes/HomeScene.h"

@@ -1,0 +1,2 @@
+// Right: a screen reads the game context.
+#include "frame/Game.h"

@@ -1,0 +1,2 @@
+// Wrong: the services sit below the ads.
+#include "ads/AdsManager.h"
