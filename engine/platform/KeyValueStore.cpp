@@ -147,8 +147,9 @@ KeyValueStore::Opened KeyValueStore::open() {
   values_.clear();
   std::error_code ec;
   std::uintmax_t bytes = std::filesystem::file_size(path_, ec);
-  // A store killed before its first checkpoint keeps its header in the write-ahead log.
-  if (!ec && bytes < kSqliteHeaderBytes && !std::filesystem::exists(path_ + "-wal", ec)) {
+  // A store killed before its first checkpoint keeps its header in the write-ahead log. An empty file (a
+  // store killed as it was being made) holds nothing to keep: SQLite starts a fresh store in it.
+  if (!ec && bytes > 0 && bytes < kSqliteHeaderBytes && !std::filesystem::exists(path_ + "-wal", ec)) {
     damage_ = "the file is only " + std::to_string(bytes) + " bytes long";
     return Opened::Damaged;
   }

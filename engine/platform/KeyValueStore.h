@@ -16,7 +16,8 @@ namespace engine {
 //
 // A file that is not ours or is damaged is set aside (renamed, never deleted,
 // never over another kept file) with one clear log line, and a fresh store is
-// opened in its place. A file that cannot be written (read-only, in use by another
+// opened in its place; an empty file (a store killed as it was made) is simply a
+// fresh store. A file that cannot be written (read-only, in use by another
 // copy, disk full) is not damaged: its values are read, sets are kept for this
 // session only, and saveProblem() says why and what to do.
 //

@@ -1,14 +1,12 @@
-#include "engine/platform/KeyValueStore.h"
-
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/TempFolder.h"
 
@@ -128,11 +126,46 @@ TEST(KeyValueStore, ForeignDatabaseIsNotTakenOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStore,
-    ::testing::Values(
-        DamagedFile{"plain text", std::string(200, 't'), "file is not a database"},
-        DamagedFile{"short text", "this is not a database at all, just text", "only 40 bytes long"},
-        DamagedFile{"damaged pages",
-                    std::string("SQLite format 3\0garbage after the magic", 40) + std::string(4096, '\x7f'),
-                    "file is not a database"},
-        DamagedFile{"empty file", "", "only 0 bytes long"}, DamagedFile{"one byte", "x", "only 1 bytes long"}),
+    ::testing::Values(DamagedFile{"plain text", std::string(200, 't'), "file is not a database"},
+                      DamagedFile{"short text", "this is not a database at all, just text", "only 40 bytes long"},
+                      DamagedFile{
+                          "damaged pages",
+                          std::string("SQLite format 3\0garbage after the magic", 40) + std::string(4096, '\x7f'),
+                          "file is not a database"},
+                      DamagedFile{"one byte", "x", "only 1 bytes long"},
+                      DamagedFile{"one byte short of a header", std::string(99, '\0'), "only 99 bytes long"}),
     kit::CaseName());
+
+struct KilledAtBirth {
+  const char* what;
+  const char* emptyJournal;  // the suffix of an empty journal beside the file, if any
+};
+
+class StoreKilledAsItWasMade : public ::testing::TestWithParam<KilledAtBirth> {};
+
+// A kill while the first start makes the store leaves an empty file, sometimes with an empty journal.
+TEST_P(StoreKilledAsItWasMade, OpensAsAFreshStoreWithoutAWord) {
+  kit::TempFolder folder;
+  std::string path = folder.file("store.sqlite");
+  std::ofstream(path, std::ios::binary).flush();
+  if (*GetParam().emptyJournal) std::ofstream(path + GetParam().emptyJournal, std::ios::binary).flush();
+  std::vector<std::string> lines;
+  engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+  {
+    KeyValueStore store(path);
+    EXPECT_TRUE(store.setIntegerForKey("AFTER", 3));
+    EXPECT_TRUE(store.saveProblem().empty()) << store.saveProblem();
+  }
+  engine::setLogSink(nullptr);
+  EXPECT_TRUE(lines.empty()) << lines.front();
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+  }
+  EXPECT_EQ(KeyValueStore(path).getIntegerForKey("AFTER", 0), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StoreKilledAsItWasMade,
+                         ::testing::Values(KilledAtBirth{"empty file", ""},
+                                           KilledAtBirth{"empty file and empty rollback journal", "-journal"},
+                                           KilledAtBirth{"empty file and empty write-ahead log", "-wal"}),
+                         kit::CaseName());
