@@ -256,7 +256,7 @@ TEST_P(CrossPromotionListFault, EndsThePathSilently) {
 INSTANTIATE_TEST_SUITE_P(Kinds, CrossPromotionListFault,
                          testing::Values(ListFault{"refused", true}, ListFault{"timeout", true}, ListFault{"tls", true},
                                          ListFault{"500", false}, ListFault{"garbage", false},
-                                         ListFault{"empty list", false}),
+                                         ListFault{"endless", false}, ListFault{"empty list", false}),
                          kit::CaseName());
 
 }  // namespace
