@@ -86,12 +86,12 @@ int DesktopApp::run(engine::ApplicationDelegate& delegate) {
 }
 
 bool DesktopApp::loadScript() {
-  std::optional<std::string> text = engine::FileUtils::readFile(options_.script);
+  std::string error;
+  std::optional<std::string> text = readScriptFile(options_.script, error);
   if (!text) {
-    fail("cannot read the script " + options_.script + "; check the path (relative to the current folder)");
+    fail(error);
     return false;
   }
-  std::string error;
   std::optional<std::vector<ScriptCommand>> commands = parseScript(*text, error);
   if (!commands) {
     fail("script " + options_.script + ": " + error);

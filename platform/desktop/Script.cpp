@@ -2,13 +2,33 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
 
 // Longer waits are typing slips; a day of game time is already millions of frames.
 constexpr double kLongestWait = 24 * 60 * 60;
+
+// Text from the script or its path as it may go into a message: bytes outside printable ASCII as \xNN, so a
+// stray control byte cannot garble the terminal.
+std::string printable(const std::string& text) {
+  std::string shown;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(byte));
+    shown += escaped;
+  }
+  return shown;
+}
 
 std::optional<double> number(const std::string& text) {
   char* end = nullptr;
@@ -46,7 +66,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     std::optional<double> x = number(words[1]);
     std::optional<double> y = number(words[2]);
     if (!x || !y) {
-      reason = "tap X Y takes two numbers, not \"" + words[1] + " " + words[2] + "\"";
+      reason = "tap X Y takes two numbers, not \"" + printable(words[1] + " " + words[2]) + "\"";
       return std::nullopt;
     }
     result.kind = ScriptCommand::Kind::TapPoint;
@@ -58,7 +78,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     std::optional<double> seconds = number(words[1]);
     if (!seconds || *seconds < 0 || *seconds > kLongestWait) {
       reason = "wait takes seconds from 0 to " + std::to_string(static_cast<int>(kLongestWait)) + ", not \"" +
-               words[1] + "\"";
+               printable(words[1]) + "\"";
       return std::nullopt;
     }
     result.kind = ScriptCommand::Kind::Wait;
@@ -69,7 +89,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     if (!wants(1, "key back|menu|left|right")) return std::nullopt;
     std::optional<engine::KeyCode> key = keyNamed(words[1]);
     if (!key) {
-      reason = "key takes back, menu, left or right, not \"" + words[1] + "\"";
+      reason = "key takes back, menu, left or right, not \"" + printable(words[1]) + "\"";
       return std::nullopt;
     }
     result.kind = ScriptCommand::Kind::Key;
@@ -93,7 +113,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     result.kind = kind;
     return result;
   }
-  reason = "unknown command \"" + verb +
+  reason = "unknown command \"" + printable(verb) +
            "\"; the commands are tap, wait, key, background, foreground, screenshot, dump and kill";
   return std::nullopt;
 }
@@ -118,4 +138,37 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, s
     commands.push_back(*parsed);
   }
   return commands;
+}
+
+std::optional<std::string> readScriptFile(const std::string& path, std::string& error) {
+  const std::string shown = printable(path);
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    error = "cannot read the script " + shown + "; check the path (relative to the current folder)";
+    return std::nullopt;
+  }
+  if (std::filesystem::is_directory(status)) {
+    error = "the script " + shown + " is a folder; give the script file in it";
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error = "the script " + shown + " is not a plain file (a device or a pipe); give a script file";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + shown + "; check that it can be read";
+    return std::nullopt;
+  }
+  // Read one byte past the limit, so a file that grew after the check is refused all the same.
+  std::string text(kLongestScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kLongestScriptBytes) {
+    error = "the script " + shown + " is larger than " + std::to_string(kLongestScriptBytes / 1024) +
+            " KB; a script is a list of commands, one a line";
+    return std::nullopt;
+  }
+  return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,13 @@ struct ScriptCommand {
   engine::KeyCode key = engine::KeyCode::Back;
 };
 
+// Scripts are a few hundred lines; a file much larger is not one.
+constexpr std::size_t kLongestScriptBytes = 1024 * 1024;
+
 // The commands of a script's text, or nothing with "line N: reason" in error. Blank lines and lines starting
-// with # are skipped.
+// with # are skipped. Bytes of the script that are not printable ASCII are shown as \xNN in error.
 std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, std::string& error);
+
+// The text of the script file at `path`, or nothing with the reason in error: a path that is not a regular
+// file (a folder, a device, a pipe) or a file over kLongestScriptBytes is refused unread.
+std::optional<std::string> readScriptFile(const std::string& path, std::string& error);

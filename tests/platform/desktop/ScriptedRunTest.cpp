@@ -181,3 +181,19 @@ TEST(ScriptedRunTest, TheSecondLaunchShowsTheCrossPromotionFromTheMakerServer) {
   EXPECT_NE(kit::dumpedNode(home, "crossPromotion.close"), nullptr);
   EXPECT_NE(kit::dumpedNode(home, "crossPromotion.app"), nullptr);
 }
+
+TEST(ScriptedRunTest, AScriptThatIsNoPlainFileIsRefusedBeforeTheGameStarts) {
+  const struct {
+    const char* path;  // empty: the run's own data folder
+    const char* says;
+  } cases[] = {{"", "is a folder"}, {"/dev/null", "is not a plain file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    kit::ScriptRun run;
+    // The last --script given is the one played.
+    run.arguments = {"--script", *c.path ? c.path : run.dataFolder().path()};
+    kit::ScriptRun::Result result = run.play("wait 1\n");
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
+  }
+}
