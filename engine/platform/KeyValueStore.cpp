@@ -1,6 +1,7 @@
 #include "engine/platform/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -91,6 +92,11 @@ std::string formatNumber(const char* format, double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, value);
   return buffer;
+}
+
+bool hasFileSizeLimit() {
+  rlimit limit{};
+  return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
 }
 
 bool anyExists(const std::string& path) {
@@ -324,6 +330,12 @@ void KeyValueStore::reportProblem(const std::string& problem) {
 }
 
 void KeyValueStore::reportWriteFailure() {
+  // A write past the file-size limit (ulimit -f, EFBIG) reaches us as a failed write, without its errno.
+  if (sqlite3_extended_errcode(db_) == SQLITE_IOERR_WRITE && hasFileSizeLimit()) {
+    return reportProblem("the disk holding " + path_ + " is full, or " + path_ +
+                         " has reached the largest file size the game may write (ulimit -f); free some space or "
+                         "raise the limit");
+  }
   switch (errorClass(db_)) {
     case SQLITE_FULL:
       return reportProblem("the disk holding " + path_ + " is full; free some space");

@@ -38,6 +38,8 @@ class ScriptRun {
   std::string makerServer;
   // More options, as given on the command line ("--lang", "ja").
   std::vector<std::string> arguments;
+  // The largest file the app may write, as `ulimit -f` sets it (bytes); 0: no limit.
+  unsigned long fileSizeLimitBytes = 0;
 
   ScriptRun();
   ~ScriptRun();

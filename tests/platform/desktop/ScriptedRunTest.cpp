@@ -197,3 +197,14 @@ TEST(ScriptedRunTest, AScriptThatIsNoPlainFileIsRefusedBeforeTheGameStarts) {
     EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
   }
 }
+
+// The store's journal grows past 16 KB within the first seconds of a first start.
+TEST(ScriptedRunTest, UnderAFileSizeLimitTheGamePlaysOnAndSaysTheDiskIsFull) {
+  kit::ScriptRun run;
+  run.start = "home";
+  run.fileSizeLimitBytes = 16 * 1024;
+  kit::ScriptRun::Result result = run.play("wait 2\n");
+  EXPECT_EQ(result.signal, 0) << "killed by signal " << result.signal << ":\n" << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("progress is not being saved: the disk holding"), std::string::npos) << result.output;
+}
