@@ -132,6 +132,12 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
       break;
     case Opened::Damaged:
     case Opened::CannotOpen:
+      if (std::error_code ec; std::filesystem::is_directory(path_, ec)) {
+        reportProblem(path_ +
+                      " is a folder, where the game keeps its progress in a file of that name; move the "
+                      "folder out of the way and start the game again");
+        break;
+      }
       reportProblem("cannot create " + path_ +
                     "; make sure its folder exists and can be written, or choose another "
                     "data folder");
@@ -324,9 +330,12 @@ void KeyValueStore::setAside() {
 }
 
 void KeyValueStore::reportProblem(const std::string& problem) {
-  if (problem == saveProblem_) return;
   saveProblem_ = problem;
-  log("store: progress is not being saved: %s", problem.c_str());
+  logOnce("store: progress is not being saved: " + problem);
+}
+
+void KeyValueStore::logOnce(const std::string& line) {
+  if (logged_.insert(line).second) log("%s", line.c_str());
 }
 
 void KeyValueStore::reportWriteFailure() {
@@ -443,7 +452,7 @@ bool KeyValueStore::commit() {
   }
   if (!transactionFailed_) reportWriteFailure();
   if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
-  log("store: the values of one save were not written to %s", path_.c_str());
+  logOnce("store: the values of one save were not written to " + path_);
   return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -61,7 +62,8 @@ class KeyValueStore {
   bool commit();
 
   // Empty while values reach the file; otherwise one sentence for the player saying why
-  // progress is not being saved and what to do. Logged once when it appears.
+  // progress is not being saved and what to do. Each distinct problem is logged once a run,
+  // however often it comes back (a full disk fails save after save).
   const std::string& saveProblem() const { return saveProblem_; }
 
   bool contains(const std::string& key) const { return values_.count(key) != 0; }
@@ -84,6 +86,8 @@ class KeyValueStore {
   void close();
   void setAside();
   void reportProblem(const std::string& problem);
+  // Logs the line unless this store has logged it already.
+  void logOnce(const std::string& line);
   void reportWriteFailure();
   bool write(const std::string& key, std::string text);
   const std::string* find(const std::string& key) const;
@@ -95,6 +99,7 @@ class KeyValueStore {
   std::string damage_;  // why open() found the file damaged
   std::string keptAs_;  // where setAside() moved it
   std::string saveProblem_;
+  std::set<std::string> logged_;
   int transactionDepth_ = 0;
   bool transactionFailed_ = false;
 };

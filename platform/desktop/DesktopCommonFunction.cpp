@@ -77,8 +77,7 @@ void DesktopCommonFunction::showDialogAds(const std::string& title, const std::s
 
 void DesktopCommonFunction::noticeSaveProblem() {
   const std::string& problem = engine::KeyValueStore::getInstance()->saveProblem();
-  if (saveProblemNoticed_ || problem.empty()) return;
-  saveProblemNoticed_ = true;
+  if (problem.empty() || !noticedProblems_.insert(problem).second) return;
   overlay_->showNotice("Progress is not being saved: " + problem, kSaveNoticeSeconds);
 }
 

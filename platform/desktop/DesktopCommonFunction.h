@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,7 +160,7 @@ class DesktopCommonFunction : public CommonFunction {
   bool isVideoReady(const std::string& network) const;
   void showVideoCard(const std::string& network);
   void onFrame(float dt);
-  // Shows the store's save problem once, the first frame it has one.
+  // Shows each distinct save problem of the store once a run, the first frame it has it.
   void noticeSaveProblem();
 
   engine::RefPtr<DeviceOverlay> overlay_;
@@ -170,7 +171,7 @@ class DesktopCommonFunction : public CommonFunction {
   ShareInfo shareInfo_;
   std::map<std::string, VideoNetwork> videos_;
   bool failNextVideo_;
-  bool saveProblemNoticed_ = false;
+  std::set<std::string> noticedProblems_;
   // Reports waiting for a later frame, as the Java side's arrive after the call returns.
   DelayedCalls reports_;
   int frameHook_;

@@ -255,6 +255,49 @@ TEST(KeyValueStoreFaults, EntriesThatCannotBeReadLeaveTheFileAsItIsAndSaySo) {
   EXPECT_EQ(KeyValueStore(path).getIntegerForKey("DAYS", 0), 12);
 }
 
+TEST(KeyValueStoreFaults, AProblemThatComesBackSaveAfterSaveIsLoggedOnce) {
+  kit::TempFolder folder;
+  std::string path = folder.file("store.sqlite");
+  const std::string large(4 * 1024 * 1024, 'L');
+  KeyValueStore store(path);
+  kit::CapturedLog log;
+  {
+    // Small saves fit, large ones do not: the problem comes and goes, as on a disk that is nearly full.
+    SqliteMemoryCap cap(1024 * 1024);
+    for (int day = 1; day <= 20; ++day) {
+      ASSERT_TRUE(store.setIntegerForKey("DAYS", day));
+      EXPECT_TRUE(store.saveProblem().empty()) << "a save that was written still shows the problem";
+      EXPECT_FALSE(store.setStringForKey("LARGE", large));
+      engine::StoreTransaction transaction(store);
+      store.setIntegerForKey("TARU", day);
+      store.setStringForKey("LARGE", large);
+    }
+    EXPECT_FALSE(store.saveProblem().empty());
+  }
+  const auto count = [&](const std::string& part) {
+    return std::count_if(log.lines().begin(), log.lines().end(),
+                         [&](const std::string& line) { return line.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(count("progress is not being saved"), 1);
+  EXPECT_EQ(count("values of one save were not written"), 1);
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST(KeyValueStoreFaults, AFolderWhereTheStoreShouldBeIsNamedAsTheProblem) {
+  kit::TempFolder folder;
+  std::string path = folder.file("store.sqlite");
+  fs::create_directory(path);
+  kit::CapturedLog log;
+  {
+    KeyValueStore store(path);
+    EXPECT_FALSE(store.setIntegerForKey("DAYS", 1));
+    EXPECT_EQ(store.saveProblem().find(path + " is a folder"), 0u) << store.saveProblem();
+  }
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].find("make sure its folder exists"), std::string::npos) << log.lines()[0];
+  EXPECT_TRUE(fs::is_directory(path));
+}
+
 TEST(KeyValueStoreFaults, AStoreFromBeforeTheChecksumsKeepsItsValuesAndGetsThem) {
   kit::TempFolder folder;
   std::string path = folder.file("store.sqlite");
