@@ -114,7 +114,11 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
   if (opened == Opened::Damaged) {
     std::string why = damage_;
     setAside();
-    if (!saveProblem_.empty()) return;
+    if (!saveProblem_.empty()) {
+      readProblem_ = path_ + " could not be read (" + why + "); it was left as it is";
+      return;
+    }
+    readProblem_ = path_ + " could not be read (" + why + "); it was kept as " + keptAs_ + " and a fresh start made";
     opened = open();
     log("store: %s is damaged or not a store of this game (%s); kept it as %s and %s", path_.c_str(), why.c_str(),
         keptAs_.c_str(), opened == Opened::Ok ? "started a fresh store" : "could not start a fresh store");
@@ -280,7 +284,12 @@ bool KeyValueStore::loadEntries(int version) {
     values_.clear();
     return false;
   }
-  if (failed > 0) log("store: %d value(s) in %s failed their checksum; they read as missing", failed, path_.c_str());
+  if (failed > 0) {
+    logOnce("store: " + std::to_string(failed) + " value(s) in " + path_ +
+            " failed their checksum; they read as missing");
+    readProblem_ = std::to_string(failed) + " saved value(s) in " + path_ +
+                   " were damaged and read as missing; the others were read";
+  }
   return true;
 }
 

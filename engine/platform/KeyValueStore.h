@@ -66,6 +66,11 @@ class KeyValueStore {
   // however often it comes back (a full disk fails save after save).
   const std::string& saveProblem() const { return saveProblem_; }
 
+  // Empty when every stored value was read at open; otherwise one sentence for the player saying what
+  // was not read and where the old file was kept: a damaged file set aside, values that failed their
+  // checksum.
+  const std::string& readProblem() const { return readProblem_; }
+
   bool contains(const std::string& key) const { return values_.count(key) != 0; }
   size_t size() const { return values_.size(); }
 
@@ -99,6 +104,7 @@ class KeyValueStore {
   std::string damage_;  // why open() found the file damaged
   std::string keptAs_;  // where setAside() moved it
   std::string saveProblem_;
+  std::string readProblem_;
   std::set<std::string> logged_;
   int transactionDepth_ = 0;
   bool transactionFailed_ = false;

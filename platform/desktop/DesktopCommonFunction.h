@@ -160,8 +160,9 @@ class DesktopCommonFunction : public CommonFunction {
   bool isVideoReady(const std::string& network) const;
   void showVideoCard(const std::string& network);
   void onFrame(float dt);
-  // Shows each distinct save problem of the store once a run, the first frame it has it.
-  void noticeSaveProblem();
+  // Shows each distinct problem of the store (progress not read, progress not being saved) once a run, the
+  // first frame it has it; problems that come together share one notice.
+  void noticeStoreProblems();
 
   engine::RefPtr<DeviceOverlay> overlay_;
   NotificationSchedule notifications_;

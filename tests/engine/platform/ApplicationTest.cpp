@@ -1,5 +1,3 @@
-#include "engine/platform/Application.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Application.h"
 
 using engine::Application;
 

@@ -1,10 +1,9 @@
-#include "engine/platform/FileUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/FileUtils.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {

@@ -95,6 +95,7 @@ TEST_P(ReadOnlyStore, IsReadAndKeptButSaysProgressIsNotSaved) {
     EXPECT_FALSE(store.setIntegerForKey("DAYS", 13));
     EXPECT_EQ(store.getIntegerForKey("DAYS", 0), 13);
     EXPECT_NE(store.saveProblem().find("cannot be written"), std::string::npos) << store.saveProblem();
+    EXPECT_TRUE(store.readProblem().empty()) << store.readProblem();
   }
   fs::permissions(folder.path(), fs::perms::owner_all);
   ASSERT_EQ(log.lines().size(), 1u);
@@ -124,6 +125,7 @@ TEST(KeyValueStoreFaults, ADamagedFileThatCannotBeMovedIsLeftAndSaidSo) {
     KeyValueStore store(path);
     EXPECT_FALSE(store.setIntegerForKey("DAYS", 1));
     EXPECT_NE(store.saveProblem().find("cannot be moved aside"), std::string::npos) << store.saveProblem();
+    EXPECT_NE(store.readProblem().find("could not be read"), std::string::npos) << store.readProblem();
   }
   fs::permissions(folder.path(), fs::perms::owner_all);
   ASSERT_EQ(log.lines().size(), 1u);
@@ -151,6 +153,7 @@ TEST(KeyValueStoreFaults, AFlippedByteMakesThatValueMissingWithOneLogLine) {
   KeyValueStore store(path);
   EXPECT_FALSE(store.contains("HIT"));
   EXPECT_EQ(store.getStringForKey("KEPT", ""), "kept value");
+  EXPECT_EQ(store.readProblem().find("1 saved value(s) in " + path + " were damaged"), 0u) << store.readProblem();
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find("1 value(s)"), std::string::npos) << log.lines()[0];
 }

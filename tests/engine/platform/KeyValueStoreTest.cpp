@@ -44,13 +44,18 @@ TEST(KeyValueStore, MissingOrMistypedValuesGiveTheDefault) {
 
 namespace {
 // Opens the store at path, saves one value, and checks that exactly one clear
-// error was logged and the old file was kept beside the fresh one; gives the line.
+// error was logged, the player is told where the old file was kept and it was
+// kept beside the fresh one; gives the line.
 std::string expectSetAsideAndFresh(const kit::TempFolder& folder, const std::string& path) {
   std::vector<std::string> lines;
   engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
   {
     KeyValueStore store(path);
     store.setIntegerForKey("AFTER", 3);
+    EXPECT_EQ(store.readProblem().find(path + " could not be read ("), 0u) << store.readProblem();
+    EXPECT_NE(store.readProblem().find("; it was kept as " + path + ".damaged-"), std::string::npos)
+        << store.readProblem();
+    EXPECT_TRUE(store.saveProblem().empty()) << store.saveProblem();
   }
   engine::setLogSink(nullptr);
 

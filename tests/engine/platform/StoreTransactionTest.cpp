@@ -1,8 +1,7 @@
-#include "engine/platform/StoreTransaction.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/StoreTransaction.h"
 #include "tests/kit/TempFolder.h"
 
 using engine::KeyValueStore;

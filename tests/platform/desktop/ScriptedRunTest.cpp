@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/MakerServer.h"
 #include "tests/kit/ScriptRun.h"
@@ -207,4 +208,39 @@ TEST(ScriptedRunTest, UnderAFileSizeLimitTheGamePlaysOnAndSaysTheDiskIsFull) {
   EXPECT_EQ(result.signal, 0) << "killed by signal " << result.signal << ":\n" << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_NE(result.output.find("progress is not being saved: the disk holding"), std::string::npos) << result.output;
+}
+
+// Progress that was not read is shown as a notice, as progress that is not saved is.
+TEST(ScriptedRunTest, AStoreThatWasNotReadIsNoticedOnScreen) {
+  const struct {
+    const char* what;
+    bool damagedFile;  // else one saved value that fails its checksum
+    const char* notice;
+  } cases[] = {{"a damaged file", true, "could not be read (file is not a database); it was kept as "},
+               {"a damaged value", false, "1 saved value(s) in "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    kit::ScriptRun run;
+    run.start = "home";
+    const std::string store = run.dataFolder().file("store.sqlite");
+    if (c.damagedFile) {
+      kit::writeFile(store, std::string(200, 't'));
+    } else {
+      engine::KeyValueStore(store).setStringForKey("HIT", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+      std::string bytes = engine::FileUtils::readFile(store).value_or("");
+      const size_t at = bytes.find("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+      ASSERT_NE(at, std::string::npos);
+      bytes[at + 7] = 'B';
+      kit::writeFile(store, bytes);
+    }
+    kit::ScriptRun::Result result = run.play("wait 1\ndump home.json\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    rapidjson::Document home = run.dump("home.json");
+    bool noticeShown = false;
+    for (const auto& node : home["nodes"].GetArray()) {
+      const std::string text = node["text"].GetString();
+      noticeShown |= text.rfind("Progress was not read: ", 0) == 0 && text.find(c.notice) != std::string::npos;
+    }
+    EXPECT_TRUE(noticeShown) << "no notice says \"" << c.notice << "\"";
+  }
 }
