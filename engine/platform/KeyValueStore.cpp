@@ -204,6 +204,7 @@ KeyValueStore::Opened KeyValueStore::classifyFailure() {
   int error = errorClass(db_);
   if (error == SQLITE_BUSY || error == SQLITE_LOCKED) {
     close();
+    readSnapshot();
     return Opened::InUse;
   }
   if (isDamage(error)) {
@@ -212,6 +213,26 @@ KeyValueStore::Opened KeyValueStore::classifyFailure() {
     return Opened::Damaged;
   }
   return openReadOnly();
+}
+
+// The other copy holds the file locked for itself, and its latest commits may be in its write-ahead log
+// only: the file and the log are copied to a temporary folder and read there, where SQLite replays the
+// log up to its last whole commit. A copy that cannot be made or read leaves no values.
+void KeyValueStore::readSnapshot() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string folder = (fs::temp_directory_path(ec) / "mirelo4-store-XXXXXX").string();
+  if (ec || !mkdtemp(folder.data())) return;
+  const std::string copy = folder + "/store.sqlite";
+  bool copied = fs::copy_file(path_, copy, ec);
+  if (copied && fs::exists(path_ + "-wal", ec)) copied = fs::copy_file(path_ + "-wal", copy + "-wal", ec);
+  if (copied && sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    int tables = 0;
+    int version = kSchemaVersion;
+    if (readStore(tables, version) != Opened::Ok) values_.clear();
+  }
+  close();
+  fs::remove_all(folder, ec);
 }
 
 // The last try, so it names every failure itself: damage, or else a file that is read-only.

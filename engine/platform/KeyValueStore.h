@@ -19,8 +19,9 @@ namespace engine {
 // never over another kept file) with one clear log line, and a fresh store is
 // opened in its place; an empty file (a store killed as it was made) is simply a
 // fresh store. A file that cannot be written (read-only, in use by another
-// copy, disk full) is not damaged: its values are read, sets are kept for this
-// session only, and saveProblem() says why and what to do.
+// copy, disk full) is not damaged: its values are read (another running copy's
+// as far as it has committed them), sets are kept for this session only, and
+// saveProblem() says why and what to do.
 //
 // An empty path gives a store kept in memory only (the simulator plays thousands
 // of runs that nobody needs on disk).
@@ -80,6 +81,8 @@ class KeyValueStore {
   Opened open();
   Opened openReadOnly();
   Opened classifyFailure();
+  // Loads the values another running copy has committed, without touching its files.
+  void readSnapshot();
   // Counts the tables, turns down a database another program made (Damaged, damage_ says so) and loads the
   // entries of one with tables, `version` their schema version. CannotOpen when an SQLite call failed: the
   // caller names that failure from db_'s error.

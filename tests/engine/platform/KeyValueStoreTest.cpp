@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "tests/kit/CaseName.h"
+#include "tests/kit/ReportingChild.h"
 #include "tests/kit/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -82,25 +85,61 @@ TEST(KeyValueStore, EmptyPathKeepsValuesInMemoryOnly) {
   EXPECT_EQ(KeyValueStore("").getIntegerForKey("DAYS", 0), 0);
 }
 
-TEST(KeyValueStore, StoreInUseByAnotherCopyIsLeftAlone) {
+class StoreInUse : public ::testing::TestWithParam<bool> {};
+
+// The first copy's values live in its write-ahead log only: it has not closed the store yet.
+TEST_P(StoreInUse, ByAnotherCopyIsReadAndLeftAlone) {
+  const bool anotherProcess = GetParam();
   kit::TempFolder folder;
   std::string path = folder.file("store.sqlite");
-  KeyValueStore first(path);
-  first.setIntegerForKey("DAYS", 12);
+  std::unique_ptr<KeyValueStore> first;
+  std::unique_ptr<kit::ReportingChild> child;
+  const auto saveTwo = [&](KeyValueStore& store) {
+    store.setIntegerForKey("DAYS", 12);
+    store.setStringForKey("NAME", "たびびと");
+  };
+  if (anotherProcess) {
+    child = std::make_unique<kit::ReportingChild>([&](int reportFd) {
+      KeyValueStore store(path);
+      saveTwo(store);
+      kit::ReportingChild::report(reportFd, 'S');
+      for (;;) pause();
+    });
+    char saved = 0;
+    ASSERT_TRUE(child->read(saved));
+  } else {
+    first = std::make_unique<KeyValueStore>(path);
+    saveTwo(*first);
+  }
 
   std::vector<std::string> lines;
   engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
   {
     KeyValueStore second(path);
-    second.setIntegerForKey("DAYS", 99);
+    EXPECT_EQ(second.getIntegerForKey("DAYS", 0), 12);
+    EXPECT_EQ(second.getStringForKey("NAME", ""), "たびびと");
+    EXPECT_NE(second.saveProblem().find("in use by another running copy"), std::string::npos) << second.saveProblem();
+    EXPECT_FALSE(second.setIntegerForKey("DAYS", 99));
+    EXPECT_EQ(second.getIntegerForKey("DAYS", 0), 99);
   }
   engine::setLogSink(nullptr);
 
-  ASSERT_FALSE(lines.empty());
+  ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("in use by another running copy"), std::string::npos) << lines[0];
-  first.setIntegerForKey("DAYS", 13);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);  // the file and its log
+  if (first) {
+    EXPECT_TRUE(first->setIntegerForKey("DAYS", 13));
+    first.reset();
+  } else {
+    child->kill();
+  }
+  EXPECT_EQ(KeyValueStore(path).getIntegerForKey("DAYS", 0), anotherProcess ? 12 : 13);
 }
+
+INSTANTIATE_TEST_SUITE_P(Copies, StoreInUse, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "InAnotherProcess" : "InThisProcess");
+                         });
 
 struct DamagedFile {
   const char* what;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/MakerServer.h"
+#include "tests/kit/ReportingChild.h"
 #include "tests/kit/ScriptRun.h"
 #include "tests/kit/TempFolder.h"
 
@@ -243,4 +245,48 @@ TEST(ScriptedRunTest, AStoreThatWasNotReadIsNoticedOnScreen) {
     }
     EXPECT_TRUE(noticeShown) << "no notice says \"" << c.notice << "\"";
   }
+}
+
+// A second copy of the app on the data folder of one that is running shows the first one's progress, and says
+// that its own is not saved.
+TEST(ScriptedRunTest, ASecondCopyShowsTheProgressOfTheRunningOne) {
+  kit::ScriptRun run;
+  run.start = "game";
+  run.arguments = {"--lang", "ja"};
+  // Seed 1 starves on the third day of not eating (GameSceneScriptTest).
+  ASSERT_EQ(run.play("wait 3\n"
+                     "tap dontEat\nwait 2\ntap nextDay\nwait 3\n"
+                     "tap dontEat\nwait 2\ntap nextDay\nwait 3\n"
+                     "tap dontEat\nwait 5\n"
+                     "dump first.json\n")
+                .exitCode,
+            0);
+  const rapidjson::Document first = run.dump("first.json");
+  ASSERT_EQ(first["game"]["dieCount"].GetInt(), 1);
+
+  // The first copy, still running: it holds the store from now on.
+  const std::string store = run.dataFolder().file("store.sqlite");
+  kit::ReportingChild running([&](int reportFd) {
+    engine::KeyValueStore held(store);
+    held.setIntegerForKey("RUNNING", 1);
+    kit::ReportingChild::report(reportFd, 'R');
+    for (;;) pause();
+  });
+  char ready = 0;
+  ASSERT_TRUE(running.read(ready));
+
+  run.start = "home";
+  kit::ScriptRun::Result second = run.play("wait 1\ndump second.json\n");
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  const rapidjson::Document shown = run.dump("second.json");
+  EXPECT_EQ(shown["game"]["dieCount"].GetInt(), 1);
+  EXPECT_EQ(shown["game"]["savedCount"].GetInt(), first["game"]["savedCount"].GetInt());
+  ASSERT_EQ(shown["game"]["records"].Size(), 1u);
+  EXPECT_EQ(shown["game"]["records"][0]["days"].GetInt(), 3);
+  bool noticeShown = false;
+  for (const auto& node : shown["nodes"].GetArray()) {
+    const std::string text = node["text"].GetString();
+    noticeShown |= text.find("Progress is not being saved: " + store + " is in use by another running copy") == 0;
+  }
+  EXPECT_TRUE(noticeShown) << "no notice says this copy's progress is not saved";
 }
