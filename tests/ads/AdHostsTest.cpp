@@ -1,8 +1,9 @@
+#include "ads/AdHosts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "ads/AdHosts.h"
 #include "services/Settings.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/TempFolder.h"

@@ -1,3 +1,5 @@
+#include "engine/platform/Application.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/platform/Application.h"
 
 using engine::Application;
 

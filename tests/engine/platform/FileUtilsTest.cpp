@@ -1,9 +1,10 @@
+#include "engine/platform/FileUtils.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/platform/FileUtils.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {

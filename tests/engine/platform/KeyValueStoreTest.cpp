@@ -1,6 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/platform/KeyValueStore.h"
+
 #include <sqlite3.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,7 +11,6 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/platform/KeyValueStore.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/ReportingChild.h"
 #include "tests/kit/TempFolder.h"

@@ -1,7 +1,8 @@
+#include "engine/platform/StoreTransaction.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/StoreTransaction.h"
 #include "tests/kit/TempFolder.h"
 
 using engine::KeyValueStore;
