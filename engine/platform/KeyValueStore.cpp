@@ -118,8 +118,9 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
       readProblem_ = path_ + " could not be read (" + why + "); it was left as it is";
       return;
     }
-    readProblem_ = path_ + " could not be read (" + why + "); it was kept as " + keptAs_ + " and a fresh start made";
     opened = open();
+    readProblem_ = path_ + " could not be read (" + why + "); it was kept as " + keptAs_ +
+                   (opened == Opened::Ok ? " and the game starts afresh" : "");
     log("store: %s is damaged or not a store of this game (%s); kept it as %s and %s", path_.c_str(), why.c_str(),
         keptAs_.c_str(), opened == Opened::Ok ? "started a fresh store" : "could not start a fresh store");
   }

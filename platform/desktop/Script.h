@@ -31,5 +31,5 @@ constexpr std::size_t kLongestScriptBytes = 1024 * 1024;
 std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, std::string& error);
 
 // The text of the script file at `path`, or nothing with the reason in error: a path that is not a regular
-// file (a folder, a device, a pipe) or a file over kLongestScriptBytes is refused unread.
+// file (a folder, a device, a pipe) is refused unread, a file over kLongestScriptBytes once that much is read.
 std::optional<std::string> readScriptFile(const std::string& path, std::string& error);
