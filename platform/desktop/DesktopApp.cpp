@@ -94,7 +94,7 @@ bool DesktopApp::loadScript() {
   }
   std::optional<std::vector<ScriptCommand>> commands = parseScript(*text, error);
   if (!commands) {
-    fail("script " + options_.script + ": " + error);
+    fail("script " + printable(options_.script) + ": " + error);
     return false;
   }
   script_ = std::move(*commands);

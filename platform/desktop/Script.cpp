@@ -8,13 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-// Longer waits are typing slips; a day of game time is already millions of frames.
-constexpr double kLongestWait = 24 * 60 * 60;
-
-// Text from the script or its path as it may go into a message: bytes outside printable ASCII as \xNN, so a
-// stray control byte cannot garble the terminal.
 std::string printable(const std::string& text) {
   std::string shown;
   for (char c : text) {
@@ -29,6 +22,11 @@ std::string printable(const std::string& text) {
   }
   return shown;
 }
+
+namespace {
+
+// Longer waits are typing slips; a day of game time is already millions of frames.
+constexpr double kLongestWait = 24 * 60 * 60;
 
 std::optional<double> number(const std::string& text) {
   char* end = nullptr;

@@ -23,6 +23,10 @@ struct ScriptCommand {
   engine::KeyCode key = engine::KeyCode::Back;
 };
 
+// Text from a script or its path as it may go into a message: bytes outside printable ASCII as \xNN, so a
+// stray control byte cannot garble the terminal.
+std::string printable(const std::string& text);
+
 // Scripts are a few hundred lines; a file much larger is not one.
 constexpr std::size_t kLongestScriptBytes = 1024 * 1024;
 
