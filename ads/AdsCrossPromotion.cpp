@@ -51,28 +51,19 @@ AdsCrossPromotion::~AdsCrossPromotion() {
 }
 
 void AdsCrossPromotion::onAdsImageHttpRequestCompleted(engine::HttpClient*, const engine::HttpResponse& response) {
-  const std::string& url = response.request().url();
-  if (!response.succeeded()) {
-    engine::log("crosspromotion: the picture %s could not be downloaded (%s); no pop-up", url.c_str(),
-                response.errorText().c_str());
-    return;
-  }
+  if (!response.succeeded()) return;
+  // Bytes that are no picture leave the image empty: the pop-up then comes without the app's picture.
   auto image = engine::Image::create();
-  const auto* bytes = reinterpret_cast<const unsigned char*>(response.body().data());
-  if (!image->initWithImageData(bytes, response.body().size())) {
-    engine::log("crosspromotion: %s is no picture; no pop-up", url.c_str());
-    return;
-  }
+  image->initWithImageData(reinterpret_cast<const unsigned char*>(response.body().data()), response.body().size());
   createAds(*image);
 }
 
 void AdsCrossPromotion::createAds(const engine::Image& image) {
-  const engine::RefPtr<engine::Texture> texture = image.createTexture();
   auto background = engine::Sprite::create(LocalizedString(kBackgroundKey, ""));
   const engine::Size backgroundSize = background->getContentSize();
-  // The layout is taken from the background, and a pop-up without the app's picture promotes nothing.
-  if (!texture || backgroundSize.width <= 0.0f || backgroundSize.height <= 0.0f) {
-    engine::log("crosspromotion: the picture or the background \"%s\" cannot be shown; no pop-up",
+  // The close button and the app's picture are placed by the background's size.
+  if (backgroundSize.width <= 0.0f || backgroundSize.height <= 0.0f) {
+    engine::log("crosspromotion: the background picture \"%s\" cannot be shown; no pop-up",
                 background->getPictureName().c_str());
     return;
   }
@@ -93,16 +84,19 @@ void AdsCrossPromotion::createAds(const engine::Image& image) {
   close->setPosition(backgroundSize.width - kCloseFromRight, backgroundSize.height - kCloseFromTop);
   close->setClickEventListener([this](engine::Widget* sender) { closeBtnCallback(sender); });
 
-  auto* picture = shownBackground->addChild(engine::Sprite::createWithTexture(texture.get()));
-  picture->setName("crossPromotion.picture");
-  picture->setAnchorPoint({0.5f, 0.0f});
-  picture->setPosition(backgroundSize.width * 0.5f, kPictureBottom);
-  const engine::Size pictureSize = picture->getContentSize();
-  auto* tapArea = picture->addChild(touchArea(pictureSize));
-  tapArea->setName("crossPromotion.app");
-  tapArea->setPosition(pictureSize.width / 2, pictureSize.height / 2);
-  tapArea->setOpacity(0);
-  tapArea->setClickEventListener([this](engine::Widget* sender) { adsBtnCallback(sender); });
+  const engine::RefPtr<engine::Texture> texture = image.createTexture();
+  if (texture) {
+    auto* picture = shownBackground->addChild(engine::Sprite::createWithTexture(texture.get()));
+    picture->setName("crossPromotion.picture");
+    picture->setAnchorPoint({0.5f, 0.0f});
+    picture->setPosition(backgroundSize.width * 0.5f, kPictureBottom);
+    const engine::Size pictureSize = picture->getContentSize();
+    auto* tapArea = picture->addChild(touchArea(pictureSize));
+    tapArea->setName("crossPromotion.app");
+    tapArea->setPosition(pictureSize.width / 2, pictureSize.height / 2);
+    tapArea->setOpacity(0);
+    tapArea->setClickEventListener([this](engine::Widget* sender) { adsBtnCallback(sender); });
+  }
 
   show();
 }

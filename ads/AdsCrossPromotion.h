@@ -35,8 +35,8 @@ class AdsCrossPromotion {
   AdsCrossPromotion& operator=(const AdsCrossPromotion&) = delete;
 
   void onAdsImageHttpRequestCompleted(engine::HttpClient* client, const engine::HttpResponse& response);
-  // Builds the pop-up around the picture and shows it; a picture or background that cannot be shown
-  // gives no pop-up and one log line.
+  // Builds the pop-up around the picture and shows it; without a texture of the picture the pop-up has the
+  // background and the close button only. A background that cannot be shown gives no pop-up and one log line.
   void createAds(const engine::Image& image);
   void show();
   void hide();

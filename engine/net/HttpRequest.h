@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,6 +16,9 @@ class HttpResponse;
 class HttpRequest {
  public:
   enum class Type { Get, Post };
+
+  // A reply may grow to this by default: more than any page, picture or list the game asks for.
+  static constexpr size_t kDefaultMaxReplyBytes = 4 * 1024 * 1024;
 
   // Runs on the main thread from HttpClient::poll(), once per send, for failures too.
   using Callback = std::function<void(HttpClient* client, const HttpResponse& response)>;
@@ -40,6 +44,11 @@ class HttpRequest {
   void setBody(std::string body) { body_ = std::move(body); }
   const std::string& body() const { return body_; }
 
+  // A reply longer than this ends the request as a failure (HttpResponse::Failure::TooLarge), so a server
+  // that never stops sending cannot fill the memory.
+  void setMaxReplyBytes(size_t bytes) { maxReplyBytes_ = bytes; }
+  size_t maxReplyBytes() const { return maxReplyBytes_; }
+
   void setCallback(Callback callback) { callback_ = std::move(callback); }
   const Callback& callback() const { return callback_; }
 
@@ -49,6 +58,7 @@ class HttpRequest {
   std::string tag_;
   std::vector<std::string> headers_;
   std::string body_;
+  size_t maxReplyBytes_ = kDefaultMaxReplyBytes;
   Callback callback_;
 };
 

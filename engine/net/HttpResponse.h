@@ -12,11 +12,12 @@ class HttpResponse {
  public:
   enum class Failure {
     None,
-    Connect,  // nothing answered: refused, unreachable, name not resolved
-    Timeout,  // the connect or total timeout ran out
-    Tls,      // the TLS handshake failed, a refused certificate included
-    Status,   // the server answered with a status outside 200-299
-    Other,    // a malformed URL, a protocol other than HTTP(S), a broken reply
+    Connect,   // nothing answered: refused, unreachable, name not resolved
+    Timeout,   // the connect or total timeout ran out
+    Tls,       // the TLS handshake failed, a refused certificate included
+    Status,    // the server answered with a status outside 200-299
+    Other,     // a malformed URL, a protocol other than HTTP(S), a broken reply
+    TooLarge,  // the reply was longer than the request's HttpRequest::maxReplyBytes()
   };
 
   HttpResponse(HttpRequest request, long statusCode, std::string body, Failure failure, std::string errorText)

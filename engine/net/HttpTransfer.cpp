@@ -61,6 +61,8 @@ CURLcode HttpTransfer::setUp(std::chrono::milliseconds connectTimeout, std::chro
       curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(totalTimeout.count())),
       curl_easy_setopt(handle_, CURLOPT_USERAGENT, kUserAgent),
       curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_),
+      // A reply that announces its length is refused before it comes; receive() stops any other.
+      curl_easy_setopt(handle_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.maxReplyBytes())),
       curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &HttpTransfer::receive),
       curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this),
       post ? curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body().size()))
@@ -75,14 +77,25 @@ CURLcode HttpTransfer::setUp(std::chrono::milliseconds connectTimeout, std::chro
 }
 
 size_t HttpTransfer::receive(char* data, size_t size, size_t count, void* self) {
-  static_cast<HttpTransfer*>(self)->received_.append(data, size * count);
-  return size * count;
+  auto* transfer = static_cast<HttpTransfer*>(self);
+  const size_t bytes = size * count;
+  // Taking fewer bytes than given makes libcurl end the transfer.
+  if (bytes > transfer->request_.maxReplyBytes() - transfer->received_.size()) {
+    transfer->tooLarge_ = true;
+    return 0;
+  }
+  transfer->received_.append(data, bytes);
+  return bytes;
 }
 
 HttpResponse HttpTransfer::finish(CURLcode result) {
   long status = 0;
   if (handle_) curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
 
+  if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+    return HttpResponse(std::move(request_), status, std::string(), HttpResponse::Failure::TooLarge,
+                        "the reply is longer than " + std::to_string(request_.maxReplyBytes()) + " bytes");
+  }
   if (result != CURLE_OK) {
     std::string why = errorText_[0] ? errorText_ : curl_easy_strerror(result);
     // Bytes of a reply that broke off are not a reply.

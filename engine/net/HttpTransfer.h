@@ -40,6 +40,7 @@ class HttpTransfer {
   CURL* handle_ = nullptr;
   curl_slist* headers_ = nullptr;
   std::string received_;
+  bool tooLarge_ = false;
   char errorText_[CURL_ERROR_SIZE] = {};
   CURLcode setupResult_ = CURLE_OK;
 };

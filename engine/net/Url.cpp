@@ -61,9 +61,9 @@ std::string Url::resolve(const std::string& base, const std::string& reference) 
   return part(handle.get(), CURLUPART_URL);
 }
 
-bool Url::belongsTo(const std::string& host) const {
-  const std::string wanted = withoutFinalDot(lowered(host));
-  const std::string own = withoutFinalDot(host_);
+bool hostBelongsTo(const std::string& host, const std::string& domain) {
+  const std::string wanted = withoutFinalDot(lowered(domain));
+  const std::string own = withoutFinalDot(host);
   if (wanted.empty()) return false;
   if (own == wanted) return true;
   return own.size() > wanted.size() && own.compare(own.size() - wanted.size(), wanted.size(), wanted) == 0 &&

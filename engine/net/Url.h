@@ -5,6 +5,11 @@
 
 namespace engine {
 
+// True when `host` (in lower case) is `domain` or one of its subdomains: "ads.maker.example" belongs to
+// "maker.example"; "maker.example.evil.test" and "evilmaker.example" do not. `domain` is compared without
+// case; a final dot on either names the same host.
+bool hostBelongsTo(const std::string& host, const std::string& domain);
+
 // The parts of an absolute URL, as libcurl's URL parser reads them.
 class Url {
  public:
@@ -24,10 +29,9 @@ class Url {
   // Without the "?"; empty when there is none.
   const std::string& query() const { return query_; }
 
-  // True when the host is `host` or one of its subdomains: "ads.maker.example"
-  // belongs to "maker.example"; "maker.example.evil.test", "evilmaker.example"
-  // and "evil.test/?maker.example" do not. Compared without case.
-  bool belongsTo(const std::string& host) const;
+  // True when the host is `host` or one of its subdomains (hostBelongsTo); a host name that only turns up in
+  // the path or the query ("evil.test/?maker.example") does not count.
+  bool belongsTo(const std::string& host) const { return hostBelongsTo(host_, host); }
 
  private:
   std::string scheme_;

@@ -1,6 +1,7 @@
 #include "engine/platform/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -93,6 +94,11 @@ std::string formatNumber(const char* format, double value) {
   return buffer;
 }
 
+bool hasFileSizeLimit() {
+  rlimit limit{};
+  return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
 bool anyExists(const std::string& path) {
   std::error_code ec;
   for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -108,8 +114,13 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
   if (opened == Opened::Damaged) {
     std::string why = damage_;
     setAside();
-    if (!saveProblem_.empty()) return;
+    if (!saveProblem_.empty()) {
+      readProblem_ = path_ + " could not be read (" + why + "); it was left as it is";
+      return;
+    }
     opened = open();
+    readProblem_ = path_ + " could not be read (" + why + "); it was kept as " + keptAs_ +
+                   (opened == Opened::Ok ? " and the game starts afresh" : "");
     log("store: %s is damaged or not a store of this game (%s); kept it as %s and %s", path_.c_str(), why.c_str(),
         keptAs_.c_str(), opened == Opened::Ok ? "started a fresh store" : "could not start a fresh store");
   }
@@ -126,6 +137,12 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
       break;
     case Opened::Damaged:
     case Opened::CannotOpen:
+      if (std::error_code ec; std::filesystem::is_directory(path_, ec)) {
+        reportProblem(path_ +
+                      " is a folder, where the game keeps its progress in a file of that name; move the "
+                      "folder out of the way and start the game again");
+        break;
+      }
       reportProblem("cannot create " + path_ +
                     "; make sure its folder exists and can be written, or choose another "
                     "data folder");
@@ -147,8 +164,9 @@ KeyValueStore::Opened KeyValueStore::open() {
   values_.clear();
   std::error_code ec;
   std::uintmax_t bytes = std::filesystem::file_size(path_, ec);
-  // A store killed before its first checkpoint keeps its header in the write-ahead log.
-  if (!ec && bytes < kSqliteHeaderBytes && !std::filesystem::exists(path_ + "-wal", ec)) {
+  // A store killed before its first checkpoint keeps its header in the write-ahead log. An empty file (a
+  // store killed as it was being made) holds nothing to keep: SQLite starts a fresh store in it.
+  if (!ec && bytes > 0 && bytes < kSqliteHeaderBytes && !std::filesystem::exists(path_ + "-wal", ec)) {
     damage_ = "the file is only " + std::to_string(bytes) + " bytes long";
     return Opened::Damaged;
   }
@@ -187,6 +205,7 @@ KeyValueStore::Opened KeyValueStore::classifyFailure() {
   int error = errorClass(db_);
   if (error == SQLITE_BUSY || error == SQLITE_LOCKED) {
     close();
+    readSnapshot();
     return Opened::InUse;
   }
   if (isDamage(error)) {
@@ -195,6 +214,26 @@ KeyValueStore::Opened KeyValueStore::classifyFailure() {
     return Opened::Damaged;
   }
   return openReadOnly();
+}
+
+// The other copy holds the file locked for itself, and its latest commits may be in its write-ahead log
+// only: the file and the log are copied to a temporary folder and read there, where SQLite replays the
+// log up to its last whole commit. A copy that cannot be made or read leaves no values.
+void KeyValueStore::readSnapshot() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string folder = (fs::temp_directory_path(ec) / "mirelo4-store-XXXXXX").string();
+  if (ec || !mkdtemp(folder.data())) return;
+  const std::string copy = folder + "/store.sqlite";
+  bool copied = fs::copy_file(path_, copy, ec);
+  if (copied && fs::exists(path_ + "-wal", ec)) copied = fs::copy_file(path_ + "-wal", copy + "-wal", ec);
+  if (copied && sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    int tables = 0;
+    int version = kSchemaVersion;
+    if (readStore(tables, version) != Opened::Ok) values_.clear();
+  }
+  close();
+  fs::remove_all(folder, ec);
 }
 
 // The last try, so it names every failure itself: damage, or else a file that is read-only.
@@ -267,7 +306,12 @@ bool KeyValueStore::loadEntries(int version) {
     values_.clear();
     return false;
   }
-  if (failed > 0) log("store: %d value(s) in %s failed their checksum; they read as missing", failed, path_.c_str());
+  if (failed > 0) {
+    logOnce("store: " + std::to_string(failed) + " value(s) in " + path_ +
+            " failed their checksum; they read as missing");
+    readProblem_ = std::to_string(failed) + " saved value(s) in " + path_ +
+                   " were damaged and read as missing; the others were read";
+  }
   return true;
 }
 
@@ -317,12 +361,21 @@ void KeyValueStore::setAside() {
 }
 
 void KeyValueStore::reportProblem(const std::string& problem) {
-  if (problem == saveProblem_) return;
   saveProblem_ = problem;
-  log("store: progress is not being saved: %s", problem.c_str());
+  logOnce("store: progress is not being saved: " + problem);
+}
+
+void KeyValueStore::logOnce(const std::string& line) {
+  if (logged_.insert(line).second) log("%s", line.c_str());
 }
 
 void KeyValueStore::reportWriteFailure() {
+  // A write past the file-size limit (ulimit -f, EFBIG) reaches us as a failed write, without its errno.
+  if (sqlite3_extended_errcode(db_) == SQLITE_IOERR_WRITE && hasFileSizeLimit()) {
+    return reportProblem("the disk holding " + path_ + " is full, or " + path_ +
+                         " has reached the largest file size the game may write (ulimit -f); free some space or "
+                         "raise the limit");
+  }
   switch (errorClass(db_)) {
     case SQLITE_FULL:
       return reportProblem("the disk holding " + path_ + " is full; free some space");
@@ -437,7 +490,7 @@ bool KeyValueStore::commit() {
   }
   if (!transactionFailed_) reportWriteFailure();
   if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
-  log("store: the values of one save were not written to %s", path_.c_str());
+  logOnce("store: the values of one save were not written to " + path_);
   return false;
 }
 

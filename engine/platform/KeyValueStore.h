@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,9 +18,11 @@ namespace engine {
 //
 // A file that is not ours or is damaged is set aside (renamed, never deleted,
 // never over another kept file) with one clear log line, and a fresh store is
-// opened in its place. A file that cannot be written (read-only, in use by another
-// copy, disk full) is not damaged: its values are read, sets are kept for this
-// session only, and saveProblem() says why and what to do.
+// opened in its place; an empty file (a store killed as it was made) is simply a
+// fresh store. A file that cannot be written (read-only, in use by another
+// copy, disk full) is not damaged: its values are read (another running copy's
+// as far as it has committed them), sets are kept for this session only, and
+// saveProblem() says why and what to do.
 //
 // An empty path gives a store kept in memory only (the simulator plays thousands
 // of runs that nobody needs on disk).
@@ -61,8 +64,14 @@ class KeyValueStore {
   bool commit();
 
   // Empty while values reach the file; otherwise one sentence for the player saying why
-  // progress is not being saved and what to do. Logged once when it appears.
+  // progress is not being saved and what to do. Each distinct problem is logged once a run,
+  // however often it comes back (a full disk fails save after save).
   const std::string& saveProblem() const { return saveProblem_; }
+
+  // Empty when every stored value was read at open; otherwise one sentence for the player saying what
+  // was not read and where the old file was kept: a damaged file set aside, values that failed their
+  // checksum.
+  const std::string& readProblem() const { return readProblem_; }
 
   bool contains(const std::string& key) const { return values_.count(key) != 0; }
   size_t size() const { return values_.size(); }
@@ -77,6 +86,8 @@ class KeyValueStore {
   Opened open();
   Opened openReadOnly();
   Opened classifyFailure();
+  // Loads the values another running copy has committed, without touching its files.
+  void readSnapshot();
   // Counts the tables, turns down a database another program made (Damaged, damage_ says so) and loads the
   // entries of one with tables, `version` their schema version. CannotOpen when an SQLite call failed: the
   // caller names that failure from db_'s error.
@@ -88,6 +99,8 @@ class KeyValueStore {
   void close();
   void setAside();
   void reportProblem(const std::string& problem);
+  // Logs the line unless this store has logged it already.
+  void logOnce(const std::string& line);
   void reportWriteFailure();
   bool write(const std::string& key, std::string text);
   const std::string* find(const std::string& key) const;
@@ -99,6 +112,8 @@ class KeyValueStore {
   std::string damage_;  // why open() found the file damaged
   std::string keptAs_;  // where setAside() moved it
   std::string saveProblem_;
+  std::string readProblem_;
+  std::set<std::string> logged_;
   int transactionDepth_ = 0;
   bool transactionFailed_ = false;
 };

@@ -76,15 +76,20 @@ void DesktopCommonFunction::showDialogAds(const std::string& title, const std::s
   });
 }
 
-void DesktopCommonFunction::noticeSaveProblem() {
-  const std::string& problem = engine::KeyValueStore::getInstance()->saveProblem();
-  if (saveProblemNoticed_ || problem.empty()) return;
-  saveProblemNoticed_ = true;
-  overlay_->showNotice("Progress is not being saved: " + problem, kSaveNoticeSeconds);
+void DesktopCommonFunction::noticeStoreProblems() {
+  const engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+  std::string notice;
+  const std::pair<const char*, const std::string&> problems[] = {
+      {"Progress was not read: ", store->readProblem()}, {"Progress is not being saved: ", store->saveProblem()}};
+  for (const auto& [what, problem] : problems) {
+    if (problem.empty() || !noticedProblems_.insert(problem).second) continue;
+    notice += (notice.empty() ? "" : "\n") + std::string(what) + problem;
+  }
+  if (!notice.empty()) overlay_->showNotice(notice, kSaveNoticeSeconds);
 }
 
 void DesktopCommonFunction::onFrame(float dt) {
   overlay_->advance(dt);
-  noticeSaveProblem();
+  noticeStoreProblems();
   reports_.advance(dt);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,8 +157,9 @@ class DesktopCommonFunction : public CommonFunction {
   bool isVideoReady(const std::string& network) const;
   void showVideoCard(const std::string& network);
   void onFrame(float dt);
-  // Shows the store's save problem once, the first frame it has one.
-  void noticeSaveProblem();
+  // Shows each distinct problem of the store (progress not read, progress not being saved) once a run, the
+  // first frame it has it; problems that come together share one notice.
+  void noticeStoreProblems();
 
   engine::RefPtr<DeviceOverlay> overlay_;
   NotificationSchedule notifications_;
@@ -167,7 +169,7 @@ class DesktopCommonFunction : public CommonFunction {
   ShareInfo shareInfo_;
   std::map<std::string, VideoNetwork> videos_;
   bool failNextVideo_;
-  bool saveProblemNoticed_ = false;
+  std::set<std::string> noticedProblems_;
   // Reports waiting for a later frame, as the Java side's arrive after the call returns.
   DelayedCalls reports_;
   int frameHook_;

@@ -1,31 +1,15 @@
 #include "platform/desktop/LaunchRequest.h"
 
-#include <cstdint>
 #include <ctime>
 #include <filesystem>
 
-#include "engine/platform/FileUtils.h"
-
 namespace {
-
-// Far beyond hours of recorded play (a drag writes two short lines a frame); a file larger is not a script.
-constexpr std::uintmax_t kLargestScript = 64 * 1024 * 1024;
 
 // The script's commands into `request`, and its first line's options under those of `arguments`.
 bool readScript(LaunchRequest& request, const std::vector<std::string>& arguments, std::string& error) {
-  const std::string file = request.options.script;
-  std::error_code sizeError;
-  std::uintmax_t size = std::filesystem::file_size(file, sizeError);
-  if (!sizeError && size > kLargestScript) {
-    error = "the script " + file + " is larger than " + std::to_string(kLargestScript / (1024 * 1024)) +
-            " MiB; a script or a recording is far smaller, check the path";
-    return false;
-  }
-  std::optional<std::string> text = engine::FileUtils::readFile(file);
-  if (!text) {
-    error = "cannot read the script " + file + "; check the path (relative to the current folder)";
-    return false;
-  }
+  const std::string file = printable(request.options.script);
+  std::optional<std::string> text = readScriptFile(request.options.script, error);
+  if (!text) return false;
   request.script = parseScript(*text, error);
   if (!request.script) {
     error = "script " + file + ": " + error;

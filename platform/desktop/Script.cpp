@@ -6,9 +6,26 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <utility>
+
+std::string printable(const std::string& text) {
+  std::string shown;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(byte));
+    shown += escaped;
+  }
+  return shown;
+}
 
 namespace {
 
@@ -106,7 +123,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     if (!wants(2, "tap X Y (design points) or tap NAME")) return std::nullopt;
     std::optional<engine::Vec2> at = point(words, 1);
     if (!at) {
-      reason = "tap X Y takes two numbers, not \"" + argumentsOf(words) + "\"";
+      reason = "tap X Y takes two numbers, not \"" + printable(argumentsOf(words)) + "\"";
       return std::nullopt;
     }
     result.kind = ScriptCommand::Kind::TapPoint;
@@ -120,7 +137,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     std::optional<double> length = seconds(words[5]);
     if (!from || !to || !length || *length == 0) {
       reason = "drag takes two design points and its seconds, more than 0 up to " +
-               std::to_string(static_cast<int>(kLongestScriptWait)) + ", not \"" + argumentsOf(words) + "\"";
+               std::to_string(static_cast<int>(kLongestScriptWait)) + ", not \"" + printable(argumentsOf(words)) + "\"";
       return std::nullopt;
     }
     result.kind = ScriptCommand::Kind::Drag;
@@ -135,7 +152,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     const auto* step = std::find_if(std::begin(kFingerSteps), std::end(kFingerSteps),
                                     [&](const auto& entry) { return words[1] == entry.first; });
     if (step == std::end(kFingerSteps) || !at) {
-      reason = "finger takes down, move or up and two numbers, not \"" + argumentsOf(words) + "\"";
+      reason = "finger takes down, move or up and two numbers, not \"" + printable(argumentsOf(words)) + "\"";
       return std::nullopt;
     }
     result.kind = step->second;
@@ -160,7 +177,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     if (!wants(1, "wait SECONDS")) return std::nullopt;
     std::optional<double> length = seconds(words[1]);
     if (!length) {
-      reason = "wait takes seconds " + secondsRange() + ", not \"" + words[1] + "\"";
+      reason = "wait takes seconds " + secondsRange() + ", not \"" + printable(words[1]) + "\"";
       return std::nullopt;
     }
     result.kind = ScriptCommand::Kind::Wait;
@@ -171,7 +188,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     if (!wants(1, "key back|menu|left|right")) return std::nullopt;
     std::optional<engine::KeyCode> key = keyNamed(words[1]);
     if (!key) {
-      reason = "key takes back, menu, left or right, not \"" + words[1] + "\"";
+      reason = "key takes back, menu, left or right, not \"" + printable(words[1]) + "\"";
       return std::nullopt;
     }
     result.kind = ScriptCommand::Kind::Key;
@@ -195,7 +212,7 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     result.kind = kind;
     return result;
   }
-  reason = "unknown command \"" + verb +
+  reason = "unknown command \"" + printable(verb) +
            "\"; the commands are tap, drag, finger, wheel, wait, key, background, foreground, screenshot, dump "
            "and kill";
   return std::nullopt;
@@ -288,4 +305,39 @@ std::string formatScriptOptions(const std::vector<std::string>& options) {
   std::string line = kOptionsMark;
   for (const std::string& option : options) line += (&option == &options.front() ? "" : " ") + option;
   return line;
+}
+
+std::optional<std::string> readScriptFile(const std::string& path, std::string& error) {
+  const std::string shown = printable(path);
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    error = "cannot read the script " + shown + "; check the path (relative to the current folder)";
+    return std::nullopt;
+  }
+  if (std::filesystem::is_directory(status)) {
+    error = "the script " + shown + " is a folder; give the script file in it";
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error = "the script " + shown + " is not a plain file (a device or a pipe); give a script file";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + shown + "; check that it can be read";
+    return std::nullopt;
+  }
+  // Read in pieces up to one byte past the limit, so a file that grew after the check is refused all the same.
+  std::string text;
+  char piece[64 * 1024];
+  while (text.size() <= kLongestScriptBytes && in.read(piece, sizeof piece).gcount() > 0) {
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
+  }
+  if (text.size() > kLongestScriptBytes) {
+    error = "the script " + shown + " is larger than " + std::to_string(kLongestScriptBytes / (1024 * 1024)) +
+            " MiB; a script is a list of commands, one a line: check the path";
+    return std::nullopt;
+  }
+  return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,8 +47,16 @@ struct ScriptCommand {
   bool hasPoint = false;
 };
 
+// Text from a script or its path as it may go into a message: bytes outside printable ASCII as \xNN, so a
+// stray control byte cannot garble the terminal.
+std::string printable(const std::string& text);
+
+// Far beyond an hour of recorded play (a finger held down writes two short lines a frame); a file larger is
+// not a script.
+constexpr std::size_t kLongestScriptBytes = 16 * 1024 * 1024;
+
 // The commands of a script's text, or nothing with "line N: reason" in error. Blank lines and lines starting
-// with # are skipped.
+// with # are skipped. Bytes of the script that are not printable ASCII are shown as \xNN in error.
 std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, std::string& error);
 
 // The line that reads back as `command` (its line number aside): design points exactly, seconds to the
@@ -61,3 +70,6 @@ std::optional<std::vector<std::string>> parseScriptOptions(const std::string& te
 
 // The first line that gives those options.
 std::string formatScriptOptions(const std::vector<std::string>& options);
+// The text of the script file at `path`, or nothing with the reason in error: a path that is not a regular
+// file (a folder, a device, a pipe) is refused unread, a file over kLongestScriptBytes once that much is read.
+std::optional<std::string> readScriptFile(const std::string& path, std::string& error);

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileSizeSignal.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopDelegate.h"
 #include "platform/desktop/LaunchRequest.h"
 #include "platform/desktop/StartScreens.h"
 
 int main(int argc, char** argv) {
+  engine::ignoreFileSizeSignal();
   std::string error;
   std::optional<LaunchRequest> request = readLaunchRequest(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!request) {

@@ -203,17 +203,25 @@ TEST_F(AdsCrossPromotionTest, TheManagerGoingWithThePopUpUpAsksNothingOfTheAds) 
   EXPECT_EQ(kit_->adCalls().size(), callsBefore) << "the pop-up talked to the manager as it was destroyed";
 }
 
-TEST_F(AdsCrossPromotionTest, APictureThatCannotBeLoadedGivesNoPopUpAndOneLogLine) {
+TEST_F(AdsCrossPromotionTest, BytesThatAreNoPictureStillPopUpWithTheBackgroundAndTheCloseButtonOnly) {
   start(1);
   promote("?img=broken");
-  EXPECT_EQ(container(), nullptr);
-  EXPECT_EQ(logLinesWith("crosspromotion:"), 1);
+  ASSERT_TRUE(popUpShown());
+  EXPECT_EQ(kit_->findByName("crossPromotion.picture"), nullptr);
+  EXPECT_EQ(kit_->findByName("crossPromotion.app"), nullptr);
+  EXPECT_EQ(logLinesWith("crosspromotion"), 0);
+  kit_->tap(kit_->findByName("crossPromotion.close"));
+  kit_->advance(kPopTime);
+  EXPECT_EQ(container()->getParent(), nullptr);
+  EXPECT_TRUE(kit_->openedLinks().empty());
+}
 
-  kit_->clearLog();
+TEST_F(AdsCrossPromotionTest, AFailedPictureDownloadGivesNoPopUpWithoutAWord) {
+  start(1);
   server->setFault("/ad/top/picture/app1.png", "500");
   promote();
   EXPECT_EQ(container(), nullptr);
-  EXPECT_EQ(logLinesWith("crosspromotion:"), 1);
+  EXPECT_EQ(logLinesWith("crosspromotion"), 0);
 }
 
 TEST_F(AdsCrossPromotionTest, WithoutItsBackgroundPictureThereIsNoPopUp) {
@@ -248,7 +256,7 @@ TEST_P(CrossPromotionListFault, EndsThePathSilently) {
 INSTANTIATE_TEST_SUITE_P(Kinds, CrossPromotionListFault,
                          testing::Values(ListFault{"refused", true}, ListFault{"timeout", true}, ListFault{"tls", true},
                                          ListFault{"500", false}, ListFault{"garbage", false},
-                                         ListFault{"empty list", false}),
+                                         ListFault{"endless", false}, ListFault{"empty list", false}),
                          kit::CaseName());
 
 }  // namespace

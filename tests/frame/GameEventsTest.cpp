@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "bridge/CommonFunction.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
 #include "frame/CommonListener.h"
 #include "frame/Game.h"
 #include "frame/GameCenterListener.h"
@@ -82,11 +84,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameEventsTest, NoListenerMeansNothingHappens) {
   kit::GameKit kit;
+  kit.advance(0.1);
+  const std::vector<std::string> adCallsBefore = kit.adCalls();
+  const std::string storeFile = kit.dataFolder().file("store.sqlite");
+  // Every write reaches the journal first, so unchanged files mean nothing was stored.
+  const auto storeBytes = [&] {
+    return engine::FileUtils::readFile(storeFile).value_or("") +
+           engine::FileUtils::readFile(storeFile + "-wal").value_or("");
+  };
+  const std::string storedBefore = storeBytes();
+  const size_t valuesBefore = kit.store().size();
+  kit.clearLog();
+
   CommonFunction::getInstance()->notifyCommon("GameShare", "1");
   CommonFunction::getInstance()->notifyCommon("GameCenter_Rank", "3");
   kit.game().onPlayerCenteredScores("score_ranking", 2, 2, R"([{"rank":3}])");
   kit.advance(0.1);
-  SUCCEED();
+
+  EXPECT_EQ(kit.adCalls(), adCallsBefore);
+  EXPECT_TRUE(kit.logLines().empty()) << kit.logLines().front();
+  EXPECT_EQ(kit.store().size(), valuesBefore);
+  EXPECT_TRUE(storeBytes() == storedBefore) << "the store was written";
 }
 
 struct CenteredScores {

@@ -11,7 +11,7 @@ namespace kit {
 
 // Where requests meet a fault of one kind, for as long as the object lives: "refused", a closed loopback port;
 // "tls", an HTTPS emulator whose certificate nothing trusts; any other kind of the emulator's fault switch
-// ("500", "timeout", "garbage"; "none" for no fault), `server` told to answer each of `paths` with it.
+// ("500", "timeout", "garbage", "endless"; "none" for no fault), `server` told to answer each of `paths` with it.
 class FaultyEndpoint {
  public:
   FaultyEndpoint(const std::string& kind, const MakerServer& server, const std::vector<std::string>& paths);

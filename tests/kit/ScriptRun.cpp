@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,6 +77,9 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
   for (std::string& entry : environment) environmentPointers.push_back(entry.data());
   environmentPointers.push_back(nullptr);
 
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  if (fileSizeLimitBytes > 0) limit.rlim_cur = fileSizeLimitBytes;
   int output[2];
   if (pipe(output) != 0) throw std::runtime_error("cannot make a pipe for the app's output");
   pid_t pid = fork();
@@ -87,6 +91,7 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
     close(output[0]);
     close(output[1]);
     if (chdir(work_.path().c_str()) != 0) _exit(126);
+    if (limit.rlim_cur != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
     execve(program.c_str(), argvPointers.data(), environmentPointers.data());
     _exit(127);
   }

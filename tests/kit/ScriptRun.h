@@ -41,6 +41,8 @@ class ScriptRun {
   bool passRunOptions = true;
   // More options, as given on the command line ("--lang", "ja").
   std::vector<std::string> arguments;
+  // The largest file the app may write, as `ulimit -f` sets it (bytes); 0: no limit.
+  unsigned long fileSizeLimitBytes = 0;
 
   ScriptRun();
   ~ScriptRun();

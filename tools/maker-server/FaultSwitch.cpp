@@ -12,13 +12,26 @@ namespace maker {
 
 namespace {
 constexpr char kGarbage[] = "<html>not json {";
+constexpr size_t kEndlessChunkBytes = 64 * 1024;
 
 // Requests are served on several threads.
 std::mutex faultsMutex;
 std::map<std::string, std::string> faults;
 
 bool isKind(const std::string& kind) {
-  return kind == "500" || kind == "timeout" || kind == "garbage" || kind == "none";
+  return kind == "500" || kind == "timeout" || kind == "garbage" || kind == "endless" || kind == "none";
+}
+
+// The same chunk again and again; a write that fails means the client has gone.
+void answerEndlessly(httplib::Response& response) {
+  response.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+    static const std::string chunk(kEndlessChunkBytes, 'e');
+    if (offset >= kEndlessBodyBytes) {
+      sink.done();
+      return true;
+    }
+    return sink.write(chunk.data(), chunk.size());
+  });
 }
 }  // namespace
 
@@ -28,7 +41,7 @@ void addFaultRoutes(httplib::Server& server) {
     const std::string kind = textParam(request, "kind", "none");
     if (path.empty() || !isKind(kind)) {
       response.status = 400;
-      response.set_content("needs ?path=/the/route&kind=500|timeout|garbage|none", "text/plain");
+      response.set_content("needs ?path=/the/route&kind=500|timeout|garbage|endless|none", "text/plain");
       return;
     }
     std::lock_guard<std::mutex> lock(faultsMutex);
@@ -55,7 +68,9 @@ bool answerFault(const httplib::Request& request, httplib::Response& response) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kFaultTimeoutMs));
     return false;
   }
-  if (kind == "500") {
+  if (kind == "endless") {
+    answerEndlessly(response);
+  } else if (kind == "500") {
     response.status = 500;
     response.set_content("status 500", "text/plain");
   } else {

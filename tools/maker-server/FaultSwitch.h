@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <cstddef>
+
 namespace maker {
 
 // Makes endpoints fail on request, so a client can be tried against each fault kind:
@@ -9,10 +11,13 @@ namespace maker {
 //     500       status 500 and a short text
 //     timeout   the normal answer, but only after kFaultTimeoutMs (longer than a test client waits)
 //     garbage   status 200 with a body that is no JSON
+//     endless   status 200 with a body that goes on (chunked, no length) until the client closes, or until
+//               kEndlessBodyBytes have gone, so a forgotten fault ends by itself
 //     none      the normal answer again
 // A refused connection is a closed port and a TLS failure the --tls server; neither needs the switch.
 // A route that can fail starts with `if (answerFault(request, response)) return;`.
 constexpr int kFaultTimeoutMs = 2000;
+constexpr size_t kEndlessBodyBytes = size_t(512) * 1024 * 1024;
 
 void addFaultRoutes(httplib::Server& server);
 

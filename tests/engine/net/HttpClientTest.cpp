@@ -18,7 +18,7 @@
 namespace engine {
 // Names the failure kind in assertion messages.
 void PrintTo(HttpResponse::Failure failure, std::ostream* out) {
-  static const char* const kNames[] = {"None", "Connect", "Timeout", "Tls", "Status", "Other"};
+  static const char* const kNames[] = {"None", "Connect", "Timeout", "Tls", "Status", "Other", "TooLarge"};
   *out << kNames[static_cast<int>(failure)];
 }
 }  // namespace engine
@@ -141,6 +141,45 @@ TEST_F(HttpClientTest, FailuresAreReportedOnceWithTheirKind) {
     EXPECT_EQ(reply.statusCode(), c.status);
     EXPECT_FALSE(reply.errorText().empty());
   }
+}
+
+struct SizeCase {
+  const char* name;
+  std::string pathAndQuery;
+  size_t maxReplyBytes;
+  bool succeeds;
+};
+
+TEST_F(HttpClientTest, AReplyOverItsSizeLimitEndsAsAFailureWithoutItsBytes) {
+  const std::string text(2000, 'x');
+  // A route the fault switch reaches.
+  const std::string endless = "/ad/top/banner.php";
+  server->setFault(endless, "endless");
+  const SizeCase cases[] = {
+      {"a reply of a known length over the limit", "/test/text?body=" + text, 1999, false},
+      {"a reply of exactly the limit", "/test/text?body=" + text, 2000, true},
+      {"an endless reply, with the usual limit", endless, HttpRequest::kDefaultMaxReplyBytes, false},
+      {"an endless reply, with a larger limit", endless, 3 * HttpRequest::kDefaultMaxReplyBytes, false},
+  };
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Listener listener;
+    HttpRequest request = get(c.pathAndQuery);
+    request.setMaxReplyBytes(c.maxReplyBytes);
+    listener.send(client, request);
+    ASSERT_TRUE(kit::pollUntilIdle(client));
+    ASSERT_EQ(listener.replies.size(), 1u);
+    const HttpResponse& reply = listener.replies[0];
+    EXPECT_EQ(reply.succeeded(), c.succeeds) << reply.errorText();
+    if (c.succeeds) {
+      EXPECT_EQ(reply.body(), text);
+      continue;
+    }
+    EXPECT_EQ(reply.failure(), Failure::TooLarge) << reply.errorText();
+    EXPECT_TRUE(reply.body().empty());
+    EXPECT_NE(reply.errorText().find(std::to_string(c.maxReplyBytes)), std::string::npos) << reply.errorText();
+  }
+  server->setFault(endless, "none");
 }
 
 TEST_F(HttpClientTest, HttpsRefusesACertificateItCannotVerify) {

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <vector>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileSizeSignal.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/StoreTransaction.h"
@@ -91,6 +95,7 @@ TEST_P(ReadOnlyStore, IsReadAndKeptButSaysProgressIsNotSaved) {
     EXPECT_FALSE(store.setIntegerForKey("DAYS", 13));
     EXPECT_EQ(store.getIntegerForKey("DAYS", 0), 13);
     EXPECT_NE(store.saveProblem().find("cannot be written"), std::string::npos) << store.saveProblem();
+    EXPECT_TRUE(store.readProblem().empty()) << store.readProblem();
   }
   fs::permissions(folder.path(), fs::perms::owner_all);
   ASSERT_EQ(log.lines().size(), 1u);
@@ -120,6 +125,7 @@ TEST(KeyValueStoreFaults, ADamagedFileThatCannotBeMovedIsLeftAndSaidSo) {
     KeyValueStore store(path);
     EXPECT_FALSE(store.setIntegerForKey("DAYS", 1));
     EXPECT_NE(store.saveProblem().find("cannot be moved aside"), std::string::npos) << store.saveProblem();
+    EXPECT_NE(store.readProblem().find("could not be read"), std::string::npos) << store.readProblem();
   }
   fs::permissions(folder.path(), fs::perms::owner_all);
   ASSERT_EQ(log.lines().size(), 1u);
@@ -147,53 +153,74 @@ TEST(KeyValueStoreFaults, AFlippedByteMakesThatValueMissingWithOneLogLine) {
   KeyValueStore store(path);
   EXPECT_FALSE(store.contains("HIT"));
   EXPECT_EQ(store.getStringForKey("KEPT", ""), "kept value");
+  EXPECT_EQ(store.readProblem().find("1 saved value(s) in " + path + " were damaged"), 0u) << store.readProblem();
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find("1 value(s)"), std::string::npos) << log.lines()[0];
 }
 
-// Files may grow no further than they are now: the next write that needs more space fails
-// as it would on a full disk.
-class FileSizeCap {
- public:
-  explicit FileSizeCap(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit capped = saved_;
+// Runs `work` in a child process whose files may grow no further than `bytes`, as a game started under
+// `ulimit -f` runs: its entry has called ignoreFileSizeSignal(), so a write past the limit fails as on a full
+// disk. The test fails when the child does not exit 0 (work's false, or a signal); gives its log lines.
+std::vector<std::string> runUnderFileSizeLimit(rlim_t bytes, const std::function<bool()>& work) {
+  int output[2];
+  if (pipe(output) != 0) {
+    ADD_FAILURE() << "cannot make a pipe";
+    return {};
+  }
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(output[0]);
+    engine::ignoreFileSizeSignal();
+    rlimit capped{};
+    getrlimit(RLIMIT_FSIZE, &capped);
     capped.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &capped);
+    engine::setLogSink([&](const std::string& line) {
+      const std::string withEnd = line + "\n";
+      (void)!write(output[1], withEnd.data(), withEnd.size());
+    });
+    _exit(work() ? 0 : 1);
   }
-  ~FileSizeCap() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, SIG_DFL);
-  }
-  FileSizeCap(const FileSizeCap&) = delete;
-  FileSizeCap& operator=(const FileSizeCap&) = delete;
-
- private:
-  rlimit saved_{};
-};
+  close(output[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(got));
+  close(output[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << text;
+  std::vector<std::string> lines;
+  std::istringstream split(text);
+  for (std::string line; std::getline(split, line);) lines.push_back(line);
+  return lines;
+}
 
 TEST(KeyValueStoreFaults, AFailedWriteSaysSoAndAFailedTransactionWritesNothing) {
   kit::TempFolder folder;
   std::string path = folder.file("store.sqlite");
-  const std::string large(400 * 1024, 'L');
-  kit::CapturedLog log;
-  {
+  ASSERT_TRUE(KeyValueStore(path).setIntegerForKey("DAYS", 1));
+  const std::vector<std::string> lines = runUnderFileSizeLimit(64 * 1024, [&] {
+    const std::string large(400 * 1024, 'L');
     KeyValueStore store(path);
-    ASSERT_TRUE(store.setIntegerForKey("DAYS", 1));
-    FileSizeCap cap(64 * 1024);
-    EXPECT_FALSE(store.setStringForKey("LARGE", large));
-    EXPECT_EQ(store.getStringForKey("LARGE", "").size(), large.size());
-    EXPECT_FALSE(store.saveProblem().empty());
+    // Each check says what went wrong on the child's log, which the test shows.
+    const auto check = [](bool holds, const char* what) {
+      if (!holds) engine::log("check failed: %s", what);
+      return holds;
+    };
+    bool held = check(!store.setStringForKey("LARGE", large), "the large value reported written") &
+                check(store.getStringForKey("LARGE", "").size() == large.size(), "the large value not read back") &
+                check(!store.saveProblem().empty(), "no save problem after the failed write");
     {
       engine::StoreTransaction transaction(store);
       store.setIntegerForKey("DAYS", 2);
       store.setStringForKey("LARGE", large);
       store.setIntegerForKey("TARU", 3);
     }
-    EXPECT_FALSE(store.saveProblem().empty());
-  }
-  EXPECT_FALSE(log.lines().empty());
+    return held & check(!store.saveProblem().empty(), "no save problem after the failed transaction");
+  });
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find("is full"), std::string::npos) << lines[0];
   KeyValueStore reopened(path);
   EXPECT_EQ(reopened.getIntegerForKey("DAYS", 0), 1);
   EXPECT_FALSE(reopened.contains("LARGE"));
@@ -229,6 +256,49 @@ TEST(KeyValueStoreFaults, EntriesThatCannotBeReadLeaveTheFileAsItIsAndSaySo) {
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"store.sqlite"});
   EXPECT_EQ(KeyValueStore(path).getIntegerForKey("DAYS", 0), 12);
+}
+
+TEST(KeyValueStoreFaults, AProblemThatComesBackSaveAfterSaveIsLoggedOnce) {
+  kit::TempFolder folder;
+  std::string path = folder.file("store.sqlite");
+  const std::string large(4 * 1024 * 1024, 'L');
+  KeyValueStore store(path);
+  kit::CapturedLog log;
+  {
+    // Small saves fit, large ones do not: the problem comes and goes, as on a disk that is nearly full.
+    SqliteMemoryCap cap(1024 * 1024);
+    for (int day = 1; day <= 20; ++day) {
+      ASSERT_TRUE(store.setIntegerForKey("DAYS", day));
+      EXPECT_TRUE(store.saveProblem().empty()) << "a save that was written still shows the problem";
+      EXPECT_FALSE(store.setStringForKey("LARGE", large));
+      engine::StoreTransaction transaction(store);
+      store.setIntegerForKey("TARU", day);
+      store.setStringForKey("LARGE", large);
+    }
+    EXPECT_FALSE(store.saveProblem().empty());
+  }
+  const auto count = [&](const std::string& part) {
+    return std::count_if(log.lines().begin(), log.lines().end(),
+                         [&](const std::string& line) { return line.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(count("progress is not being saved"), 1);
+  EXPECT_EQ(count("values of one save were not written"), 1);
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST(KeyValueStoreFaults, AFolderWhereTheStoreShouldBeIsNamedAsTheProblem) {
+  kit::TempFolder folder;
+  std::string path = folder.file("store.sqlite");
+  fs::create_directory(path);
+  kit::CapturedLog log;
+  {
+    KeyValueStore store(path);
+    EXPECT_FALSE(store.setIntegerForKey("DAYS", 1));
+    EXPECT_EQ(store.saveProblem().find(path + " is a folder"), 0u) << store.saveProblem();
+  }
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].find("make sure its folder exists"), std::string::npos) << log.lines()[0];
+  EXPECT_TRUE(fs::is_directory(path));
 }
 
 TEST(KeyValueStoreFaults, AStoreFromBeforeTheChecksumsKeepsItsValuesAndGetsThem) {

@@ -173,5 +173,13 @@ TEST_F(DesktopCommonFunctionTest, WhenProgressStopsBeingSavedOneNoticeSaysWhyFor
   EXPECT_FALSE(device->overlay()->isNoticeShown());
   engine::KeyValueStore::getInstance()->setIntegerForKey("DAYS", 1);
   kit.advance(1.0);
-  EXPECT_FALSE(device->overlay()->isNoticeShown());
+  EXPECT_FALSE(device->overlay()->isNoticeShown()) << "the same problem again";
+
+  std::filesystem::create_directory(kit.dataFolder().file("folder.sqlite"));
+  engine::KeyValueStore::openShared(kit.dataFolder().file("folder.sqlite"));
+  kit.step();
+  notice = kit::findNamedUnder(device->overlay(), "save_notice");
+  ASSERT_NE(notice, nullptr) << "another problem has a notice of its own";
+  text = kit::labelText(notice->getChildren()[0].get());
+  EXPECT_NE(text.find("folder.sqlite is a folder"), std::string::npos) << text;
 }

@@ -60,12 +60,11 @@ TEST_F(LaunchRequestTest, AScriptThatCannotBeUsedIsRefusedWithItsFileAndLine) {
   std::string error;
   EXPECT_FALSE(readLaunchRequest({"--data-dir", folder.path(), "--script", folder.file("none.mscript")}, error));
   EXPECT_EQ(error.rfind("cannot read the script " + folder.file("none.mscript"), 0), 0u) << error;
-  // Refused before it is read: the file takes no room, as it holds nothing.
+  // A sparse file: it takes no room, as it holds nothing.
   kit::writeFile(script, "");
-  std::filesystem::resize_file(script, 64 * 1024 * 1024 + 1);
+  std::filesystem::resize_file(script, kLongestScriptBytes + 1);
   EXPECT_FALSE(readLaunchRequest({"--data-dir", folder.path(), "--script", script}, error));
-  EXPECT_EQ(error,
-            "the script " + script + " is larger than 64 MiB; a script or a recording is far smaller, check the path");
+  EXPECT_EQ(error.rfind("the script " + script + " is larger than 16 MiB", 0), 0u) << error;
 }
 
 TEST_F(LaunchRequestTest, ARecordingFixesTheSeedAndClockLeftFreeAndWritesOverNoScript) {

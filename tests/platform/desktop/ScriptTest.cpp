@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/Script.h"
 #include "tests/kit/CaseName.h"
+#include "tests/kit/TempFolder.h"
 
 TEST(ScriptTest, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   std::string error;
@@ -102,7 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"finger sideways", "finger left 1 2", "line 1: finger takes down, move or up"},
                     BadLine{"finger without a point", "finger down", "line 1: usage: finger down|move|up X Y"},
                     BadLine{"wheel with one coordinate", "wheel 1 2", "line 1: usage: wheel NOTCHES"},
-                    BadLine{"wheel of a word", "wheel up", "line 1: wheel takes its notches"}),
+                    BadLine{"wheel of a word", "wheel up", "line 1: wheel takes its notches"},
+                    BadLine{"control bytes in a command", "ju\x01\x1b[2Jmp",
+                            "line 1: unknown command \"ju\\x01\\x1B[2Jmp\""},
+                    BadLine{"bytes beyond ASCII in a word", "key \xE3\x81\x82",
+                            "line 1: key takes back, menu, left or right, not \"\\xE3\\x81\\x82\""},
+                    BadLine{"a delete byte in a number", "wait 1\x7f",
+                            "line 1: wait takes seconds from 0 to 86400, not \"1\\x7F\""}),
     kit::CaseName());
 
 struct FirstLine {
@@ -146,4 +154,42 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"--data-dir\""},
         FirstLine{"a flag", "#! --headless\n", {}, "line 1: a script's first line may give"},
         FirstLine{"an option without its value", "#! --lang ja --seed\n", {}, "line 1: --seed needs a value"}),
+
+struct ScriptFile {
+  const char* what;
+  std::string path;  // empty: a file of `bytes` in a temporary folder
+  std::size_t bytes;
+  const char* error;  // the start of the reason; empty when the file is read
+};
+
+class ScriptFileRead : public testing::TestWithParam<ScriptFile> {};
+
+TEST_P(ScriptFileRead, TakesOnlyAPlainFileOfASaneSize) {
+  kit::TempFolder folder;
+  std::string path = GetParam().path;
+  if (path.empty()) {
+    path = folder.file("run.mscript");
+    kit::writeFile(path, std::string(GetParam().bytes, '#'));
+  } else if (path == "folder") {
+    path = folder.path();
+  }
+  std::string error;
+  std::optional<std::string> text = readScriptFile(path, error);
+  if (!*GetParam().error) {
+    ASSERT_TRUE(text) << error;
+    EXPECT_EQ(text->size(), GetParam().bytes);
+    return;
+  }
+  EXPECT_FALSE(text);
+  EXPECT_EQ(error.rfind(GetParam().error, 0), 0u) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptFileRead,
+    testing::Values(ScriptFile{"a script", "", 12, ""}, ScriptFile{"the largest script", "", kLongestScriptBytes, ""},
+                    ScriptFile{"one byte too many", "", kLongestScriptBytes + 1, "the script "},
+                    ScriptFile{"a folder", "folder", 0, "the script "},
+                    ScriptFile{"an empty device", "/dev/null", 0, "the script /dev/null is not a plain file"},
+                    ScriptFile{"an endless device", "/dev/zero", 0, "the script /dev/zero is not a plain file"},
+                    ScriptFile{"a missing file", "/no/such/run.mscript", 0, "cannot read the script /no/such"}),
     kit::CaseName());

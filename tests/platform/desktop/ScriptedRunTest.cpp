@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/MakerServer.h"
+#include "tests/kit/ReportingChild.h"
 #include "tests/kit/ScriptRun.h"
 #include "tests/kit/TempFolder.h"
 
@@ -180,4 +183,110 @@ TEST(ScriptedRunTest, TheSecondLaunchShowsTheCrossPromotionFromTheMakerServer) {
   EXPECT_STREQ(home["scene"].GetString(), "HomeScene");
   EXPECT_NE(kit::dumpedNode(home, "crossPromotion.close"), nullptr);
   EXPECT_NE(kit::dumpedNode(home, "crossPromotion.app"), nullptr);
+}
+
+TEST(ScriptedRunTest, AScriptThatIsNoPlainFileIsRefusedBeforeTheGameStarts) {
+  const struct {
+    const char* path;  // empty: the run's own data folder
+    const char* says;
+  } cases[] = {{"", "is a folder"}, {"/dev/null", "is not a plain file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    kit::ScriptRun run;
+    // The last --script given is the one played.
+    run.arguments = {"--script", *c.path ? c.path : run.dataFolder().path()};
+    kit::ScriptRun::Result result = run.play("wait 1\n");
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
+  }
+}
+
+// The store's journal grows past 16 KB within the first seconds of a first start.
+TEST(ScriptedRunTest, UnderAFileSizeLimitTheGamePlaysOnAndSaysTheDiskIsFull) {
+  kit::ScriptRun run;
+  run.start = "home";
+  run.fileSizeLimitBytes = 16 * 1024;
+  kit::ScriptRun::Result result = run.play("wait 2\n");
+  EXPECT_EQ(result.signal, 0) << "killed by signal " << result.signal << ":\n" << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("progress is not being saved: the disk holding"), std::string::npos) << result.output;
+}
+
+// Progress that was not read is shown as a notice, as progress that is not saved is.
+TEST(ScriptedRunTest, AStoreThatWasNotReadIsNoticedOnScreen) {
+  const struct {
+    const char* what;
+    bool damagedFile;  // else one saved value that fails its checksum
+    const char* notice;
+  } cases[] = {{"a damaged file", true, "could not be read (file is not a database); it was kept as "},
+               {"a damaged value", false, "1 saved value(s) in "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    kit::ScriptRun run;
+    run.start = "home";
+    const std::string store = run.dataFolder().file("store.sqlite");
+    if (c.damagedFile) {
+      kit::writeFile(store, std::string(200, 't'));
+    } else {
+      engine::KeyValueStore(store).setStringForKey("HIT", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+      std::string bytes = engine::FileUtils::readFile(store).value_or("");
+      const size_t at = bytes.find("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+      ASSERT_NE(at, std::string::npos);
+      bytes[at + 7] = 'B';
+      kit::writeFile(store, bytes);
+    }
+    kit::ScriptRun::Result result = run.play("wait 1\ndump home.json\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    rapidjson::Document home = run.dump("home.json");
+    bool noticeShown = false;
+    for (const auto& node : home["nodes"].GetArray()) {
+      const std::string text = node["text"].GetString();
+      noticeShown |= text.rfind("Progress was not read: ", 0) == 0 && text.find(c.notice) != std::string::npos;
+    }
+    EXPECT_TRUE(noticeShown) << "no notice says \"" << c.notice << "\"";
+  }
+}
+
+// A second copy of the app on the data folder of one that is running shows the first one's progress, and says
+// that its own is not saved.
+TEST(ScriptedRunTest, ASecondCopyShowsTheProgressOfTheRunningOne) {
+  kit::ScriptRun run;
+  run.start = "game";
+  run.arguments = {"--lang", "ja"};
+  // Seed 1 starves on the third day of not eating (GameSceneScriptTest).
+  ASSERT_EQ(run.play("wait 3\n"
+                     "tap dontEat\nwait 2\ntap nextDay\nwait 3\n"
+                     "tap dontEat\nwait 2\ntap nextDay\nwait 3\n"
+                     "tap dontEat\nwait 5\n"
+                     "dump first.json\n")
+                .exitCode,
+            0);
+  const rapidjson::Document first = run.dump("first.json");
+  ASSERT_EQ(first["game"]["dieCount"].GetInt(), 1);
+
+  // The first copy, still running: it holds the store from now on.
+  const std::string store = run.dataFolder().file("store.sqlite");
+  kit::ReportingChild running([&](int reportFd) {
+    engine::KeyValueStore held(store);
+    held.setIntegerForKey("RUNNING", 1);
+    kit::ReportingChild::report(reportFd, 'R');
+    for (;;) pause();
+  });
+  char ready = 0;
+  ASSERT_TRUE(running.read(ready));
+
+  run.start = "home";
+  kit::ScriptRun::Result second = run.play("wait 1\ndump second.json\n");
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  const rapidjson::Document shown = run.dump("second.json");
+  EXPECT_EQ(shown["game"]["dieCount"].GetInt(), 1);
+  EXPECT_EQ(shown["game"]["savedCount"].GetInt(), first["game"]["savedCount"].GetInt());
+  ASSERT_EQ(shown["game"]["records"].Size(), 1u);
+  EXPECT_EQ(shown["game"]["records"][0]["days"].GetInt(), 3);
+  bool noticeShown = false;
+  for (const auto& node : shown["nodes"].GetArray()) {
+    const std::string text = node["text"].GetString();
+    noticeShown |= text.find("Progress is not being saved: " + store + " is in use by another running copy") == 0;
+  }
+  EXPECT_TRUE(noticeShown) << "no notice says this copy's progress is not saved";
 }
