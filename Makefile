@@ -3,10 +3,12 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 DEBUG := build/debug
 FUZZ := build/fuzz
+ARM64 := build/arm64
+ARMV7 := build/armv7
 RUN_ARGS ?=
 SIM_ARGS ?=
 
-.PHONY: deps run sim test bench fuzz release debug clean assets
+.PHONY: deps run sim test test-arm64 test-armv7 bench fuzz release debug clean assets
 
 deps:
 	@scripts/install-deps
@@ -29,6 +31,21 @@ sim: release
 
 test: debug
 	ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
+
+# The whole suite cross-built for a phone's processor and run under qemu (the programs the tests start too).
+# Release, without the sanitizers: qemu runs optimised code several times faster, and the host's `make test`
+# already runs every test with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-arm64:
+	@scripts/install-deps --arm
+	cmake -S . -B $(ARM64) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/linux-arm64.cmake -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(ARM64) -j $(JOBS)
+	ctest --test-dir $(ARM64) --output-on-failure -j $(JOBS)
+
+test-armv7:
+	@scripts/install-deps --arm
+	cmake -S . -B $(ARMV7) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/linux-armv7.cmake -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(ARMV7) -j $(JOBS)
+	ctest --test-dir $(ARMV7) --output-on-failure -j $(JOBS)
 
 bench: release
 	@for b in $(RELEASE)/bench/mirelo4-bench-*; do echo "== $$(basename $$b)"; $$b --benchmark_min_time=0.2; done

@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
-#include <ctime>
+#include <cstdint>
 #include <optional>
 
 #include "ads/AdHosts.h"
@@ -93,7 +93,7 @@ constexpr int kRankEntries = 1;
 constexpr char kPromotionCountKey[] = "KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT";
 constexpr char kPromotionTimeKey[] = "KEY_SOCIAL_MEDIA_PROMOTION_TIME";
 constexpr int kPromotionMaxShown = 3;
-constexpr std::time_t kSecondsPerDay = 86400;
+constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr char kPromotionTitle[] = "Lorvane";
 
 std::string setting(const char* key) { return Settings::getInstance()->getString(key); }
@@ -345,10 +345,10 @@ void Game::showSocialMediaPromotion() {
   engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
   const int count = store->getIntegerForKey(kPromotionCountKey, 0);
   if (count >= kPromotionMaxShown) return;
-  const std::time_t now = engine::Clock::now();
-  const std::time_t last = store->getIntegerForKey(kPromotionTimeKey, 0);
+  const std::int64_t now = engine::Clock::now();
+  const std::int64_t last = store->getInteger64ForKey(kPromotionTimeKey, 0);
   if (last == 0) {
-    store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
+    store->setInteger64ForKey(kPromotionTimeKey, now);
     return;
   }
   if (now - last < (count + 1) * kSecondsPerDay) return;
@@ -357,7 +357,7 @@ void Game::showSocialMediaPromotion() {
     // The count and its time go together, so a kill cannot bring the next promotion early.
     engine::StoreTransaction transaction(*store);
     store->setIntegerForKey(kPromotionCountKey, count + 1);
-    store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
+    store->setInteger64ForKey(kPromotionTimeKey, now);
   }
   const std::string ok = LocalizedString("TEXT_OK", "");
   const std::string cancel = LocalizedString("TEXT_CANCEL", "");

@@ -21,6 +21,12 @@ inline long long saturatingAdd64(long long a, long long b) {
   return sum;
 }
 
+inline long long saturatingSubtract64(long long a, long long b) {
+  long long difference = 0;
+  if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? LLONG_MAX : LLONG_MIN;
+  return difference;
+}
+
 inline long long saturatingMultiply64(long long a, long long b) {
   long long product = 0;
   if (__builtin_mul_overflow(a, b, &product)) return (a < 0) == (b < 0) ? LLONG_MAX : LLONG_MIN;

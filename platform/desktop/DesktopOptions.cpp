@@ -14,10 +14,11 @@ namespace {
 // Far beyond any screen; keeps a typo from asking SDL for a surface of gigabytes.
 constexpr long kLargestSide = 8192;
 
-std::optional<long> wholeNumber(const std::string& text) {
+// 64 bits on every build: --now takes times past 2038 on a 32-bit one too.
+std::optional<long long> wholeNumber(const std::string& text) {
   char* end = nullptr;
   errno = 0;
-  long value = std::strtol(text.c_str(), &end, 10);
+  long long value = std::strtoll(text.c_str(), &end, 10);
   if (text.empty() || *end != '\0' || errno == ERANGE) return std::nullopt;
   return value;
 }
@@ -25,8 +26,8 @@ std::optional<long> wholeNumber(const std::string& text) {
 bool parseSize(const std::string& text, int& width, int& height) {
   std::size_t cross = text.find('x');
   if (cross == std::string::npos) return false;
-  std::optional<long> w = wholeNumber(text.substr(0, cross));
-  std::optional<long> h = wholeNumber(text.substr(cross + 1));
+  std::optional<long long> w = wholeNumber(text.substr(0, cross));
+  std::optional<long long> h = wholeNumber(text.substr(cross + 1));
   if (!w || !h || *w < 1 || *h < 1 || *w > kLargestSide || *h > kLargestSide) return false;
   width = int(*w);
   height = int(*h);
@@ -129,14 +130,14 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
         return std::nullopt;
       }
     } else if (option == "--frames") {
-      std::optional<long> frames = wholeNumber(value);
+      std::optional<long long> frames = wholeNumber(value);
       if (!frames || *frames < 1 || *frames > INT_MAX) {
         error = "--frames takes a whole number from 1 to " + std::to_string(INT_MAX) + ", not \"" + value + "\"";
         return std::nullopt;
       }
       options.frames = int(*frames);
     } else if (option == "--page") {
-      std::optional<long> page = wholeNumber(value);
+      std::optional<long long> page = wholeNumber(value);
       if (!page || *page < 1 || *page > INT_MAX) {
         error = "--page takes a gallery page number from 1 to " + std::to_string(INT_MAX) + ", not \"" + value + "\"";
         return std::nullopt;
@@ -149,12 +150,12 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
         return std::nullopt;
       }
     } else if (option == "--now") {
-      std::optional<long> now = wholeNumber(value);
+      std::optional<long long> now = wholeNumber(value);
       if (!now || *now < 0) {
         error = "--now takes seconds since 1970-01-01 UTC, like 1700000000, not \"" + value + "\"";
         return std::nullopt;
       }
-      options.now = static_cast<std::time_t>(*now);
+      options.now = *now;
     } else if (value.empty()) {
       error = option + " needs a non-empty value";
       return std::nullopt;

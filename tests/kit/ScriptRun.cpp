@@ -14,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/kit/ClosedPort.h"
 #include "tests/kit/MakerServerSettings.h"
+#include "tests/kit/ProgramCommand.h"
 
 extern char** environ;
 
@@ -54,12 +55,9 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
   std::string scriptFile = work_.file("script.mscript");
   writeFile(scriptFile, script);
 
-  std::vector<std::string> argv = {program,      "--headless",
-                                   "--seed",     std::to_string(seed),
-                                   "--now",      std::to_string(static_cast<long long>(now)),
-                                   "--data-dir", data_.path(),
-                                   "--start",    start,
-                                   "--script",   scriptFile};
+  std::vector<std::string> argv = programCommand(program);
+  argv.insert(argv.end(), {"--headless", "--seed", std::to_string(seed), "--now", std::to_string(now), "--data-dir",
+                           data_.path(), "--start", start, "--script", scriptFile});
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::string makerAddress = makerServer.empty() ? closedBaseUrl_ : makerServer;
   // The run's own entries first: the first of a name is the one a program reads. UTC, so local times are the
@@ -88,7 +86,7 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
     close(output[0]);
     close(output[1]);
     if (chdir(work_.path().c_str()) != 0) _exit(126);
-    execve(program.c_str(), argvPointers.data(), environmentPointers.data());
+    execve(argvPointers[0], argvPointers.data(), environmentPointers.data());
     _exit(127);
   }
   close(output[1]);
