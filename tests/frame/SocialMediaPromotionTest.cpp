@@ -34,7 +34,7 @@ TEST(SocialMediaPromotionTest, ComesOneTwoAndThreeDaysApartAndNeverAFourthTime) 
   const std::int64_t start = kit::kPinnedNow;
   // The start-up's check only starts the clock.
   EXPECT_FALSE(kit.device().overlay()->isDialogShown());
-  EXPECT_EQ(kit.store().getIntegerForKey("KEY_SOCIAL_MEDIA_PROMOTION_TIME", 0), start);
+  EXPECT_EQ(kit.store().getInteger64ForKey("KEY_SOCIAL_MEDIA_PROMOTION_TIME", 0), start);
 
   std::vector<bool> shown;
   for (std::int64_t at : {start + kDay - 1, start + 2 * kDay,        // first: 1 day after the start
@@ -45,13 +45,13 @@ TEST(SocialMediaPromotionTest, ComesOneTwoAndThreeDaysApartAndNeverAFourthTime) 
   }
   EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true, false, true, false, false}));
   EXPECT_EQ(shownCount(kit), 3);
-  EXPECT_EQ(kit.store().getIntegerForKey("KEY_SOCIAL_MEDIA_PROMOTION_TIME", 0), start + 7 * kDay);
+  EXPECT_EQ(kit.store().getInteger64ForKey("KEY_SOCIAL_MEDIA_PROMOTION_TIME", 0), start + 7 * kDay);
 }
 
 TEST(SocialMediaPromotionTest, NeverOnAJapaneseDevice) {
   kit::GameKit kit(kit::GameKit::Japanese);
   EXPECT_FALSE(promotedAt(kit, kit::kPinnedNow + 10 * kDay));
-  EXPECT_EQ(kit.store().getIntegerForKey("KEY_SOCIAL_MEDIA_PROMOTION_TIME", 0), 0);
+  EXPECT_EQ(kit.store().getInteger64ForKey("KEY_SOCIAL_MEDIA_PROMOTION_TIME", 0), 0);
 }
 
 TEST(SocialMediaPromotionTest, TheDialogsSecondButtonOpensThePage) {
