@@ -3,8 +3,6 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 DEBUG := build/debug
 FUZZ := build/fuzz
-ARM64 := build/arm64
-ARMV7 := build/armv7
 RUN_ARGS ?=
 SIM_ARGS ?=
 
@@ -32,20 +30,14 @@ sim: release
 test: debug
 	ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
 
-# The whole suite cross-built for a phone's processor and run under qemu (the programs the tests start too).
-# Release, without the sanitizers: qemu runs optimised code several times faster, and the host's `make test`
-# already runs every test with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-arm64:
+# The whole suite cross-built for a phone's processor into build/arm64 or build/armv7 and run under qemu (the
+# programs the tests start too). Release, without the sanitizers: qemu runs optimised code several times faster,
+# and the host's `make test` already runs every test with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-arm64 test-armv7: test-%:
 	@scripts/install-deps --arm
-	cmake -S . -B $(ARM64) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/linux-arm64.cmake -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(ARM64) -j $(JOBS)
-	ctest --test-dir $(ARM64) --output-on-failure -j $(JOBS)
-
-test-armv7:
-	@scripts/install-deps --arm
-	cmake -S . -B $(ARMV7) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/linux-armv7.cmake -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(ARMV7) -j $(JOBS)
-	ctest --test-dir $(ARMV7) --output-on-failure -j $(JOBS)
+	cmake -S . -B build/$* -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/linux-$*.cmake -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/$* -j $(JOBS)
+	ctest --test-dir build/$* --output-on-failure -j $(JOBS)
 
 bench: release
 	@for b in $(RELEASE)/bench/mirelo4-bench-*; do echo "== $$(basename $$b)"; $$b --benchmark_min_time=0.2; done

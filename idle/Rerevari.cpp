@@ -59,7 +59,7 @@ long long Rerevari::loadLocalTime() {
   if (localTime == 0) return 0;
 
   const long long away =
-      std::clamp(static_cast<long long>(engine::Clock::now() - localTime), 0LL, std::max(res.maxSleepSecond, 0LL));
+      std::clamp(saturatingSubtract64(engine::Clock::now(), localTime), 0LL, std::max(res.maxSleepSecond, 0LL));
   // A divisor of 0 or below from the balance file earns nothing beyond the full-rate part.
   auto reduced = [this](long long seconds) { return res.sleepRatio > 0 ? seconds / res.sleepRatio : 0; };
   if (res.sleepFirstSecond == 0) return reduced(away);

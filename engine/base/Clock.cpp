@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/base/CivilTime.h"
+#include "engine/base/Saturating.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ void Clock::setNow(std::int64_t fixed) {
   pinnedTime = fixed;
 }
 
-void Clock::advance(std::int64_t seconds) { setNow(now() + seconds); }
+void Clock::advance(std::int64_t seconds) { setNow(saturatingAdd64(now(), seconds)); }
 
 void Clock::useSystemTime() { pinned = false; }
 
