@@ -17,8 +17,7 @@ constexpr std::int64_t kTwentyEightYears = 10227LL * 86400;
 
 std::int64_t Clock::now() {
   if (pinned) return pinnedTime;
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 std::tm Clock::localNow() {

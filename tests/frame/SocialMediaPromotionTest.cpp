@@ -38,9 +38,9 @@ TEST(SocialMediaPromotionTest, ComesOneTwoAndThreeDaysApartAndNeverAFourthTime) 
 
   std::vector<bool> shown;
   for (std::int64_t at : {start + kDay - 1, start + 2 * kDay,        // first: 1 day after the start
-                         start + 4 * kDay - 1, start + 4 * kDay,    // second: 2 days after the first
-                         start + 7 * kDay - 1, start + 7 * kDay,    // third: 3 days after the second
-                         start + 30 * kDay, start + 365 * kDay}) {  // never a fourth
+                          start + 4 * kDay - 1, start + 4 * kDay,    // second: 2 days after the first
+                          start + 7 * kDay - 1, start + 7 * kDay,    // third: 3 days after the second
+                          start + 30 * kDay, start + 365 * kDay}) {  // never a fourth
     shown.push_back(promotedAt(kit, at));
   }
   EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true, false, true, false, false}));
