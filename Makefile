@@ -9,7 +9,7 @@ FUZZ_JSON_TARGETS := fuzz-checkin-reply fuzz-interstitial-ratio fuzz-lives-time-
   fuzz-notification-schedule fuzz-player-centered-rank fuzz-promoted-apps fuzz-settings
 FUZZ_JSON_MAX_LEN := 262144
 
-.PHONY: deps run sim test bench fuzz release debug clean assets
+.PHONY: deps run sim test test-arm64 test-armv7 bench fuzz release debug clean assets
 
 deps:
 	@scripts/install-deps
@@ -32,6 +32,15 @@ sim: release
 
 test: debug
 	ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
+
+# The whole suite cross-built for a phone's processor into build/arm64 or build/armv7 and run under qemu (the
+# programs the tests start too). Release, without the sanitizers: qemu runs optimised code several times faster,
+# and the host's `make test` already runs every test with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-arm64 test-armv7: test-%:
+	@scripts/install-deps --arm
+	cmake -S . -B build/$* -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/linux-$*.cmake -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/$* -j $(JOBS)
+	ctest --test-dir build/$* --output-on-failure -j $(JOBS)
 
 bench: release
 	@for b in $(RELEASE)/bench/mirelo4-bench-*; do echo "== $$(basename $$b)"; $$b --benchmark_min_time=0.2; done

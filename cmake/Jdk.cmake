@@ -1,7 +1,9 @@
 # Finds the JDK: jni.h (JNI::JNI), libjvm (JNI::JVM) and javac (Java_JAVAC_EXECUTABLE).
 # Imported targets are local to a folder, so each folder that needs them includes this file.
 # Without JAVA_HOME, the JDK is the one whose javac is on the PATH, so javac and libjvm always match.
-if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
+# A cross build's toolchain file sets JAVA_HOME to the target's JDK, for jni.h and libjvm; its programs do not run
+# on the build machine, so javac comes from the PATH's JDK there (the classes are the same on every machine).
+if(CMAKE_CROSSCOMPILING OR (NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME}))
   find_program(MIRELO4_JAVAC javac)
   if(NOT MIRELO4_JAVAC)
     message(FATAL_ERROR
@@ -9,7 +11,13 @@ if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
   endif()
   file(REAL_PATH "${MIRELO4_JAVAC}" javac_path)
   get_filename_component(javac_bin "${javac_path}" DIRECTORY)
-  get_filename_component(JAVA_HOME "${javac_bin}" DIRECTORY)
+  get_filename_component(path_jdk "${javac_bin}" DIRECTORY)
+  if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
+    set(JAVA_HOME "${path_jdk}")
+  endif()
 endif()
 find_package(JNI REQUIRED COMPONENTS JVM)
+if(CMAKE_CROSSCOMPILING)
+  set(JAVA_HOME "${path_jdk}")
+endif()
 find_package(Java REQUIRED COMPONENTS Development)

@@ -1,6 +1,7 @@
 #include "frame/Game.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "frame/SocialMediaPromotion.h"
 
-#include <ctime>
+#include <cstdint>
 #include <string>
 
 #include "ads/AdsManager.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr char kPromotionCountKey[] = "KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT";
 constexpr char kPromotionTimeKey[] = "KEY_SOCIAL_MEDIA_PROMOTION_TIME";
 constexpr int kPromotionMaxShown = 3;
-constexpr std::time_t kSecondsPerDay = 86400;
+constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr char kPromotionTitle[] = "Lorvane";
 }  // namespace
 
@@ -24,10 +24,10 @@ void showSocialMediaPromotionWhenDue() {
   engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
   const int count = store->getIntegerForKey(kPromotionCountKey, 0);
   if (count >= kPromotionMaxShown) return;
-  const std::time_t now = engine::Clock::now();
-  const std::time_t last = store->getIntegerForKey(kPromotionTimeKey, 0);
+  const std::int64_t now = engine::Clock::now();
+  const std::int64_t last = store->getInteger64ForKey(kPromotionTimeKey, 0);
   if (last == 0) {
-    store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
+    store->setInteger64ForKey(kPromotionTimeKey, now);
     return;
   }
   if (now - last < (count + 1) * kSecondsPerDay) return;
@@ -36,7 +36,7 @@ void showSocialMediaPromotionWhenDue() {
     // The count and its time go together, so a kill cannot bring the next promotion early.
     engine::StoreTransaction transaction(*store);
     store->setIntegerForKey(kPromotionCountKey, count + 1);
-    store->setIntegerForKey(kPromotionTimeKey, static_cast<int>(now));
+    store->setInteger64ForKey(kPromotionTimeKey, now);
   }
   const std::string ok = LocalizedString("TEXT_OK", "");
   const std::string cancel = LocalizedString("TEXT_CANCEL", "");

@@ -46,20 +46,20 @@ void Rerevari::save() {
 
 void Rerevari::saveLocalTime() {
   DataManager* data = DataManager::getInstance();
-  data->saveData(rerevari_keys::kLocalTime, static_cast<int>(engine::Clock::now()), true);
+  data->saveData(rerevari_keys::kLocalTime, std::to_string(engine::Clock::now()), true);
   data->saveData(rerevari_keys::kFeverTime, feverTime, true);
   data->saveData(rerevari_keys::kTotalTime, decimalText(totalTime), true);
 }
 
 long long Rerevari::loadLocalTime() {
   DataManager* data = DataManager::getInstance();
-  localTime = data->loadData(rerevari_keys::kLocalTime, 0, true);
+  localTime = data->loadDecimal(rerevari_keys::kLocalTime);
   feverTime = data->loadData(rerevari_keys::kFeverTime, 0.0f, true);
   totalTime = data->loadDecimal(rerevari_keys::kTotalTime);
   if (localTime == 0) return 0;
 
   const long long away =
-      std::clamp(static_cast<long long>(engine::Clock::now()) - localTime, 0LL, std::max(res.maxSleepSecond, 0LL));
+      std::clamp(saturatingSubtract64(engine::Clock::now(), localTime), 0LL, std::max(res.maxSleepSecond, 0LL));
   // A divisor of 0 or below from the balance file earns nothing beyond the full-rate part.
   auto reduced = [this](long long seconds) { return res.sleepRatio > 0 ? seconds / res.sleepRatio : 0; };
   if (res.sleepFirstSecond == 0) return reduced(away);

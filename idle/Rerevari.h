@@ -79,7 +79,7 @@ class Rerevari {
   double scoreFraction = 0.0;
   bool tapUpgrades[kTapLevelCount] = {true};
   float saveCountdown = kSaveIntervalSeconds;
-  int localTime = 0;
+  long long localTime = 0;
   float timeFraction = 0.0f;
   RerevariRes res;
   long long tapCount = 0;

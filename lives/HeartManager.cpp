@@ -16,9 +16,6 @@ namespace {
 constexpr const char* kLastSaveTimeKey = "HM_LAST_SAVE_TIME";
 constexpr const char* kHasTimeDiffRecordKey = "HM_HAS_DT_RECORD";
 constexpr const char* kTimeDiffKey = "HM_DIFF_TIME";
-
-// The stored time held to the 32 bits it is kept in.
-int storedDecimal(const char* key) { return clampToInt(DataManager::getInstance()->loadDecimal(key)); }
 }  // namespace
 
 HeartManager::HeartManager() {
@@ -33,9 +30,10 @@ int HeartManager::getStatus() const {
 }
 
 void HeartManager::loadData() {
-  lastSaveTime = storedDecimal(kLastSaveTimeKey);
-  hasTimeDiffRecord = DataManager::getInstance()->loadData(kHasTimeDiffRecordKey, false, true);
-  timeDiff = storedDecimal(kTimeDiffKey);
+  DataManager* data = DataManager::getInstance();
+  lastSaveTime = data->loadDecimal(kLastSaveTimeKey);
+  hasTimeDiffRecord = data->loadData(kHasTimeDiffRecordKey, false, true);
+  timeDiff = data->loadDecimal(kTimeDiffKey);
 }
 
 void HeartManager::saveData(bool lastSaveOnly) {
@@ -47,8 +45,8 @@ void HeartManager::saveData(bool lastSaveOnly) {
   data->saveData(kTimeDiffKey, std::to_string(timeDiff), true);
 }
 
-int HeartManager::updateCurrentTimeFromLocal() {
-  localTime = clampToInt(CommonFunction::getInstance()->getCurrentTime());
+std::int64_t HeartManager::updateCurrentTimeFromLocal() {
+  localTime = CommonFunction::getInstance()->getCurrentTime();
   return localTime;
 }
 
@@ -56,17 +54,17 @@ int HeartManager::getNewHeartsCount(int secondPerHeart) {
   // With no interval length no heart is ever due (counting steps of 0 would never end).
   if (getStatus() != kStatusReady || secondPerHeart <= 0) return 0;
   const long long now = updateCurrentTimeFromLocal();
-  long long due = static_cast<long long>(lastSaveTime) + secondPerHeart;
-  if (correctsClock()) due += cheatTime;
+  long long due = saturatingAdd64(lastSaveTime, secondPerHeart);
+  if (correctsClock()) due = saturatingAdd64(due, cheatTime);
   if (due > now) return 0;
-  return clampToInt((now - due) / secondPerHeart + 1);
+  return clampToInt(saturatingSubtract64(now, due) / secondPerHeart + 1);
 }
 
 int HeartManager::getNextHeartTime(int secondPerHeart) {
   if (requesting) return 0;
   const long long now = updateCurrentTimeFromLocal();
-  long long remaining = static_cast<long long>(lastSaveTime) + secondPerHeart - now;
-  if (correctsClock()) remaining += cheatTime;
+  long long remaining = saturatingSubtract64(saturatingAdd64(lastSaveTime, secondPerHeart), now);
+  if (correctsClock()) remaining = saturatingAdd64(remaining, cheatTime);
   return clampToInt(remaining);
 }
 
@@ -74,9 +72,9 @@ void HeartManager::addLastSaveTime(int count, int secondPerHeart) {
   const long long now = updateCurrentTimeFromLocal();
   if (lastSaveTime == 0 || (count < 0 && secondPerHeart < 0)) {
     const bool serverKnown = canGetServerTime && serverTime != 0;
-    lastSaveTime = clampToInt(serverKnown ? now - cheatTime : now);
+    lastSaveTime = serverKnown ? saturatingSubtract64(now, cheatTime) : now;
   } else {
-    lastSaveTime = clampToInt(lastSaveTime + static_cast<long long>(count) * secondPerHeart);
+    lastSaveTime = saturatingAdd64(lastSaveTime, static_cast<long long>(count) * secondPerHeart);
   }
   saveData(true);
 }
@@ -119,7 +117,7 @@ void HeartManager::onHttpRequestCompleted(engine::HttpClient*, const engine::Htt
     serverTime = 0;
     return;
   }
-  const std::optional<int> replied = parseTimeReply(response.body());
+  const std::optional<std::int64_t> replied = parseTimeReply(response.body());
   if (!replied) {
     engine::log("HeartManager - the time reply holds no \"timeInString\" text; the clock is not corrected");
     serverTime = 0;
@@ -127,15 +125,15 @@ void HeartManager::onHttpRequestCompleted(engine::HttpClient*, const engine::Htt
   }
   serverTime = *replied;
   updateCurrentTimeFromLocal();
-  engine::log("current server time: %ld", static_cast<long>(serverTime));
-  engine::log("current local time: %ld", static_cast<long>(localTime));
-  const long long offset = static_cast<long long>(localTime) - serverTime;
+  engine::log("current server time: %lld", static_cast<long long>(serverTime));
+  engine::log("current local time: %lld", static_cast<long long>(localTime));
+  const long long offset = saturatingSubtract64(localTime, serverTime);
   if (hasTimeDiffRecord) {
-    cheatTime = clampToInt(offset - timeDiff);
-    engine::log("HeartManager - cheat time: %ld", static_cast<long>(cheatTime));
+    cheatTime = saturatingSubtract64(offset, timeDiff);
+    engine::log("HeartManager - cheat time: %lld", static_cast<long long>(cheatTime));
   } else {
     hasTimeDiffRecord = true;
-    timeDiff = clampToInt(offset);
+    timeDiff = offset;
     cheatTime = 0;
   }
   saveData(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/net/HttpRequest.h"
@@ -13,7 +14,8 @@ class HttpResponse;
 // The time bookkeeping of the lives counter: the start of the current refill interval, and a guard against
 // a device clock moved forward. At the first good reply from the maker's time server it records the
 // offset between the device clock and the server for good; later replies measure how far that offset has
-// moved since (cheatTime), and due times are shifted by it so a moved clock earns nothing.
+// moved since (cheatTime), and due times are shifted by it so a moved clock earns nothing. Times are 64-bit
+// seconds on every build, so the counter runs on past 2038.
 class HeartManager {
  public:
   static constexpr int kStatusReady = 0;
@@ -32,7 +34,7 @@ class HeartManager {
   // Stores the interval start, and unless lastSaveOnly also the offset record.
   void saveData(bool lastSaveOnly);
   // Reads the device clock into localTime and returns it.
-  int updateCurrentTimeFromLocal();
+  std::int64_t updateCurrentTimeFromLocal();
 
   // Whole intervals of secondPerHeart elapsed since the interval start; 0 for an interval of 0 or below.
   int getNewHeartsCount(int secondPerHeart);
@@ -54,10 +56,10 @@ class HeartManager {
 
   bool getCanGetServerTime() const { return canGetServerTime; }
   bool getHasTimeDiffRecord() const { return hasTimeDiffRecord; }
-  int getTimeDiff() const { return timeDiff; }
-  int getCheatTime() const { return cheatTime; }
-  int getLastSaveTime() const { return lastSaveTime; }
-  int getServerTime() const { return serverTime; }
+  std::int64_t getTimeDiff() const { return timeDiff; }
+  std::int64_t getCheatTime() const { return cheatTime; }
+  std::int64_t getLastSaveTime() const { return lastSaveTime; }
+  std::int64_t getServerTime() const { return serverTime; }
   const engine::HttpRequest& getRequest() const { return request; }
 
  private:
@@ -66,12 +68,12 @@ class HeartManager {
 
   bool canGetServerTime = false;
   bool hasTimeDiffRecord = false;
-  int timeDiff = 0;
-  int cheatTime = 0;
-  int lastSaveTime = 0;
+  std::int64_t timeDiff = 0;
+  std::int64_t cheatTime = 0;
+  std::int64_t lastSaveTime = 0;
   bool requesting = false;
-  int localTime = 0;
-  int serverTime = 0;
+  std::int64_t localTime = 0;
+  std::int64_t serverTime = 0;
   std::string serverUrl;
   std::string serverPath;
   std::string credentials;

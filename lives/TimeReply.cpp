@@ -4,14 +4,13 @@
 
 #include <cstdlib>
 
-#include "engine/base/Saturating.h"
 #include "services/JsonMembers.h"
 
 namespace {
 constexpr const char* kTimeMember = "timeInString";
 }
 
-std::optional<int> parseTimeReply(const std::string& body) {
+std::optional<std::int64_t> parseTimeReply(const std::string& body) {
   rapidjson::Document reply;
   if (!parseObject(body, reply)) return std::nullopt;
   const std::optional<std::string> text = stringMember(reply, kTimeMember);
@@ -19,5 +18,5 @@ std::optional<int> parseTimeReply(const std::string& body) {
   char* end = nullptr;
   const long long value = std::strtoll(text->c_str(), &end, 10);
   if (end == text->c_str()) return std::nullopt;
-  return clampToInt(value);
+  return value;
 }

@@ -6,7 +6,7 @@
 // Numbers from the data files, the store and the servers (vitals, times, counts, scores, prices) are held at
 // the ends of their range instead of wrapping or overflowing.
 
-// A 64-bit value held to the 32 bits that times and counts are kept in.
+// A 64-bit value held to the 32 bits that counts (and countdowns) are kept in; times are 64-bit everywhere.
 inline int clampToInt(long long value) {
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
@@ -19,6 +19,12 @@ inline long long saturatingAdd64(long long a, long long b) {
   long long sum = 0;
   if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? LLONG_MAX : LLONG_MIN;
   return sum;
+}
+
+inline long long saturatingSubtract64(long long a, long long b) {
+  long long difference = 0;
+  if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? LLONG_MAX : LLONG_MIN;
+  return difference;
 }
 
 inline long long saturatingMultiply64(long long a, long long b) {

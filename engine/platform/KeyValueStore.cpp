@@ -73,11 +73,12 @@ std::string fileUri(const std::string& path, const char* query) {
   return uri + "?" + query;
 }
 
-bool parseLong(const std::string& text, long& out) {
+// 64 bits on every build, so a stored number reads the same on a 32-bit one.
+bool parseInteger(const std::string& text, long long& out) {
   if (text.empty()) return false;
   char* end = nullptr;
   errno = 0;
-  out = std::strtol(text.c_str(), &end, 10);
+  out = std::strtoll(text.c_str(), &end, 10);
   return errno == 0 && *end == '\0';
 }
 
@@ -408,15 +409,21 @@ const std::string* KeyValueStore::find(const std::string& key) const {
 }
 
 bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue) const {
-  long value;
+  long long value;
   const std::string* text = find(key);
-  return text && parseLong(*text, value) ? value != 0 : defaultValue;
+  return text && parseInteger(*text, value) ? value != 0 : defaultValue;
 }
 
 int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) const {
-  long value;
+  long long value;
   const std::string* text = find(key);
-  return text && parseLong(*text, value) ? int(value) : defaultValue;
+  return text && parseInteger(*text, value) ? int(value) : defaultValue;
+}
+
+std::int64_t KeyValueStore::getInteger64ForKey(const std::string& key, std::int64_t defaultValue) const {
+  long long value;
+  const std::string* text = find(key);
+  return text && parseInteger(*text, value) ? std::int64_t{value} : defaultValue;
 }
 
 float KeyValueStore::getFloatForKey(const std::string& key, float defaultValue) const {
@@ -439,6 +446,10 @@ std::string KeyValueStore::getStringForKey(const std::string& key, const std::st
 bool KeyValueStore::setBoolForKey(const std::string& key, bool value) { return write(key, value ? "1" : "0"); }
 
 bool KeyValueStore::setIntegerForKey(const std::string& key, int value) { return write(key, std::to_string(value)); }
+
+bool KeyValueStore::setInteger64ForKey(const std::string& key, std::int64_t value) {
+  return write(key, std::to_string(value));
+}
 
 bool KeyValueStore::setFloatForKey(const std::string& key, float value) {
   return write(key, formatNumber("%.9g", value));

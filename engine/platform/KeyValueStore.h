@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,6 +42,8 @@ class KeyValueStore {
 
   bool getBoolForKey(const std::string& key, bool defaultValue) const;
   int getIntegerForKey(const std::string& key, int defaultValue) const;
+  // For times: 64 bits on every build.
+  std::int64_t getInteger64ForKey(const std::string& key, std::int64_t defaultValue) const;
   float getFloatForKey(const std::string& key, float defaultValue) const;
   double getDoubleForKey(const std::string& key, double defaultValue) const;
   std::string getStringForKey(const std::string& key, const std::string& defaultValue) const;
@@ -49,6 +52,7 @@ class KeyValueStore {
   // pending transaction). Reads see the value either way, for the rest of this session.
   bool setBoolForKey(const std::string& key, bool value);
   bool setIntegerForKey(const std::string& key, int value);
+  bool setInteger64ForKey(const std::string& key, std::int64_t value);
   bool setFloatForKey(const std::string& key, float value);
   bool setDoubleForKey(const std::string& key, double value);
   bool setStringForKey(const std::string& key, const std::string& value);

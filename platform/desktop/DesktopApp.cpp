@@ -90,7 +90,7 @@ void DesktopApp::passTime(double seconds) {
   clockCarry_ += seconds;
   double whole = std::floor(clockCarry_);
   if (whole < 1.0) return;
-  engine::Clock::advance(static_cast<std::time_t>(whole));
+  engine::Clock::advance(static_cast<std::int64_t>(whole));
   clockCarry_ -= whole;
 }
 

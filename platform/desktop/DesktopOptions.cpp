@@ -13,10 +13,11 @@ namespace {
 // Far beyond any screen; keeps a typo from asking SDL for a surface of gigabytes.
 constexpr long kLargestSide = 8192;
 
-std::optional<long> wholeNumber(const std::string& text) {
+// 64 bits on every build: --now takes times past 2038 on a 32-bit one too.
+std::optional<long long> wholeNumber(const std::string& text) {
   char* end = nullptr;
   errno = 0;
-  long value = std::strtol(text.c_str(), &end, 10);
+  long long value = std::strtoll(text.c_str(), &end, 10);
   if (text.empty() || *end != '\0' || errno == ERANGE) return std::nullopt;
   return value;
 }
@@ -24,8 +25,8 @@ std::optional<long> wholeNumber(const std::string& text) {
 bool parseSize(const std::string& text, int& width, int& height) {
   std::size_t cross = text.find('x');
   if (cross == std::string::npos) return false;
-  std::optional<long> w = wholeNumber(text.substr(0, cross));
-  std::optional<long> h = wholeNumber(text.substr(cross + 1));
+  std::optional<long long> w = wholeNumber(text.substr(0, cross));
+  std::optional<long long> h = wholeNumber(text.substr(cross + 1));
   if (!w || !h || *w < 1 || *h < 1 || *w > kLargestSide || *h > kLargestSide) return false;
   width = int(*w);
   height = int(*h);
@@ -43,8 +44,8 @@ std::optional<int> languageCode(const std::string& name) {
 using Problem = std::optional<std::string>;
 
 // A number the option takes, from low to high, or nothing.
-std::optional<long> numberFrom(const std::string& value, long low, long high) {
-  std::optional<long> number = wholeNumber(value);
+std::optional<long long> numberFrom(const std::string& value, long long low, long long high) {
+  std::optional<long long> number = wholeNumber(value);
   if (!number || *number < low || *number > high) return std::nullopt;
   return number;
 }
@@ -100,7 +101,7 @@ const Reader kReaders[] = {
      }},
     {"--frames",
      [](const std::string& value, DesktopOptions& options) -> Problem {
-       std::optional<long> frames = numberFrom(value, 1, INT_MAX);
+       std::optional<long long> frames = numberFrom(value, 1, INT_MAX);
        if (!frames) {
          return "--frames takes a whole number from 1 to " + std::to_string(INT_MAX) + ", not \"" + value + "\"";
        }
@@ -109,7 +110,7 @@ const Reader kReaders[] = {
      }},
     {"--page",
      [](const std::string& value, DesktopOptions& options) -> Problem {
-       std::optional<long> page = numberFrom(value, 1, INT_MAX);
+       std::optional<long long> page = numberFrom(value, 1, INT_MAX);
        if (!page) {
          return "--page takes a gallery page number from 1 to " + std::to_string(INT_MAX) + ", not \"" + value + "\"";
        }
@@ -124,9 +125,9 @@ const Reader kReaders[] = {
      }},
     {"--now",
      [](const std::string& value, DesktopOptions& options) -> Problem {
-       std::optional<long> now = numberFrom(value, 0, LONG_MAX);
+       std::optional<long long> now = numberFrom(value, 0, LLONG_MAX);
        if (!now) return "--now takes seconds since 1970-01-01 UTC, like 1700000000, not \"" + value + "\"";
-       options.now = static_cast<std::time_t>(*now);
+       options.now = *now;
        return std::nullopt;
      }},
 };

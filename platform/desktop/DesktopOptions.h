@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ctime>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +30,9 @@ struct DesktopOptions {
   // --record FILE: what the game receives is written there as a script that plays it back.
   std::string record;
   // --seed N: the game's generator is seeded with N instead of the time.
-  std::optional<long> seed;
+  std::optional<long long> seed;
   // --now EPOCH: the engine clock starts there and runs on.
-  std::optional<std::time_t> now;
+  std::optional<std::int64_t> now;
   bool openLinks = false;
   bool help = false;
 };

@@ -1,7 +1,9 @@
 #include "platform/desktop/LaunchRequest.h"
 
-#include <ctime>
+#include <cstdint>
 #include <filesystem>
+
+#include "engine/base/Clock.h"
 
 namespace {
 
@@ -48,8 +50,9 @@ std::optional<LaunchRequest> readLaunchRequest(const std::vector<std::string>& a
     error = "--record " + chosen.record + " would write over the script it plays; record to another file";
     return std::nullopt;
   }
-  std::time_t now = std::time(nullptr);
-  if (!chosen.seed) chosen.seed = static_cast<long>(now);
+  // Nothing has pinned the clock yet: this is the system's time.
+  const std::int64_t now = engine::Clock::now();
+  if (!chosen.seed) chosen.seed = now;
   if (!chosen.now) chosen.now = now;
   return request;
 }

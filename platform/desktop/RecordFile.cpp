@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/CivilTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -22,9 +23,7 @@ void RecordFile::append(const std::string& line) {
 }
 
 std::string utcTimestamp() {
-  std::time_t now = engine::Clock::now();
-  std::tm utc{};
-  gmtime_r(&now, &utc);
+  const std::tm utc = engine::civilTime(engine::Clock::now());
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
   return text;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -269,7 +270,7 @@ TEST_F(RerevariTest, FrameUpdateCountsWholeSecondsAndSavesEveryFiveSeconds) {
 struct SleepCase {
   const char* what;
   const char* balance;
-  std::time_t away;
+  std::int64_t away;
   long long expected;
 };
 

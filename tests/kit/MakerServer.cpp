@@ -10,9 +10,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/net/HttpClient.h"
 #include "tests/kit/HttpPump.h"
+#include "tests/kit/ProgramCommand.h"
 #include "tests/kit/TempFolder.h"
 
 namespace kit {
@@ -50,7 +52,12 @@ MakerServer::MakerServer(Scheme scheme, int port) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe for the maker-server's output");
 
-  const std::string portText = std::to_string(port);
+  std::vector<std::string> command = programCommand(program);
+  command.insert(command.end(), {"--port", std::to_string(port)});
+  if (scheme == Scheme::Https) command.push_back("--tls");
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
+  argv.push_back(nullptr);
   const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ == 0) {
@@ -58,8 +65,7 @@ MakerServer::MakerServer(Scheme scheme, int port) {
     // the test, even when the test crashes before its destructors run.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent || dup2(fds[1], STDOUT_FILENO) < 0) _exit(127);
-    const char* tls = scheme == Scheme::Https ? "--tls" : nullptr;
-    execl(program.c_str(), program.c_str(), "--port", portText.c_str(), tls, static_cast<char*>(nullptr));
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(fds[1]);
@@ -73,8 +79,8 @@ MakerServer::MakerServer(Scheme scheme, int port) {
   if (line.rfind(kListeningPrefix, 0) != 0) {
     stop();
     throw std::runtime_error("mirelo4-maker-server did not report \"" + kListeningPrefix +
-                             "PORT\" within 10 s (it said \"" + line + "\"); run " + program + " --port " + portText +
-                             " by hand to see why");
+                             "PORT\" within 10 s (it said \"" + line + "\"); run " + program + " --port " +
+                             std::to_string(port) + " by hand to see why");
   }
   port_ = std::atoi(line.c_str() + kListeningPrefix.size());
   baseUrl_ = std::string(scheme == Scheme::Https ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_);

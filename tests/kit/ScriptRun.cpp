@@ -15,6 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/kit/ClosedPort.h"
 #include "tests/kit/MakerServerSettings.h"
+#include "tests/kit/ProgramCommand.h"
 
 extern char** environ;
 
@@ -55,10 +56,10 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
   std::string scriptFile = work_.file("script.mscript");
   writeFile(scriptFile, script);
 
-  std::vector<std::string> argv = {program, "--headless", "--data-dir", data_.path(), "--script", scriptFile};
+  std::vector<std::string> argv = programCommand(program);
+  argv.insert(argv.end(), {"--headless", "--data-dir", data_.path(), "--script", scriptFile});
   if (passRunOptions) {
-    argv.insert(argv.end(), {"--seed", std::to_string(seed), "--now", std::to_string(static_cast<long long>(now)),
-                             "--start", start});
+    argv.insert(argv.end(), {"--seed", std::to_string(seed), "--now", std::to_string(now), "--start", start});
   }
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::string makerAddress = makerServer.empty() ? closedBaseUrl_ : makerServer;
@@ -92,7 +93,7 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
     close(output[1]);
     if (chdir(work_.path().c_str()) != 0) _exit(126);
     if (limit.rlim_cur != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
-    execve(program.c_str(), argvPointers.data(), environmentPointers.data());
+    execve(argvPointers[0], argvPointers.data(), environmentPointers.data());
     _exit(127);
   }
   close(output[1]);

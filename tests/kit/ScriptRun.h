@@ -2,7 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include <ctime>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,7 +31,7 @@ class ScriptRun {
   static constexpr int kTimeoutSeconds = 120;
 
   long seed = kSeed;
-  std::time_t now = kPinnedNow;
+  std::int64_t now = kPinnedNow;
   // The --start screen: by default the app's own, the splash then the home screen.
   std::string start = "splash";
   // Scheme, host and port of a loopback maker server (kit::MakerServer::baseUrl); empty: a closed port.

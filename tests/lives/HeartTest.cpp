@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -163,12 +164,31 @@ TEST_F(HeartTest, CountAndIntervalSurviveARestart) {
   EXPECT_EQ(heart->getTimerCountToNextHeart(), kInterval - 60);
 }
 
-TEST_F(HeartTest, StoredTimesPastThe32BitRangeHoldAtItsEnd) {
+// 2038-01-19 03:14:07 UTC, the last second a 32-bit time_t holds, is crossed like any other.
+TEST_F(HeartTest, TheCounterRefillsAcrossTheEndOfA32BitClock) {
+  constexpr std::int64_t kStart = 2147483647 - 60;
+  engine::Clock::setNow(kStart);
+  DataManager::getInstance()->saveData(Heart::kHeartCountKey, 5, true);
+  std::unique_ptr<Heart> heart = started();
+  heart->removeHeart(2);
+  engine::Clock::advance(kInterval + 60);
+  heart->tick();
+  EXPECT_EQ(heart->getHeartCount(), 4);
+  EXPECT_EQ(heart->getTimerCountToNextHeart(), kInterval - 60);
+  EXPECT_EQ(storedText("HM_LAST_SAVE_TIME"), std::to_string(kStart + kInterval));
+  heart.reset();
+  restart();
+  heart = started();
+  EXPECT_EQ(heart->getHeartCount(), 4);
+  EXPECT_EQ(heart->getTimerCountToNextHeart(), kInterval - 60);
+}
+
+TEST_F(HeartTest, StoredTimesPastThe32BitRangeAreKept) {
   DataManager::getInstance()->saveData("HM_LAST_SAVE_TIME", std::string("99999999999"), true);
   DataManager::getInstance()->saveData("HM_DIFF_TIME", std::string("-99999999999"), true);
   HeartManager manager;
-  EXPECT_EQ(manager.getLastSaveTime(), 2147483647);
-  EXPECT_EQ(manager.getTimeDiff(), -2147483647 - 1);
+  EXPECT_EQ(manager.getLastSaveTime(), 99999999999);
+  EXPECT_EQ(manager.getTimeDiff(), -99999999999);
 }
 
 TEST_F(HeartTest, TimeRequestIsAnAuthorizedPostToTheConfiguredHttpsEndpoint) {
@@ -215,9 +235,9 @@ TEST_F(HeartServerTest, FirstReplyRecordsTheOffsetForGood) {
   const HeartManager& manager = heart->getManager();
   ASSERT_NE(manager.getServerTime(), 0) << "the emulator's reply was not read";
   // The emulator answers from the real clock, an hour behind; the device clock is pinned.
-  const int offset = manager.getTimeDiff();
+  const std::int64_t offset = manager.getTimeDiff();
   EXPECT_TRUE(manager.getHasTimeDiffRecord());
-  EXPECT_EQ(offset, static_cast<int>(kit::kPinnedNow - manager.getServerTime()));
+  EXPECT_EQ(offset, kit::kPinnedNow - manager.getServerTime());
   EXPECT_EQ(manager.getCheatTime(), 0);
   EXPECT_EQ(storedText("HM_HAS_DT_RECORD"), "1");
   EXPECT_EQ(storedText("HM_DIFF_TIME"), std::to_string(offset));
@@ -268,7 +288,7 @@ TEST_P(HeartServerFault, TurnsTheCorrectionOffAndKeepsTheRecord) {
   std::unique_ptr<Heart> heart = started();
   heart->setCanGetServerTime(true);
   ASSERT_TRUE(kit::pollUntilIdle(*engine::HttpClient::getInstance()));
-  const int offset = heart->getManager().getTimeDiff();
+  const std::int64_t offset = heart->getManager().getTimeDiff();
   ASSERT_NE(heart->getManager().getServerTime(), 0);
 
   server->tell(GetParam().control);

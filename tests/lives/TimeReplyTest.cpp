@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,7 +11,7 @@ namespace {
 struct ReplyCase {
   const char* what;
   std::string body;
-  std::optional<int> expected;
+  std::optional<std::int64_t> expected;
 };
 
 const char kNulInside[] = "{\"timeInString\":\"1\0\"}";
@@ -23,9 +24,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TimeReply,
     ::testing::Values(ReplyCase{"the time as text", R"({"timeInString":"1700000000"})", 1700000000},
                       ReplyCase{"other members around it", R"({"a":1,"timeInString":" 42s","b":[]})", 42},
-                      ReplyCase{"past 32 bits holds at the top", R"({"timeInString":"99999999999"})", 2147483647},
-                      ReplyCase{"below 32 bits holds at the bottom", R"({"timeInString":"-99999999999"})",
-                                -2147483647 - 1},
+                      ReplyCase{"past 32 bits", R"({"timeInString":"99999999999"})", 99999999999},
+                      ReplyCase{"past 64 bits holds at the top", R"({"timeInString":"99999999999999999999"})",
+                                INT64_MAX},
+                      ReplyCase{"below 64 bits holds at the bottom", R"({"timeInString":"-99999999999999999999"})",
+                                INT64_MIN},
                       ReplyCase{"text without digits", R"({"timeInString":"soon"})", std::nullopt},
                       ReplyCase{"the time as a number", R"({"timeInString":1700000000})", std::nullopt},
                       ReplyCase{"no such member", R"({"time":"1700000000"})", std::nullopt},

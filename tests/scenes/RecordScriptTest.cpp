@@ -2,13 +2,14 @@
 // switched off on its card, and the next run, drawn from the same seed, offers another food instead.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "tests/kit/ScriptRun.h"
 
 namespace {
 
-constexpr std::time_t kHalfAnHourAndAMinute = 31 * 60;
+constexpr std::int64_t kHalfAnHourAndAMinute = 31 * 60;
 
 class RecordScriptTest : public testing::Test {
  protected:

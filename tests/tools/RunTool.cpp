@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "tests/kit/ProgramCommand.h"
 #include "tests/kit/TempFolder.h"
 
 namespace tools_test {
@@ -26,9 +27,10 @@ std::string builtTool(const std::string& name) {
 }
 
 ToolRun runTool(const std::string& name, const std::vector<std::string>& arguments) {
-  std::string command = shellQuoted(builtTool(name));
-  for (const std::string& argument : arguments) command += " " + shellQuoted(argument);
-  command += " 2>&1";
+  std::string command;
+  for (const std::string& word : kit::programCommand(builtTool(name))) command += shellQuoted(word) + " ";
+  for (const std::string& argument : arguments) command += shellQuoted(argument) + " ";
+  command += "2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot start " + command);
   ToolRun run{-1, ""};

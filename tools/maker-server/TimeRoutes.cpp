@@ -13,7 +13,7 @@ constexpr long long kSecondsPerDay = 24 * 60 * 60;
 // The last day whose text still fits a signed 32-bit integer.
 constexpr long long kLastSecond = std::numeric_limits<std::int32_t>::max() / 10000 * kSecondsPerDay;
 
-std::string serverTimeText(std::time_t at) {
+std::string serverTimeText(long long at) {
   const long long days = at / kSecondsPerDay;
   const long long secondOfDay = at - days * kSecondsPerDay;
   const long long hhmm = secondOfDay / 3600 * 100 + secondOfDay % 3600 / 60;
@@ -28,9 +28,8 @@ void addTimeRoutes(httplib::Server& server) {
       response.set_content("at must be a whole number of seconds since 1970\n", "text/plain");
       return;
     }
-    const std::time_t now = std::time(nullptr);
-    const long long at = numberParam(request, "at", now, 0, kLastSecond);
-    response.set_content(serverTimeText(static_cast<std::time_t>(at)), "text/plain");
+    const long long at = numberParam(request, "at", static_cast<long long>(std::time(nullptr)), 0, kLastSecond);
+    response.set_content(serverTimeText(at), "text/plain");
   });
 }
 

@@ -23,6 +23,7 @@ TEST(KeyValueStore, TypedValuesSurviveReopening) {
     KeyValueStore store(folder.file("store.sqlite"));
     store.setBoolForKey("SOUND_ON", true);
     store.setIntegerForKey("COUNT", -42);
+    store.setInteger64ForKey("TIME", 2240000000);  // past 32 bits, read back whole on every build
     store.setFloatForKey("VOLUME", 0.25f);
     store.setDoubleForKey("RATE", 1.0 / 3.0);
     store.setStringForKey("NAME", "ゆうしゃ");
@@ -31,10 +32,11 @@ TEST(KeyValueStore, TypedValuesSurviveReopening) {
   KeyValueStore store(folder.file("store.sqlite"));
   EXPECT_TRUE(store.getBoolForKey("SOUND_ON", false));
   EXPECT_EQ(store.getIntegerForKey("COUNT", 0), -42);
+  EXPECT_EQ(store.getInteger64ForKey("TIME", 0), 2240000000);
   EXPECT_FLOAT_EQ(store.getFloatForKey("VOLUME", 1.0f), 0.25f);
   EXPECT_DOUBLE_EQ(store.getDoubleForKey("RATE", 0.0), 1.0 / 3.0);
   EXPECT_EQ(store.getStringForKey("NAME", ""), "たびびと");
-  EXPECT_EQ(store.size(), 5u);
+  EXPECT_EQ(store.size(), 6u);
 }
 
 TEST(KeyValueStore, MissingOrMistypedValuesGiveTheDefault) {
@@ -42,6 +44,7 @@ TEST(KeyValueStore, MissingOrMistypedValuesGiveTheDefault) {
   KeyValueStore store(folder.file("store.sqlite"));
   store.setStringForKey("WORD", "abc");
   EXPECT_EQ(store.getIntegerForKey("WORD", 7), 7);
+  EXPECT_EQ(store.getInteger64ForKey("WORD", 7), 7);
   EXPECT_FLOAT_EQ(store.getFloatForKey("WORD", 1.5f), 1.5f);
   EXPECT_TRUE(store.getBoolForKey("ABSENT", true));
   EXPECT_EQ(store.getStringForKey("ABSENT", "fallback"), "fallback");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,7 @@ class UtcZone : public testing::Environment {
 };
 const testing::Environment* const utc = testing::AddGlobalTestEnvironment(new UtcZone);
 
-constexpr std::time_t kMidnight = 1700006400;  // 2023-11-15 00:00:00 UTC
+constexpr std::int64_t kMidnight = 1700006400;  // 2023-11-15 00:00:00 UTC
 
 // The device side's schedule, one "id delay repeat interval" a reminder.
 std::vector<std::string> reminders(const kit::GameKit& kit) {
@@ -51,7 +51,7 @@ std::vector<std::string> reminders(const kit::GameKit& kit) {
 
 struct Departure {
   const char* what;
-  std::time_t at;
+  std::int64_t at;
   int dailyDelay;
 };
 

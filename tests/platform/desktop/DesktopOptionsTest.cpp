@@ -61,14 +61,15 @@ TEST(DesktopOptions, EveryOptionIsReadIntoItsField) {
   EXPECT_EQ(options->galleryPage, 4);
   EXPECT_EQ(options->screenshot, "/tmp/s.png");
 
+  // A clock past 2038, which a 32-bit long cannot hold: taken on every build.
   options = parse({"--data-dir", "/tmp/d", "--start", "home", "--script", "run.mscript", "--seed", "-7", "--now",
-                   "1700000000", "--headless", "--record", "run.record.mscript"});
+                   "2240000000", "--headless", "--record", "run.record.mscript"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->start, "home");
   EXPECT_EQ(options->script, "run.mscript");
   EXPECT_EQ(options->record, "run.record.mscript");
   EXPECT_EQ(options->seed, -7);
-  EXPECT_EQ(options->now, 1700000000);
+  EXPECT_EQ(options->now, 2240000000);
 }
 
 TEST(DesktopOptions, WithoutOptionsTheWindowUsesTheEnvironmentsLanguageAndTheSourceAssets) {
