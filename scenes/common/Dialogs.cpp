@@ -1,13 +1,11 @@
-#include "scenes/GameSceneParts.h"
+#include "scenes/common/Dialogs.h"
 
 #include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemImage.h"
 #include "frame/Game.h"
-#include "scenes/PlacedNodes.h"
-#include "services/AssetFiles.h"
-#include "services/AudioManager.h"
+#include "scenes/common/Buttons.h"
+#include "scenes/common/PlacedNodes.h"
 
 namespace {
 constexpr int kDialogBackdropOpacity = 200;
@@ -18,22 +16,6 @@ void stretchOverScreen(engine::Node& node) {
   if (size.width > 0 && size.height > 0) node.setScale(screen.width / size.width, screen.height / size.height);
 }
 }  // namespace
-
-engine::RefPtr<engine::MenuItemImage> makeGameButton(const std::string& name, const std::string& off,
-                                                     const std::string& on, const engine::Vec2& position,
-                                                     std::function<void()> action) {
-  auto button = engine::MenuItemImage::create(off, on, engine::TextureKind::SpriteFrame,
-                                              [action = std::move(action)](engine::MenuItem*) { action(); });
-  button->setName(name);
-  button->setPosition(position);
-  return button;
-}
-
-engine::RefPtr<engine::Menu> makeGameMenu(std::vector<engine::RefPtr<engine::MenuItem>> items) {
-  auto menu = engine::Menu::create(std::move(items));
-  menu->setPosition(engine::Vec2());
-  return menu;
-}
 
 engine::RefPtr<engine::Sprite> makeBackdrop(int opacity) {
   auto backdrop = engine::Sprite::createWithSpriteFrameName("black.png");
@@ -61,27 +43,3 @@ engine::RefPtr<engine::Node> makeDialog(const std::string& name, const std::stri
   dialog->setVisible(false);
   return dialog;
 }
-
-void showMenu(engine::Menu* menu, bool shown) {
-  menu->setVisible(shown);
-  menu->setEnabled(shown);
-}
-
-void fadeToScene(engine::RefPtr<engine::Scene> next) {
-  engine::Director::getInstance()->replaceScene(std::move(next), engine::TransitionFade::create(kSceneChangeSeconds));
-}
-
-bool switchSound(const char* music) {
-  AudioManager* audio = AudioManager::getInstance();
-  // Switching off stops the music and every effect playing.
-  if (audio->getAudio()) {
-    audio->setAudio(false);
-    return false;
-  }
-  audio->setAudio(true);
-  audio->playSfx(kButtonSound);
-  audio->playBgm(music);
-  return true;
-}
-
-const char* soundSwitchPicture(bool on) { return on ? "btn_header_sound_on.png" : "btn_header_sound_off.png"; }

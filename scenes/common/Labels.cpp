@@ -1,4 +1,4 @@
-#include "scenes/GameLabel.h"
+#include "scenes/common/Labels.h"
 
 #include "frame/GameFont.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/PlacedNodes.h"
+#include "scenes/common/PlacedNodes.h"
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"

@@ -1,10 +1,10 @@
-#include "scenes/VideoOfferDialogs.h"
+#include "scenes/common/VideoOfferDialogs.h"
 
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "frame/Game.h"
-#include "scenes/GameLabel.h"
-#include "scenes/GameSceneParts.h"
+#include "scenes/common/Buttons.h"
+#include "scenes/common/Labels.h"
 
 namespace {
 constexpr const char* kOfferText =

@@ -1,4 +1,4 @@
-#include "scenes/BlockLayer.h"
+#include "scenes/game/BlockLayer.h"
 
 engine::RefPtr<BlockLayer> BlockLayer::create() {
   auto layer = engine::createNode<BlockLayer>();

@@ -1,4 +1,4 @@
-#include "scenes/GameScene.h"
+#include "scenes/game/GameScene.h"
 
 #include "ads/AdIds.h"
 #include "ads/AdsManager.h"
@@ -12,9 +12,11 @@
 #include "frame/Game.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
-#include "scenes/GameSceneParts.h"
-#include "scenes/HomeScene.h"
-#include "scenes/TuruPowerLayer.h"
+#include "scenes/common/Buttons.h"
+#include "scenes/common/SceneChange.h"
+#include "scenes/common/SoundSwitch.h"
+#include "scenes/game/TuruPowerLayer.h"
+#include "scenes/home/HomeScene.h"
 #include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 

@@ -8,8 +8,8 @@
 #include "engine/scene/Layer.h"
 #include "frame/DumpSource.h"
 #include "rules/SurvivalRun.h"
-#include "scenes/DeathLayer.h"
-#include "scenes/GameSceneLayout.h"
+#include "scenes/game/DeathLayer.h"
+#include "scenes/game/GameSceneLayout.h"
 
 namespace engine {
 class Label;

@@ -1,8 +1,8 @@
-#include "scenes/NamedNodes.h"
+#include "scenes/game/NamedNodes.h"
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "scenes/GameLabel.h"
+#include "scenes/common/Labels.h"
 
 engine::Sprite* addNamedSprite(engine::Node& parent, const std::string& name, const std::string& frame,
                                const engine::Vec2& anchor, const engine::Vec2& position, int z) {

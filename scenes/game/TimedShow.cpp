@@ -1,4 +1,4 @@
-#include "scenes/TimedShow.h"
+#include "scenes/game/TimedShow.h"
 
 #include <utility>
 #include <vector>

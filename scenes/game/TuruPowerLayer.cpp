@@ -1,4 +1,4 @@
-#include "scenes/TuruPowerLayer.h"
+#include "scenes/game/TuruPowerLayer.h"
 
 #include <initializer_list>
 #include <string>
@@ -12,10 +12,11 @@
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
 #include "rules/SurvivalRun.h"
-#include "scenes/FoodPictureNumber.h"
-#include "scenes/GameLabel.h"
-#include "scenes/GameScene.h"
-#include "scenes/GameSceneParts.h"
+#include "scenes/common/Buttons.h"
+#include "scenes/common/Dialogs.h"
+#include "scenes/common/FoodPictureNumber.h"
+#include "scenes/common/Labels.h"
+#include "scenes/game/GameScene.h"
 #include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 

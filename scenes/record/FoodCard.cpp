@@ -1,4 +1,4 @@
-#include "scenes/FoodCard.h"
+#include "scenes/record/FoodCard.h"
 
 #include <string>
 
@@ -12,10 +12,11 @@
 #include "rules/Collection.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
-#include "scenes/FoodPictureNumber.h"
-#include "scenes/GameLabel.h"
-#include "scenes/GameSceneParts.h"
-#include "scenes/PlacedNodes.h"
+#include "scenes/common/Buttons.h"
+#include "scenes/common/Dialogs.h"
+#include "scenes/common/FoodPictureNumber.h"
+#include "scenes/common/Labels.h"
+#include "scenes/common/PlacedNodes.h"
 #include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 #include "services/Formatted.h"

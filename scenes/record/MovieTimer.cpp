@@ -1,4 +1,4 @@
-#include "scenes/MovieTimer.h"
+#include "scenes/record/MovieTimer.h"
 
 MovieTimer MovieTimer::afterWatch(int minute, int day) {
   int later = minute + kWaitMinutes;

@@ -1,11 +1,11 @@
-#include "scenes/RunPicture.h"
+#include "scenes/record/RunPicture.h"
 
 #include <algorithm>
 
 #include "engine/base/Color.h"
 #include "engine/scene/Sprite.h"
 #include "rules/Record.h"
-#include "scenes/GameLabel.h"
+#include "scenes/common/Labels.h"
 #include "services/Formatted.h"
 
 namespace run_picture {

@@ -1,4 +1,4 @@
-#include "scenes/ScrollArrows.h"
+#include "scenes/record/ScrollArrows.h"
 
 #include <cmath>
 

@@ -18,12 +18,12 @@
 #include "rules/Player.h"
 #include "rules/Record.h"
 #include "rules/RecordManager.h"
-#include "scenes/GameScene.h"
-#include "scenes/HomeScene.h"
-#include "scenes/RecordScene.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/home/HomeScene.h"
+#include "scenes/record/RecordScene.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/Readback.h"
-#include "tests/scenes/GameSceneFixture.h"
+#include "tests/scenes/game/GameSceneFixture.h"
 
 namespace {
 

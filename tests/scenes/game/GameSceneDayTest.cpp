@@ -11,11 +11,11 @@
 #include "rules/FoodInfo.h"
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
-#include "scenes/GameScene.h"
+#include "scenes/game/GameScene.h"
 #include "services/AudioManager.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/Readback.h"
-#include "tests/scenes/GameSceneFixture.h"
+#include "tests/scenes/game/GameSceneFixture.h"
 
 namespace {
 

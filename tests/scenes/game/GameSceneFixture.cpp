@@ -1,4 +1,4 @@
-#include "tests/scenes/GameSceneFixture.h"
+#include "tests/scenes/game/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "frame/Game.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
-#include "scenes/GameScene.h"
+#include "scenes/game/GameScene.h"
 #include "services/DataManager.h"
 #include "tests/kit/Readback.h"
 #include "tests/kit/SplashSheetsLoaded.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "scenes/GameScene.h"
+#include "scenes/game/GameScene.h"
 #include "tests/kit/GameKit.h"
 
 namespace engine {

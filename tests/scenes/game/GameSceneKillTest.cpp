@@ -27,7 +27,7 @@
 #include "rules/Record.h"
 #include "rules/RecordManager.h"
 #include "rules/SurvivalRun.h"
-#include "scenes/GameScene.h"
+#include "scenes/game/GameScene.h"
 #include "services/DataManager.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/ReportingChild.h"

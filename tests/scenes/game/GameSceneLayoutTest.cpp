@@ -2,9 +2,9 @@
 
 #include "engine/scene/Node.h"
 #include "frame/Game.h"
-#include "scenes/GameSceneLayout.h"
+#include "scenes/game/GameSceneLayout.h"
 #include "tests/kit/CaseName.h"
-#include "tests/scenes/GameSceneFixture.h"
+#include "tests/scenes/game/GameSceneFixture.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
-#include "scenes/GameScene.h"
-#include "scenes/TuruPowerLayer.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/game/TuruPowerLayer.h"
 #include "tests/kit/Readback.h"
-#include "tests/scenes/GameSceneFixture.h"
+#include "tests/scenes/game/GameSceneFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scenes/MovieTimer.h"
+#include "scenes/record/MovieTimer.h"
 #include "tests/kit/CaseName.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "rules/CollectionManager.h"
 #include "rules/FoodManager.h"
 #include "rules/Player.h"
-#include "scenes/FoodCard.h"
-#include "scenes/RecordScene.h"
+#include "scenes/record/FoodCard.h"
+#include "scenes/record/RecordScene.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/Readback.h"
 #include "tests/kit/UiReadback.h"
-#include "tests/scenes/RecordSceneFixture.h"
+#include "tests/scenes/record/RecordSceneFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/scenes/RecordSceneFixture.h"
+#include "tests/scenes/record/RecordSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "platform/desktop/AdCards.h"
 #include "platform/desktop/DesktopCommonFunction.h"
 #include "platform/desktop/DeviceOverlay.h"
-#include "scenes/RecordScene.h"
+#include "scenes/record/RecordScene.h"
 #include "services/DataManager.h"
 #include "tests/kit/OverlayTap.h"
 #include "tests/kit/Readback.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/RecordScene.h"
+#include "scenes/record/RecordScene.h"
 #include "tests/kit/GameKit.h"
 
 namespace engine {

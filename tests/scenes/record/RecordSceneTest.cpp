@@ -10,11 +10,11 @@
 #include "platform/desktop/WheelScroll.h"
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
-#include "scenes/RecordScene.h"
+#include "scenes/record/RecordScene.h"
 #include "services/AudioManager.h"
 #include "tests/kit/Readback.h"
 #include "tests/kit/UiReadback.h"
-#include "tests/scenes/RecordSceneFixture.h"
+#include "tests/scenes/record/RecordSceneFixture.h"
 
 namespace {
 

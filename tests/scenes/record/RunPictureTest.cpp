@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scenes/RunPicture.h"
+#include "scenes/record/RunPicture.h"
 #include "tests/kit/CaseName.h"
 
 namespace {
