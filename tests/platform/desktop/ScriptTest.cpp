@@ -154,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"--data-dir\""},
         FirstLine{"a flag", "#! --headless\n", {}, "line 1: a script's first line may give"},
         FirstLine{"an option without its value", "#! --lang ja --seed\n", {}, "line 1: --seed needs a value"}),
+    kit::CaseName());
 
 struct ScriptFile {
   const char* what;
