@@ -14,7 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "frame/Game.h"
 #include "rules/Player.h"
-#include "scenes/GameScene.h"
+#include "scenes/game/GameScene.h"
 #include "tests/kit/GameKit.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "frame/Game.h"
 #include "rules/CollectionManager.h"
 #include "rules/FoodManager.h"
-#include "scenes/RecordScene.h"
+#include "scenes/record/RecordScene.h"
 #include "tests/kit/GameKit.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/Game.h"
 #include "frame/launch/SplashSheets.h"
-#include "scenes/HomeScene.h"
+#include "scenes/home/HomeScene.h"
 #include "services/NotificationManager.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/scene/Scene.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/GalleryScene.h"
-#include "scenes/GameScene.h"
-#include "scenes/HomeScene.h"
-#include "scenes/RecordScene.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/home/HomeScene.h"
+#include "scenes/record/RecordScene.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "frame/launch/AppDelegate.h"
 #include "frame/launch/AppMain.h"
 #include "frame/launch/SplashScene.h"
-#include "scenes/HomeScene.h"
+#include "scenes/home/HomeScene.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/HttpPump.h"

@@ -1,2 +1,2 @@
 // Wrong: the game context makes no screen.
-#include "scenes/HomeScene.h"
+#include "scenes/home/HomeScene.h"

@@ -1,2 +1,2 @@
 // Right: the launch makes the first screen.
-#include "scenes/HomeScene.h"
+#include "scenes/home/HomeScene.h"

@@ -1,0 +1,35 @@
+#include "scenes/record/RunPicture.h"
+
+#include <algorithm>
+
+#include "engine/base/Color.h"
+#include "engine/scene/Sprite.h"
+#include "rules/Record.h"
+#include "scenes/common/Labels.h"
+#include "services/Formatted.h"
+
+namespace run_picture {
+namespace {
+
+constexpr int kNoDeathPicture = -1;
+
+}  // namespace
+
+int descriptionFontSize(const std::string& description) {
+  if (description.empty()) return static_cast<int>(kDescriptionFontSize);
+  float shrunk = kDescriptionFontSize / (static_cast<float>(description.size()) / kDescriptionFullSizeBytes);
+  return static_cast<int>(std::min(shrunk, kDescriptionFontSize));
+}
+
+engine::RefPtr<engine::Sprite> create(const Record& run) {
+  auto picture = engine::Sprite::createWithSpriteFrameName(
+      formatted("rec_death_%02d.png", run.deathIndex == kNoDeathPicture ? 0 : run.deathIndex));
+  picture->addChild(
+      makeGameLabel(std::to_string(run.days), kDaysFontSize, engine::Color3B::BLACK, {0.5f, 0.5f}, {40, 45}));
+  picture->addChild(makeGameLabel(run.reason, kReasonFontSize, engine::Color3B::BLACK, {0.0f, 0.5f}, {85, 50}));
+  picture->addChild(makeGameLabel(run.description, static_cast<float>(descriptionFontSize(run.description)),
+                                  engine::Color3B::RED, {0.0f, 0.5f}, {85, 15}));
+  return picture;
+}
+
+}  // namespace run_picture
