@@ -217,9 +217,9 @@ void Director::draw(float dt) {
   if (transition_) {
     transition_->transition->visit(*renderer_);
   } else if (Scene* scene = getRunningScene()) {
-    scene->visit(*renderer_, AffineTransform::identity());
+    scene->visit(*renderer_, VisitState());
   }
-  if (notificationNode_) notificationNode_->visit(*renderer_, AffineTransform::identity());
+  if (notificationNode_) notificationNode_->visit(*renderer_, VisitState());
   if (displayStats_) drawStats(dt);
   renderer_->endFrame();
 }

@@ -38,19 +38,26 @@ int EventDispatcher::addKeyListener(std::function<void(KeyCode)> onKeyReleased, 
 void EventDispatcher::removeKeyListener(int id) { remove(id); }
 
 void EventDispatcher::remove(int id) {
-  if (Listener* listener = find(id)) listener->removed = true;
+  if (Listener* listener = find(id)) {
+    listener->removed = true;
+    sweepDue_ = true;
+  }
   sweep();
 }
 
 void EventDispatcher::removeListenersForNode(const Node* node) {
   for (auto& listener : listeners_) {
-    if (listener->node == node) listener->removed = true;
+    if (listener->node == node) {
+      listener->removed = true;
+      sweepDue_ = true;
+    }
   }
   sweep();
 }
 
 void EventDispatcher::removeAllListeners() {
   for (auto& listener : listeners_) listener->removed = true;
+  sweepDue_ = true;
   touches_.clear();
   claims_.clear();
   sweep();
@@ -99,9 +106,12 @@ void EventDispatcher::touchesBegan(const std::vector<TouchPoint>& points) {
     claims_[point.id].clear();
     // A copy: the handlers may change the tree, and with it the ranking.
     std::vector<Listener*> ranked = listenersFrontToBack(false);
+    const Touch began = touches_.at(point.id);
     for (Listener* listener : ranked) {
-      if (listener->removed || !listener->node->isShown()) continue;
-      Touch touch = touches_.at(point.id);
+      if (listener->removed) continue;
+      if (listener->touch.beginsOnlyInsideNode && !listener->node->getWorldBox().containsPoint(point.position)) continue;
+      if (!listener->node->isShown()) continue;
+      Touch touch = began;
       RefPtr<Node> handling(listener->node);
       if (!listener->touch.onTouchBegan(touch)) continue;
       claims_[point.id].push_back(listener->id);
@@ -172,7 +182,8 @@ EventDispatcher::Listener* EventDispatcher::find(int id) const {
 }
 
 void EventDispatcher::sweep() {
-  if (dispatching_ > 0) return;
+  if (dispatching_ > 0 || !sweepDue_) return;
+  sweepDue_ = false;
   auto removed = std::remove_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->removed; });
   if (removed == listeners_.end()) return;
   listeners_.erase(removed, listeners_.end());

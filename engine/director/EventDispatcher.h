@@ -78,6 +78,8 @@ class EventDispatcher {
   Node* root_ = nullptr;
   int nextId_ = 1;
   int dispatching_ = 0;
+  // Whether any listener is marked removed and not yet erased.
+  bool sweepDue_ = false;
 };
 
 }  // namespace engine

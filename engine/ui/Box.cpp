@@ -22,6 +22,9 @@ void Box::doLayout() {
     // The child's box moves with its position, whatever its anchor and scale.
     child->setPosition(child->getPosition() + (corner - box.origin));
   }
+  // The moves just made are this layout's own.
+  takeChildrenChanged();
+  laidOutSize_ = getContentSize();
 }
 
 // The bottom-left corner of the next child down; the cursor runs along the bottoms.
@@ -50,10 +53,10 @@ Vec2 Box::placeInRow(const Size& child, const LinearLayoutParameter& parameter, 
   return {x, y};
 }
 
-void Box::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+void Box::visit(Renderer& renderer, const VisitState& parent) {
   if (!isVisible()) return;
-  doLayout();
-  Widget::visit(renderer, parentToWorld);
+  if (takeChildrenChanged() || getContentSize() != laidOutSize_) doLayout();
+  Widget::visit(renderer, parent);
 }
 
 }  // namespace engine

@@ -12,8 +12,8 @@ namespace engine {
 // across the line. Children that are not widgets have no parameter and sit at the
 // start with no margins.
 //
-// The children are placed again before every draw, so children added, removed or
-// resized since are accounted for; doLayout places them at once, for code that reads
+// The children are placed again before a draw when any was added, removed, reordered,
+// moved or resized since, or the box itself resized; doLayout places them at once, for code that reads
 // their positions before the next frame. Move the box, not its children.
 class Box : public Widget {
  public:
@@ -23,7 +23,7 @@ class Box : public Widget {
 
   void doLayout();
 
-  void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+  void visit(Renderer& renderer, const VisitState& parent) override;
 
  protected:
   explicit Box(Orientation orientation) : orientation_(orientation) {}
@@ -33,6 +33,7 @@ class Box : public Widget {
   Vec2 placeInRow(const Size& child, const LinearLayoutParameter& parameter, float& cursor) const;
 
   Orientation orientation_;
+  Size laidOutSize_;
 };
 
 }  // namespace engine
