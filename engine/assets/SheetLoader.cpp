@@ -5,6 +5,7 @@
 #include "engine/assets/PictureDecoder.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -48,8 +49,11 @@ void SheetLoader::prepareAll() {
       }
     }
     result.ready = true;
-    std::lock_guard<std::mutex> lock(mutex_);
-    prepared_[i] = std::move(result);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      prepared_[i] = std::move(result);
+    }
+    preparedOne_.notify_one();
   }
 }
 
@@ -58,7 +62,8 @@ void SheetLoader::step() {
   const Sheet& sheet = sheets_[added_];
   Prepared mine;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (isBackgroundWorkAwaited()) preparedOne_.wait(lock, [this] { return prepared_[added_].ready; });
     if (!prepared_[added_].ready) return;
     mine = std::move(prepared_[added_]);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -41,7 +42,8 @@ class SheetLoader {
   SheetLoader(const SheetLoader&) = delete;
   SheetLoader& operator=(const SheetLoader&) = delete;
 
-  // Adds the next sheet if its texture is decoded; does nothing once done.
+  // Adds the next sheet if its texture is decoded (waiting for it when background work is
+  // awaited, see BackgroundWork.h); does nothing once done.
   void step();
   bool isDone() const { return added_ == sheets_.size(); }
   std::size_t getAddedCount() const { return added_; }
@@ -68,6 +70,7 @@ class SheetLoader {
   bool decodePixels_ = false;
 
   std::mutex mutex_;
+  std::condition_variable preparedOne_;
   std::vector<Prepared> prepared_;
   std::atomic<bool> stopping_{false};
   std::size_t added_ = 0;
