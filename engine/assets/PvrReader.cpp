@@ -135,7 +135,7 @@ std::shared_ptr<PictureData> readPvrCcz(std::string_view bytes, const char*& pro
   }
   int width = static_cast<int>(layout->width);
   int height = static_cast<int>(layout->height);
-  std::shared_ptr<PictureData> picture = PictureData::create(width, height);
+  std::shared_ptr<PictureData> picture = PictureData::createUnfilled(width, height);
   if (!picture) {
     problem = "no memory for the pixels";
     return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/assets/SheetLoader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/assets/PictureDecoder.h"
@@ -16,45 +17,58 @@ SheetLoader::SheetLoader(std::vector<Sheet> sheets) : sheets_(std::move(sheets))
   for (const Sheet& sheet : sheets_) {
     texturePaths_.push_back(TextureCache::keyFor(sheet.texture));
     framesPaths_.push_back(files->fullPathForFilename(sheet.frames));
+    decodesTexture_.push_back(!texturePaths_.back().empty() && claimed_.insert(texturePaths_.back()).second);
   }
   // Without a drawing backend that wants pixels, textures carry their sizes only.
   decodePixels_ = TextureCache::getInstance()->wantsPixels();
-  worker_ = std::thread([this] { prepareAll(); });
+  std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::size_t workers = std::min(cores, std::max<std::size_t>(sheets_.size(), 1));
+  for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { prepareSheets(); });
 }
 
 SheetLoader::~SheetLoader() {
   stopping_ = true;
-  worker_.join();
+  for (std::thread& worker : workers_) worker.join();
 }
 
-std::shared_ptr<PictureData> SheetLoader::decodeOnce(const std::string& fullPath,
-                                                     std::set<std::string>& decoded) const {
-  if (!decodePixels_ || fullPath.empty() || !decoded.insert(fullPath).second) return nullptr;
+bool SheetLoader::claim(const std::string& fullPath) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return !fullPath.empty() && claimed_.insert(fullPath).second;
+}
+
+std::shared_ptr<PictureData> SheetLoader::decode(const std::string& fullPath) const {
+  if (!decodePixels_ || fullPath.empty()) return nullptr;
   std::optional<std::string> bytes = FileUtils::readFile(fullPath);
   const char* problem = nullptr;
   return bytes ? decodePictureQuietly(*bytes, problem) : nullptr;
 }
 
-void SheetLoader::prepareAll() {
-  std::set<std::string> decoded;
-  for (std::size_t i = 0; i < sheets_.size() && !stopping_; ++i) {
-    Prepared result;
-    result.texturePixels = decodeOnce(texturePaths_[i], decoded);
-    std::optional<std::string> text = framesPaths_[i].empty() ? std::nullopt : FileUtils::readFile(framesPaths_[i]);
-    if (text) {
-      result.frames = parseSpriteSheet(*text, sheets_[i].frames, &result.problems);
-      if (result.frames) {
-        result.framesTexture = textureBesideSheet(framesPaths_[i], result.frames->textureFileName);
-        result.framesTexturePixels = decodeOnce(result.framesTexture, decoded);
-      }
-    }
-    result.ready = true;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      prepared_[i] = std::move(result);
-    }
-    preparedOne_.notify_one();
+void SheetLoader::prepareSheets() {
+  while (!stopping_) {
+    std::size_t index = nextToPrepare_++;
+    if (index >= sheets_.size()) return;
+    prepare(index);
   }
+}
+
+void SheetLoader::prepare(std::size_t index) {
+  Prepared result;
+  if (decodesTexture_[index]) result.texturePixels = decode(texturePaths_[index]);
+  const std::string& framesPath = framesPaths_[index];
+  std::optional<std::string> text = framesPath.empty() ? std::nullopt : FileUtils::readFile(framesPath);
+  if (text) {
+    result.frames = parseSpriteSheet(*text, sheets_[index].frames, &result.problems);
+    if (result.frames) {
+      result.framesTexture = textureBesideSheet(framesPath, result.frames->textureFileName);
+      if (claim(result.framesTexture)) result.framesTexturePixels = decode(result.framesTexture);
+    }
+  }
+  result.ready = true;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    prepared_[index] = std::move(result);
+  }
+  preparedOne_.notify_all();
 }
 
 void SheetLoader::step() {
