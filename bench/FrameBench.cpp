@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 #include <string>
+#include <vector>
 
+#include "bench/FloorRatio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/HBox.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/VBox.h"
-#include "bench/FloorRatio.h"
 #include "tests/kit/BlankFrames.h"
 #include "tests/kit/TempFolder.h"
 

@@ -109,7 +109,8 @@ void EventDispatcher::touchesBegan(const std::vector<TouchPoint>& points) {
     const Touch began = touches_.at(point.id);
     for (Listener* listener : ranked) {
       if (listener->removed) continue;
-      if (listener->touch.beginsOnlyInsideNode && !listener->node->getWorldBox().containsPoint(point.position)) continue;
+      if (listener->touch.beginsOnlyInsideNode && !listener->node->getWorldBox().containsPoint(point.position))
+        continue;
       if (!listener->node->isShown()) continue;
       Touch touch = began;
       RefPtr<Node> handling(listener->node);

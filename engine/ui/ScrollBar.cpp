@@ -44,8 +44,7 @@ void ScrollBar::draw(Renderer& renderer, const VisitState& self) {
   RectCommand command;
   command.size = getContentSize();
   command.transform = self.toWorld;
-  command.color =
-      Color4B(kColor.r, kColor.g, kColor.b, static_cast<std::uint8_t>(kColor.a * self.opacity / 255));
+  command.color = Color4B(kColor.r, kColor.g, kColor.b, static_cast<std::uint8_t>(kColor.a * self.opacity / 255));
   renderer.drawRect(command);
 }
 

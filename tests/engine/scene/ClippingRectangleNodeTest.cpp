@@ -1,9 +1,8 @@
-#include "engine/scene/ClippingRectangleNode.h"
-
 #include <gtest/gtest.h>
 
 #include <variant>
 
+#include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "tests/kit/Kit.h"

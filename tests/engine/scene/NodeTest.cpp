@@ -195,8 +195,9 @@ TEST(NodeCascade, ANodeIsDrawnInItsDisplayedColourAndOpacity) {
   for (const auto& command : drawn.lastFrame()) {
     if (const auto* rect = std::get_if<engine::RectCommand>(&command)) colours.push_back(rect->color);
   }
-  EXPECT_EQ(colours, (std::vector<engine::Color4B>{engine::Color4B(item->getDisplayedColor(), item->getDisplayedOpacity()),
-                                                   engine::Color4B(255, 255, 255, 255)}));
+  EXPECT_EQ(colours,
+            (std::vector<engine::Color4B>{engine::Color4B(item->getDisplayedColor(), item->getDisplayedOpacity()),
+                                          engine::Color4B(255, 255, 255, 255)}));
   EXPECT_EQ(colours[0], engine::Color4B(128, 0, 128, 128));
   EXPECT_EQ(inner->getDisplayedOpacity(), 255);
 }

@@ -121,7 +121,9 @@ TEST_F(BoxTest, AColumnLaysOutAgainAfterEveryChangeOfItsChildrenOrItsSize) {
       {"the first row grows", [](auto&, auto& first, auto&) { first.setContentSize(Size(100, 50)); },
        Rect(0, 210, 100, 40)},
       {"the first row gets a margin",
-       [](auto&, auto& first, auto&) { first.setLayoutParameter({LinearGravity::None, Margin(0, 0, 0, 30)}); },
+       [](auto&, auto& first, auto&) {
+         first.setLayoutParameter({LinearGravity::None, Margin(0, 0, 0, 30)});
+       },
        Rect(0, 190, 100, 40)},
       {"the first row leaves", [](auto& column, auto& first, auto&) { column.removeChild(&first); },
        Rect(0, 260, 100, 40)},
