@@ -40,7 +40,7 @@ std::shared_ptr<PictureData> SheetLoader::decode(const std::string& fullPath) co
   if (!decodePixels_ || fullPath.empty()) return nullptr;
   std::optional<std::string> bytes = FileUtils::readFile(fullPath);
   const char* problem = nullptr;
-  return bytes ? decodePictureQuietly(*bytes, problem) : nullptr;
+  return bytes ? decodePictureQuietly(*bytes, problem, &stopping_) : nullptr;
 }
 
 void SheetLoader::prepareSheets() {

@@ -27,7 +27,7 @@ namespace engine {
 // reaches it first (a sheet added before its pixels are ready decodes them in step()).
 // What fails there (a file not found, a texture that does not decode) goes the
 // synchronous way in step(), which logs it as it always does. Destroying the loader
-// stops the workers after the sheet each is on; sheets not yet added are not added.
+// stops the workers at the next row they decode; sheets not yet added are not added.
 //
 // A splash screen, say:
 //   loader_ = std::make_unique<engine::SheetLoader>(sheets);   // on entering
