@@ -2,8 +2,8 @@
 // start of loading to the first frame drawn and to the sixteen sheets of the splash all
 // loaded, synchronously (the first frame waits for every sheet) and through the sheet
 // loader (the first frame at once, one sheet added per frame). Goal: the first frame
-// within 100 ms. Each run ends by drawing a sprite of every sheet, so every texture is
-// uploaded; "resident MB" is the process's resident memory then, "peak MB" its peak.
+// within 100 ms. Each run ends by drawing a sprite of every sheet decoded at load, so their
+// textures are uploaded; "resident MB" is the process's resident memory then, "peak MB" its peak.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -34,7 +34,7 @@ double millisecondsSince(Clock::time_point start) {
 }
 
 void report(benchmark::State& state, const SplashTimes& times) {
-  drawEverySheet();
+  drawSheetsDecodedAtLoad();
   state.counters["first frame ms"] = times.firstFrame;
   state.counters["all loaded ms"] = times.allLoaded;
   state.counters["resident MB"] = residentMegabytes();

@@ -58,7 +58,8 @@ SplashTimes loadSheetsBehindSplash() {
   SplashTimes times;
   Clock::time_point start = Clock::now();
   std::vector<engine::SheetLoader::Sheet> sheets;
-  for (const SplashSheet& sheet : kSplashSheets) sheets.push_back({sheet.texture, sheet.frames});
+  for (const SplashSheet& sheet : kSplashSheets)
+    sheets.push_back({sheet.texture, sheet.frames, sheet.decodedOnFirstUse});
   engine::SheetLoader loader(std::move(sheets));
   Director::getInstance()->step(kFrameSeconds);
   times.firstFrame = millisecondsSince(start);
@@ -70,9 +71,10 @@ SplashTimes loadSheetsBehindSplash() {
   return times;
 }
 
-void drawEverySheet() {
+void drawSheetsDecodedAtLoad() {
   auto scene = engine::Scene::create();
   for (const SplashSheet& sheet : kSplashSheets) {
+    if (sheet.decodedOnFirstUse) continue;
     const auto& names = engine::SpriteFrameCache::getInstance()->getFrameNamesOfSheet(sheet.frames);
     if (!names.empty()) scene->addChild(engine::Sprite::createWithSpriteFrameName(names.front()));
   }

@@ -13,8 +13,9 @@ struct SplashTimes {
 void startSplash();
 // Loads the sheets behind the running splash, one added per frame as the splash does.
 SplashTimes loadSheetsBehindSplash();
-// One frame showing a sprite of every sheet, so every texture is uploaded.
-void drawEverySheet();
+// One frame showing a sprite of every sheet decoded at load, so each of their textures is uploaded (the food
+// sheets wait for their first draw, which the home screen never makes).
+void drawSheetsDecodedAtLoad();
 
 double residentMegabytes();
 // The process's peak resident memory so far.

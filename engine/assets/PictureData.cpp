@@ -24,6 +24,11 @@ std::shared_ptr<PictureData> PictureData::createUnfilled(int width, int height) 
   return std::make_shared<PictureData>(Key{}, width, height, std::move(pixels));
 }
 
+std::shared_ptr<PictureData> PictureData::createWithoutPixels(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  return std::make_shared<PictureData>(Key{}, width, height, nullptr);
+}
+
 Color4B PictureData::pixelAt(int x, int y) const {
   if (!pixels_ || x < 0 || y < 0 || x >= getWidth() || y >= getHeight()) return Color4B(0, 0, 0, 0);
   const std::uint8_t* pixel = row(y) + x * 4;

@@ -17,7 +17,8 @@ SheetLoader::SheetLoader(std::vector<Sheet> sheets) : sheets_(std::move(sheets))
   for (const Sheet& sheet : sheets_) {
     texturePaths_.push_back(TextureCache::keyFor(sheet.texture));
     framesPaths_.push_back(files->fullPathForFilename(sheet.frames));
-    decodesTexture_.push_back(!texturePaths_.back().empty() && claimed_.insert(texturePaths_.back()).second);
+    decodesTexture_.push_back(!sheet.decodedOnFirstUse && !texturePaths_.back().empty() &&
+                              claimed_.insert(texturePaths_.back()).second);
   }
   // Without a drawing backend that wants pixels, textures carry their sizes only.
   decodePixels_ = TextureCache::getInstance()->wantsPixels();
@@ -60,7 +61,9 @@ void SheetLoader::prepare(std::size_t index) {
     result.frames = parseSpriteSheet(*text, sheets_[index].frames, &result.problems);
     if (result.frames) {
       result.framesTexture = textureBesideSheet(framesPath, result.frames->textureFileName);
-      if (claim(result.framesTexture)) result.framesTexturePixels = decode(result.framesTexture);
+      if (!sheets_[index].decodedOnFirstUse && claim(result.framesTexture)) {
+        result.framesTexturePixels = decode(result.framesTexture);
+      }
     }
   }
   result.ready = true;
@@ -84,10 +87,14 @@ void SheetLoader::step() {
   TextureCache* textures = TextureCache::getInstance();
   SpriteFrameCache* frames = SpriteFrameCache::getInstance();
   // A file several sheets share carries its pixels with the first of them, added already.
-  textures->addImage(sheet.texture, std::move(mine.texturePixels));
+  auto add = [&](const std::string& path, std::shared_ptr<PictureData> pixels) {
+    return sheet.decodedOnFirstUse ? textures->addImageDecodedOnFirstUse(path)
+                                   : textures->addImage(path, std::move(pixels));
+  };
+  add(sheet.texture, std::move(mine.texturePixels));
   for (const std::string& problem : mine.problems) log("%s", problem.c_str());
   if (mine.frames) {
-    Texture* texture = textures->addImage(mine.framesTexture, std::move(mine.framesTexturePixels));
+    Texture* texture = add(mine.framesTexture, std::move(mine.framesTexturePixels));
     frames->addParsedSheet(sheet.frames, framesPaths_[added_], std::move(*mine.frames), texture);
   } else if (mine.problems.empty()) {
     frames->addSpriteFramesWithFile(sheet.frames);

@@ -38,6 +38,9 @@ class SheetLoader {
   struct Sheet {
     std::string texture;
     std::string frames;
+    // For a sheet the first screens do not draw: its textures are added undecoded and the
+    // backend decodes them when it first draws them (TextureCache::addImageDecodedOnFirstUse).
+    bool decodedOnFirstUse = false;
   };
 
   explicit SheetLoader(std::vector<Sheet> sheets);
