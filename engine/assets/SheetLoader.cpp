@@ -1,5 +1,7 @@
 #include "engine/assets/SheetLoader.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -12,6 +14,15 @@
 
 namespace engine {
 
+namespace {
+// The cores this process may run on (its affinity, which pinning narrows), at least one.
+std::size_t usableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+}  // namespace
+
 SheetLoader::SheetLoader(std::vector<Sheet> sheets) : sheets_(std::move(sheets)), prepared_(sheets_.size()) {
   FileUtils* files = FileUtils::getInstance();
   for (const Sheet& sheet : sheets_) {
@@ -22,8 +33,7 @@ SheetLoader::SheetLoader(std::vector<Sheet> sheets) : sheets_(std::move(sheets))
   }
   // Without a drawing backend that wants pixels, textures carry their sizes only.
   decodePixels_ = TextureCache::getInstance()->wantsPixels();
-  std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  std::size_t workers = std::min(cores, std::max<std::size_t>(sheets_.size(), 1));
+  std::size_t workers = std::min(usableCores(), std::max<std::size_t>(sheets_.size(), 1));
   for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { prepareSheets(); });
 }
 
