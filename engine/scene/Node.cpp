@@ -47,8 +47,10 @@ Node::~Node() {
   director->getActionManager()->removeAllActionsFromTarget(this);
   director->getScheduler()->unscheduleAllForTarget(this);
   director->getEventDispatcher()->removeListenersForNode(this);
-  for (auto& child : children_) child->parent_ = nullptr;
-  for (auto& child : children_) child->forgetShown();
+  for (auto& child : children_) {
+    child->parent_ = nullptr;
+    child->forgetShown();
+  }
   ++geometryRevision;
 }
 
