@@ -213,6 +213,7 @@ void Director::updateInputRoot() { eventDispatcher_.setRoot(transition_ ? nullpt
 void Director::draw(float dt) {
   Viewport viewport;
   if (view_) viewport = {view_->getFrameSize(), view_->getScaleX(), view_->getScaleY()};
+  Node::layOutRequested();
   renderer_->beginFrame(viewport);
   if (transition_) {
     transition_->transition->visit(*renderer_);

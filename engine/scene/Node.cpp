@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
@@ -21,6 +22,11 @@ std::uint64_t treeRevision = 1;
 // Bumped by every change of a node's place (position, anchor, size, scale, parent):
 // the world transforms worked out since stay good until then.
 std::uint64_t geometryRevision = 1;
+// The nodes that asked for a layout and have not had it.
+std::unordered_set<Node*>& layoutRequests() {
+  static std::unordered_set<Node*> requests;
+  return requests;
+}
 
 std::uint8_t multiplyBytes(std::uint8_t a, std::uint8_t b) {
   return static_cast<std::uint8_t>(static_cast<unsigned>(a) * static_cast<unsigned>(b) / 255u);
@@ -47,6 +53,7 @@ Node::~Node() {
   director->getActionManager()->removeAllActionsFromTarget(this);
   director->getScheduler()->unscheduleAllForTarget(this);
   director->getEventDispatcher()->removeListenersForNode(this);
+  if (layoutRequested_) layoutRequests().erase(this);
   for (auto& child : children_) {
     child->parent_ = nullptr;
     child->forgetShown();
@@ -94,7 +101,7 @@ void Node::setScale(float scaleX, float scaleY) {
 void Node::placeChanged() {
   ++geometryRevision;
   if (!parent_) return;
-  parent_->childrenChanged_ = true;
+  parent_->onChildrenChanged();
   parent_->forgetSubtreeBounds();
 }
 
@@ -104,10 +111,24 @@ void Node::forgetSubtreeBounds() {
 
 void Node::drawnRectChanged() { forgetSubtreeBounds(); }
 
-bool Node::takeChildrenChanged() {
-  bool changed = childrenChanged_;
-  childrenChanged_ = false;
-  return changed;
+void Node::requestLayout() {
+  if (layoutRequested_) return;
+  layoutRequested_ = true;
+  layoutRequests().insert(this);
+}
+
+void Node::layOutRequested() {
+  // Layouts may ask for more (a box placed by another): they are taken in the next round.
+  std::vector<Node*> due;
+  for (Node* node : layoutRequests()) {
+    if (node->isRunning() && node->isShown()) due.push_back(node);
+  }
+  for (Node* node : due) {
+    if (!node->layoutRequested_) continue;
+    node->layoutRequested_ = false;
+    layoutRequests().erase(node);
+    node->layOut();
+  }
 }
 
 const Rect& Node::subtreeBounds() const {
@@ -167,7 +188,7 @@ void Node::insertChild(RefPtr<Node> child, int localZOrder) {
   added->parent_ = this;
   ++geometryRevision;
   added->forgetShown();
-  childrenChanged_ = true;
+  onChildrenChanged();
   forgetSubtreeBounds();
   added->localZOrder_ = localZOrder;
   added->orderOfArrival_ = nextOrderOfArrival++;
@@ -211,7 +232,7 @@ void Node::detachChild(Node* child, bool cleanup) {
   ++treeRevision;
   ++geometryRevision;
   child->forgetShown();
-  childrenChanged_ = true;
+  onChildrenChanged();
   forgetSubtreeBounds();
 }
 
@@ -224,7 +245,7 @@ void Node::setLocalZOrder(int localZOrder) {
   orderOfArrival_ = nextOrderOfArrival++;
   if (parent_) {
     parent_->childrenSorted_ = false;
-    parent_->childrenChanged_ = true;
+    parent_->onChildrenChanged();
   }
   ++treeRevision;
 }

@@ -139,6 +139,10 @@ class Node : public Ref {
   void setLocalZOrder(int localZOrder);
   int getLocalZOrder() const { return localZOrder_; }
 
+  // Lays out every shown, running node that asked for it (requestLayout), whether or not
+  // it will be drawn: the director calls it before each frame's draw. Others stay asked.
+  static void layOutRequested();
+
   // Changes whenever a node anywhere is added, removed or reordered, so what is built
   // from the draw order (the event dispatcher's ranking) is kept until then.
   static std::uint64_t getTreeRevision();
@@ -211,9 +215,12 @@ class Node : public Ref {
   // Where the node's own drawing falls, in its own space: its content rectangle unless
   // it draws past it. Clip culling trusts it, so a node that draws outside says so.
   virtual Rect getDrawnRect() const { return Rect(Vec2(), contentSize_); }
-  // Whether a child was added, removed, reordered, moved or resized since the last call:
-  // what a box lays out again for.
-  bool takeChildrenChanged();
+  // A child was added, removed, reordered, moved or resized: what a box lays out again for.
+  virtual void onChildrenChanged() {}
+  // Asks for layOut() before a frame is next drawn with this node shown and running.
+  void requestLayout();
+  // Places the children, before a frame is drawn, after requestLayout().
+  virtual void layOut() {}
   // This node moved or resized in its parent; for a subclass whose place depends on more
   // (a widget's layout parameter).
   void placeChanged();
@@ -259,7 +266,7 @@ class Node : public Ref {
   // Known bounds imply known bounds all the way down: forgetting walks up.
   mutable Rect subtreeBounds_;
   mutable bool subtreeBoundsKnown_ = false;
-  bool childrenChanged_ = true;
+  bool layoutRequested_ = false;
   // Known shown implies known all the way up: forgetting walks down.
   mutable bool shown_ = true;
   mutable bool shownKnown_ = false;

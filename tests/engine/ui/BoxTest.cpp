@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/HBox.h"
 #include "engine/ui/VBox.h"
@@ -149,6 +150,25 @@ TEST_F(BoxTest, AColumnLaysOutAgainAfterEveryChangeOfItsChildrenOrItsSize) {
     EXPECT_EQ(rows[1]->getBoundingBox(), change.secondExpected) << change.what << "\n" << kit::dumpTree(shown);
     shown->removeFromParent();
   }
+}
+
+// Drawn or not: a row outside its clip (a scroll view's rows out of sight) is laid out like one in sight.
+TEST_F(BoxTest, ARowOutsideItsClipIsLaidOutThoughItIsNotDrawn) {
+  auto* clip = kit.scene()->addChild(engine::ClippingRectangleNode::create(Rect(0, 0, 100, 100)));
+  auto* outOfSight = clip->addChild(Node::create());
+  outOfSight->setPosition(Vec2(0, 1000));
+  auto* row = outOfSight->addChild(engine::HBox::create(Size(300, 50)));
+  row->setAnchorPoint(Vec2(0, 0));
+  std::vector<engine::Widget*> cells;
+  for (int i = 0; i < 3; ++i) {
+    cells.push_back(row->addChild(engine::Widget::create()));
+    cells.back()->setContentSize(Size(100, 50));
+  }
+  kit.step();
+  EXPECT_EQ(cells[2]->getBoundingBox(), Rect(200, 0, 100, 50)) << kit::dumpTree(row);
+  cells[0]->setContentSize(Size(60, 50));
+  kit.step();
+  EXPECT_EQ(cells[2]->getBoundingBox(), Rect(160, 0, 100, 50)) << kit::dumpTree(row);
 }
 
 }  // namespace
