@@ -68,7 +68,7 @@ void EventDispatcher::forgetRankings() {
   keyRanking_.valid = false;
 }
 
-const std::vector<EventDispatcher::Listener*>& EventDispatcher::listenersFrontToBack(bool keys) {
+EventDispatcher::RankedListeners EventDispatcher::listenersFrontToBack(bool keys) {
   Ranking& ranking = keys ? keyRanking_ : touchRanking_;
   if (ranking.valid && ranking.root == root_ && ranking.treeRevision == Node::getTreeRevision()) {
     return ranking.listeners;
@@ -85,8 +85,10 @@ const std::vector<EventDispatcher::Listener*>& EventDispatcher::listenersFrontTo
   }
   // Later drawn first; listeners of one node in the order they were added.
   std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  ranking.listeners.clear();
-  for (const auto& entry : ranked) ranking.listeners.push_back(entry.second);
+  auto listeners = std::make_shared<std::vector<Listener*>>();
+  listeners->reserve(ranked.size());
+  for (const auto& entry : ranked) listeners->push_back(entry.second);
+  ranking.listeners = std::move(listeners);
   ranking.root = root_;
   ranking.treeRevision = Node::getTreeRevision();
   ranking.valid = true;
@@ -104,10 +106,10 @@ void EventDispatcher::touchesBegan(const std::vector<TouchPoint>& points) {
     touches_.erase(point.id);
     touches_.emplace(point.id, Touch(point.id, point.position));
     claims_[point.id].clear();
-    // A copy: the handlers may change the tree, and with it the ranking.
-    std::vector<Listener*> ranked = listenersFrontToBack(false);
+    // Held: the handlers may change the tree, and with it the ranking.
+    RankedListeners ranked = listenersFrontToBack(false);
     const Touch began = touches_.at(point.id);
-    for (Listener* listener : ranked) {
+    for (Listener* listener : *ranked) {
       if (listener->removed) continue;
       if (listener->touch.beginsOnlyInsideNode && !listener->node->getWorldBox().containsPoint(point.position))
         continue;
@@ -165,8 +167,8 @@ void EventDispatcher::finishTouches(const std::vector<TouchPoint>& points, Phase
 
 void EventDispatcher::keyReleased(KeyCode key) {
   ++dispatching_;
-  std::vector<Listener*> ranked = listenersFrontToBack(true);
-  for (Listener* listener : ranked) {
+  RankedListeners ranked = listenersFrontToBack(true);
+  for (Listener* listener : *ranked) {
     if (listener->removed || !listener->node->isShown()) continue;
     RefPtr<Node> handling(listener->node);
     listener->onKeyReleased(key);
