@@ -1,12 +1,16 @@
 // One frame (the director's step: updates, actions and the draw into the null renderer)
 // of a screen like the record screen's full collection tab: a scroll view holding a
-// column of rows of 600 buttons, each with two marks and a label. Goal: a median under
-// 1 ms, so the frame loop keeps nearly all of its 16 ms.
+// column of rows of 600 buttons, each with two marks and a label. Its floor, in the same
+// run: the same screen holding only the 35 buttons in view. Goal: floor_ratio at most 2.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "bench/FloorRatio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -29,6 +33,8 @@ using engine::Size;
 using engine::Vec2;
 
 constexpr int kButtons = 600;
+// The rows the scroll view shows, whole or in part, at the top of its content.
+constexpr int kButtonsInView = 35;
 constexpr int kPerRow = 5;
 constexpr float kCell = 100.0f;
 constexpr Size kView(600.0f, 540.0f);
@@ -69,7 +75,8 @@ kit::BlankFrames collectionFrames() {
           {"no_show_sign_.png", {120, 60}}};
 }
 
-RefPtr<engine::Scene> collectionScreen() {
+// The grid's first `buttons` buttons in a scroll view sized for all kButtons.
+RefPtr<engine::Scene> collectionScreen(int buttons) {
   auto scene = engine::Scene::create();
   auto view = engine::ScrollView::create(kView);
   int rows = (kButtons + kPerRow - 1) / kPerRow;
@@ -82,10 +89,10 @@ RefPtr<engine::Scene> collectionScreen() {
   auto column = engine::VBox::create(inner);
   column->setAnchorPoint(Vec2(0.5f, 1.0f));
   column->setPosition(Vec2(inner.width / 2.0f, inner.height));
-  for (int row = 0; row < rows; ++row) {
+  for (int row = 0; row * kPerRow < buttons; ++row) {
     auto line = engine::HBox::create(Size(kCell * kPerRow, kCell));
     line->setLayoutParameter({engine::LinearGravity::CenterHorizontal, {}});
-    for (int i = row * kPerRow; i < kButtons && i < (row + 1) * kPerRow; ++i) line->addChild(cellWithButton(i));
+    for (int i = row * kPerRow; i < buttons && i < (row + 1) * kPerRow; ++i) line->addChild(cellWithButton(i));
     column->addChild(line);
   }
   view->getInnerContainer()->addChild(column);
@@ -93,8 +100,8 @@ RefPtr<engine::Scene> collectionScreen() {
   return scene;
 }
 
-// The engine booted headless with the collection screen running and drawn once.
-void startCollectionScreen() {
+// The engine booted headless with the collection screen of `buttons` buttons running and drawn once.
+void startCollectionScreen(int buttons) {
   engine::setLogMuted(true);
   engine::FileUtils* files = engine::FileUtils::getInstance();
   files->setAssetsRoot(kit::sourceDir() + "/assets");
@@ -105,7 +112,7 @@ void startCollectionScreen() {
   glView->setFrameSize(Size(1080, 1920));
   glView->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FixedWidth);
   director->setOpenGLView(glView);
-  director->runWithScene(collectionScreen());
+  director->runWithScene(collectionScreen(buttons));
   director->step(kFrameSeconds);
 }
 
@@ -116,37 +123,84 @@ void stopCollectionScreen() {
 
 void BM_FrameOfTheFullCollectionScreen(benchmark::State& state) {
   kit::BlankFrames frames = collectionFrames();
-  startCollectionScreen();
   Director* director = Director::getInstance();
-  for (auto _ : state) director->step(kFrameSeconds);
-  // What one frame drew, to show the whole grid is drawn (text measured with the real font).
+  auto step = [director] { director->step(kFrameSeconds); };
+  startCollectionScreen(kButtons);
+  bench::CallTimes ours;
+  for (auto _ : state) state.SetIterationTime(ours.time(step));
+  // What one frame drew (text measured with the real font): what is in view, like the floor's.
   auto* drawn = static_cast<engine::NullRenderer*>(director->getRenderer());
   state.counters["quads"] = static_cast<double>(drawn->lastFrame().quads);
   state.counters["texts"] = static_cast<double>(drawn->lastFrame().texts);
   stopCollectionScreen();
+
+  startCollectionScreen(kButtonsInView);
+  bench::CallTimes floor;
+  for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) floor.time(step);
+  drawn = static_cast<engine::NullRenderer*>(director->getRenderer());
+  state.counters["floor quads"] = static_cast<double>(drawn->lastFrame().quads);
+  state.counters["floor_ratio"] = bench::floorRatio(ours, floor);
+  stopCollectionScreen();
 }
 BENCHMARK(BM_FrameOfTheFullCollectionScreen)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
+// The grid's buttons front to back, as the dispatcher asks their listeners: the last drawn first.
+std::vector<engine::Node*> buttonsFrontToBack(engine::Node* node) {
+  std::vector<engine::Node*> buttons;
+  std::function<void(engine::Node*)> collect = [&](engine::Node* at) {
+    if (dynamic_cast<engine::Button*>(at)) buttons.push_back(at);
+    for (const auto& child : at->getChildren()) collect(child.get());
+  };
+  collect(node);
+  std::reverse(buttons.begin(), buttons.end());
+  return buttons;
+}
+
 // A tap on the top-left button: every button of the grid has a touch listener, asked
-// front to back, and the top-left one is asked last. Goal: at most 50 µs; the ranking
-// and the buttons' world boxes are kept between taps while the tree stays as it is.
+// front to back, and the top-left one is asked last. Its floor, in the same run: a plain
+// walk over the same buttons front to back, clicking the first whose world box holds the
+// point. Goal: floor_ratio at most 2.
 void BM_TapOnTheFullCollectionScreen(benchmark::State& state) {
   kit::BlankFrames frames = collectionFrames();
-  startCollectionScreen();
+  startCollectionScreen(kButtons);
   engine::EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
   engine::Vec2 firstButton(120.0f, 750.0f);
+  bench::CallTimes ours;
   for (auto _ : state) {
-    dispatcher->touchesBegan({{0, firstButton}});
-    dispatcher->touchesEnded({{0, firstButton}});
+    state.SetIterationTime(ours.time([&] {
+      dispatcher->touchesBegan({{0, firstButton}});
+      dispatcher->touchesEnded({{0, firstButton}});
+    }));
   }
   // 1 when every tap reached its button.
   state.counters["clicks per tap"] = static_cast<double>(clicks) / static_cast<double>(state.iterations());
   clicks = 0;
+
+  std::vector<engine::Node*> buttons = buttonsFrontToBack(Director::getInstance()->getRunningScene());
+  bench::CallTimes floor;
+  for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+    floor.time([&] {
+      for (engine::Node* button : buttons) {
+        if (button->getWorldBox().containsPoint(firstButton)) {
+          ++clicks;
+          break;
+        }
+      }
+    });
+  }
+  benchmark::DoNotOptimize(clicks);
+  clicks = 0;
+  state.counters["floor_ratio"] = bench::floorRatio(ours, floor);
   stopCollectionScreen();
 }
-BENCHMARK(BM_TapOnTheFullCollectionScreen)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TapOnTheFullCollectionScreen)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Cold start of the rules, as the game context does it at launch: open the store file, load the catalogue,
 // build the collection of every food and the book of runs. The store is prefilled as after long play: every
-// food's collection entry written and 1,000 runs in the book. Target: under 20 ms.
+// food's collection entry written and 1,000 runs in the book. Its floor, timed in turn in the same run: a raw
+// SQLite read of every row of the same file. Goal: floor_ratio at most 2.
 //
 // GameStartUpAgainstRules: the game context's whole start-up (Game::getInstance() on a Japanese device, with
 // the desktop device side and every maker server on a closed port, so no network) over the same store,
@@ -8,6 +9,7 @@
 // time over the rules' alone; target: at most 1.5. The start-up stores one value at once (the ads' launch
 // counter), so on a busy disk its fsync shows in the ratio; TMPDIR=/dev/shm shows the code's own cost.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -91,6 +93,27 @@ double rulesColdStart(const std::string& path, size_t& foodCount, size_t& runCou
   return std::chrono::duration<double>(end - start).count();
 }
 
+// Seconds to open the file with SQLite alone and copy out every row's key and value.
+double rawRead(const std::string& path, size_t& rowCount) {
+  auto start = std::chrono::steady_clock::now();
+  sqlite3* db = nullptr;
+  std::vector<std::pair<std::string, std::string>> rows;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM entries", -1, &all, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(all) == SQLITE_ROW) {
+        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)),
+                          reinterpret_cast<const char*>(sqlite3_column_text(all, 1)));
+      }
+    }
+    sqlite3_finalize(all);
+  }
+  sqlite3_close(db);
+  auto end = std::chrono::steady_clock::now();
+  rowCount = rows.size();
+  return std::chrono::duration<double>(end - start).count();
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0.0 : values[values.size() / 2];
@@ -106,11 +129,18 @@ void RulesColdStart(benchmark::State& state) {
 
   size_t foodCount = 0;
   size_t runCount = 0;
+  size_t rowCount = 0;
+  std::vector<double> ours;
+  std::vector<double> floor;
   for (auto _ : state) {
-    state.SetIterationTime(rulesColdStart(path, foodCount, runCount));
+    ours.push_back(rulesColdStart(path, foodCount, runCount));
+    state.SetIterationTime(ours.back());
+    floor.push_back(rawRead(path, rowCount));
   }
   state.counters["foods"] = double(foodCount);
   state.counters["readable runs"] = double(runCount);
+  state.counters["stored rows"] = double(rowCount);
+  state.counters["floor_ratio"] = median(ours) / median(floor);
 }
 
 void GameStartUpAgainstRules(benchmark::State& state) {

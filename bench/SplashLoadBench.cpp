@@ -2,97 +2,41 @@
 // start of loading to the first frame drawn and to the sixteen sheets of the splash all
 // loaded, synchronously (the first frame waits for every sheet) and through the sheet
 // loader (the first frame at once, one sheet added per frame). Goal: the first frame
-// within 100 ms. Each run ends by drawing a sprite of every sheet, so every texture is
-// uploaded; "resident MB" is the process's resident memory then, "peak MB" its peak.
+// within 100 ms. Each run ends by drawing a sprite of every sheet decoded at load, so their
+// textures are uploaded; "resident MB" is the process's resident memory then, "peak MB" its peak.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/assets/SheetLoader.h"
+#include "bench/SplashStart.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "frame/launch/SplashSheets.h"
-#include "tests/kit/TempFolder.h"
 
 namespace {
 
 using engine::Director;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 960;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr std::size_t kCczHeaderBytes = 16;
 
 double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double residentMegabytes() {
-  long pages = 0;
-  long resident = 0;
-  std::FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (statm) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(statm);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// A fresh director drawing offscreen, showing a plain splash.
-void startSplash() {
-  engine::setLogMuted(true);
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  files->setAssetsRoot(kit::sourceDir() + "/assets");
-  files->setGeneratedAssetsRoot(kit::binaryDir() + "/assets");
-  Director* director = Director::getInstance();
-  director->reset();
-  engine::TextureCache::getInstance()->removeAllTextures();
-  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-  auto view = engine::GLView::create("bench");
-  view->setFrameSize(engine::Size(kWidth, kHeight));
-  view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
-  director->setOpenGLView(view);
-  director->setRenderer(engine::SdlRenderer::createOffscreen(kWidth, kHeight));
-  auto splash = engine::Scene::create();
-  splash->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255)));
-  director->runWithScene(splash);
-}
-
-// One frame showing a sprite of every sheet, so every texture is uploaded.
-void drawEverySheet() {
-  auto scene = engine::Scene::create();
-  for (const SplashSheet& sheet : kSplashSheets) {
-    const auto& names = engine::SpriteFrameCache::getInstance()->getFrameNamesOfSheet(sheet.frames);
-    if (!names.empty()) scene->addChild(engine::Sprite::createWithSpriteFrameName(names.front()));
-  }
-  Director::getInstance()->replaceScene(scene);
-  Director::getInstance()->step(kFrameSeconds);
-  Director::getInstance()->step(kFrameSeconds);
-}
-
-void report(benchmark::State& state, double firstFrame, double allLoaded) {
-  drawEverySheet();
-  state.counters["first frame ms"] = firstFrame;
-  state.counters["all loaded ms"] = allLoaded;
+void report(benchmark::State& state, const SplashTimes& times) {
+  drawSheetsDecodedAtLoad();
+  state.counters["first frame ms"] = times.firstFrame;
+  state.counters["all loaded ms"] = times.allLoaded;
   state.counters["resident MB"] = residentMegabytes();
   state.counters["peak MB"] = peakMegabytes();
 }
@@ -107,7 +51,7 @@ void BM_SplashWithTheSheetsLoadedFirst(benchmark::State& state) {
     }
     Director::getInstance()->step(kFrameSeconds);
     double firstFrame = millisecondsSince(start);
-    report(state, firstFrame, firstFrame);
+    report(state, {firstFrame, firstFrame});
   }
   Director::getInstance()->reset();
 }
@@ -116,20 +60,63 @@ BENCHMARK(BM_SplashWithTheSheetsLoadedFirst)->Unit(benchmark::kMillisecond)->Ite
 void BM_SplashWithTheSheetsLoadedBehindIt(benchmark::State& state) {
   for (auto _ : state) {
     startSplash();
-    Clock::time_point start = Clock::now();
-    std::vector<engine::SheetLoader::Sheet> sheets;
-    for (const SplashSheet& sheet : kSplashSheets) sheets.push_back({sheet.texture, sheet.frames});
-    engine::SheetLoader loader(std::move(sheets));
-    Director::getInstance()->step(kFrameSeconds);
-    double firstFrame = millisecondsSince(start);
-    while (!loader.isDone()) {
-      loader.step();
-      Director::getInstance()->step(kFrameSeconds);
-    }
-    report(state, firstFrame, millisecondsSince(start));
+    report(state, loadSheetsBehindSplash());
   }
   Director::getInstance()->reset();
 }
 BENCHMARK(BM_SplashWithTheSheetsLoadedBehindIt)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The texture files of the sheets, each once: every frame file names the texture beside it.
+std::vector<std::string> sheetTextureFiles() {
+  std::vector<std::string> files;
+  for (const SplashSheet& sheet : kSplashSheets) {
+    std::string frames = sheet.frames;
+    std::string texture = frames.substr(0, frames.size() - std::string(".plist").size()) + ".pvr.ccz";
+    files.push_back(engine::FileUtils::getInstance()->fullPathForFilename(texture));
+  }
+  return files;
+}
+
+// Milliseconds to read every file and inflate its zlib stream on this thread, into a buffer
+// of the length its header gives; the bytes inflated come back in `inflated`.
+double inflateOnOneThread(const std::vector<std::string>& files, double& inflated) {
+  Clock::time_point start = Clock::now();
+  inflated = 0.0;
+  for (const std::string& file : files) {
+    std::optional<std::string> bytes = engine::FileUtils::readFile(file);
+    if (!bytes || bytes->size() < kCczHeaderBytes) continue;
+    const auto* header = reinterpret_cast<const unsigned char*>(bytes->data());
+    uLongf length = (uLongf(header[12]) << 24) | (uLongf(header[13]) << 16) | (uLongf(header[14]) << 8) | header[15];
+    std::unique_ptr<unsigned char[]> out(new unsigned char[length]);
+    if (uncompress(out.get(), &length, header + kCczHeaderBytes, bytes->size() - kCczHeaderBytes) == Z_OK) {
+      inflated += double(length);
+    }
+    benchmark::DoNotOptimize(out.get());
+  }
+  return millisecondsSince(start);
+}
+
+// Every sheet loaded behind the splash, against its floor in the same run: zlib inflating the same
+// files one after the other on one thread. Goal: floor_ratio at most 0.6 on 4 cores.
+void AllSheetsLoaded(benchmark::State& state) {
+  startSplash();
+  std::vector<std::string> files = sheetTextureFiles();
+  std::vector<double> ours;
+  std::vector<double> floor;
+  double inflated = 0.0;
+  for (auto _ : state) {
+    startSplash();
+    ours.push_back(loadSheetsBehindSplash().allLoaded);
+    state.SetIterationTime(ours.back() / 1000.0);
+    Director::getInstance()->reset();
+    floor.push_back(inflateOnOneThread(files, inflated));
+  }
+  std::sort(ours.begin(), ours.end());
+  std::sort(floor.begin(), floor.end());
+  state.counters["floor ms"] = floor[floor.size() / 2];
+  state.counters["inflated MB"] = inflated / (1024.0 * 1024.0);
+  state.counters["floor_ratio"] = ours[ours.size() / 2] / floor[floor.size() / 2];
+}
+BENCHMARK(AllSheetsLoaded)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -16,51 +16,57 @@ constexpr char kDeathCauseKey[] = "COLLECTION_DEADCAUSE%d_%d_%d";
 constexpr bool kEncrypt = true;
 
 DataManager* data() { return DataManager::getInstance(); }
+
+std::array<std::string, Collection::kCauseCount> causeKeysOf(int categoryIndex, int foodIndex) {
+  std::array<std::string, Collection::kCauseCount> keys;
+  for (int n = 0; n < Collection::kCauseCount; ++n) keys[n] = storedKey(kDeathCauseKey, n, categoryIndex, foodIndex);
+  return keys;
+}
 }  // namespace
 
 Collection::Collection(int categoryIndex, int foodIndex)
     : categoryIndex(categoryIndex),
       foodIndex(foodIndex),
-      unlocked(data()->loadData(key(kUnlockKey), false, kEncrypt)),
-      isNewMark(data()->loadData(key(kNewKey), false, kEncrypt)),
-      noEat(data()->loadData(key(kNoEatKey), false, kEncrypt)),
-      eatCount(data()->loadData(key(kEatCountKey), 0, kEncrypt)),
-      deathCount(data()->loadData(key(kDeathCountKey), 0, kEncrypt)),
+      keys{key(kUnlockKey), key(kNewKey), key(kNoEatKey), key(kEatCountKey), key(kDeathCountKey)},
+      causeKeys(causeKeysOf(categoryIndex, foodIndex)),
+      unlocked(data()->loadData(keys[kUnlockValue], false, kEncrypt)),
+      isNewMark(data()->loadData(keys[kNewValue], false, kEncrypt)),
+      noEat(data()->loadData(keys[kNoEatValue], false, kEncrypt)),
+      eatCount(data()->loadData(keys[kEatCountValue], 0, kEncrypt)),
+      deathCount(data()->loadData(keys[kDeathCountValue], 0, kEncrypt)),
       deathCauses{} {
-  for (int n = 0; n < kCauseCount; ++n) {
-    deathCauses[n] = data()->loadData(storedKey(kDeathCauseKey, n, categoryIndex, foodIndex), false, kEncrypt);
-  }
+  for (int n = 0; n < kCauseCount; ++n) deathCauses[n] = data()->loadData(causeKeys[n], false, kEncrypt);
 }
 
 void Collection::unlock() {
   unlocked = true;
-  data()->saveData(key(kUnlockKey), unlocked, kEncrypt);
+  data()->saveData(keys[kUnlockValue], unlocked, kEncrypt);
 }
 
 void Collection::setNew(bool value) {
   isNewMark = value;
-  data()->saveData(key(kNewKey), isNewMark, kEncrypt);
+  data()->saveData(keys[kNewValue], isNewMark, kEncrypt);
 }
 
 void Collection::setNoEat(bool value) {
   noEat = value;
-  data()->saveData(key(kNoEatKey), noEat, kEncrypt);
+  data()->saveData(keys[kNoEatValue], noEat, kEncrypt);
 }
 
 void Collection::addEat() {
   eatCount = saturatingAdd(eatCount, 1);
-  data()->saveData(key(kEatCountKey), eatCount, kEncrypt);
+  data()->saveData(keys[kEatCountValue], eatCount, kEncrypt);
 }
 
 void Collection::addDeath() {
   deathCount = saturatingAdd(deathCount, 1);
-  data()->saveData(key(kDeathCountKey), deathCount, kEncrypt);
+  data()->saveData(keys[kDeathCountValue], deathCount, kEncrypt);
 }
 
 void Collection::unlockDeathCause(int n) {
   if (n < 0 || n >= kCauseCount) return;
   deathCauses[n] = true;
-  data()->saveData(storedKey(kDeathCauseKey, n, categoryIndex, foodIndex), true, kEncrypt);
+  data()->saveData(causeKeys[n], true, kEncrypt);
 }
 
 bool Collection::isUnlockDeathCause(int n) const { return n >= 0 && n < kCauseCount && deathCauses[n]; }

@@ -46,10 +46,15 @@ class Collection {
   engine::Node* noEatMark = nullptr;
 
  private:
+  enum StoredValue { kUnlockValue, kNewValue, kNoEatValue, kEatCountValue, kDeathCountValue, kStoredValueCount };
+
   std::string key(const char* format) const;
 
   int categoryIndex;
   int foodIndex;
+  // The stored keys of the values and of the causes, formed once: a day stores one or two.
+  std::array<std::string, kStoredValueCount> keys;
+  std::array<std::string, kCauseCount> causeKeys;
   bool unlocked;
   bool isNewMark;
   bool noEat;

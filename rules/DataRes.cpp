@@ -77,6 +77,7 @@ std::unique_ptr<FoodInfo> DataRes::readFood(const tinyxml2::XMLElement* entry, i
   food->stomach = readInt("stomach");
   food->stamina = readInt("stamina");
   food->incidence = getXMLStringValue(entry, "incidence");
+  food->drawWeight = FoodInfo::weightOfIncidence(food->incidence);
   food->daysToAppeared = readInt("daysToAppeared");
   for (int n = 0; n < FoodInfo::kCauseCount; ++n) food->causesOfDeath[n] = getXMLStringValue(entry, kCauseElements[n]);
   for (int n = 0; n < FoodInfo::kCauseCount; ++n) food->deathImages[n] = readInt(kImageElements[n]);

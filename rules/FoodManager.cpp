@@ -1,7 +1,6 @@
 #include "rules/FoodManager.h"
 
 #include <cstdlib>
-#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/base/Saturating.h"
@@ -10,12 +9,6 @@
 namespace {
 // Upper ends of risk bands 0 to 5; anything above the last is band 6.
 constexpr int kRiskBandTops[] = {9, 19, 39, 59, 79, 99};
-
-int drawWeight(std::string_view incidence) {
-  if (incidence == "high") return 3;
-  if (incidence == "low") return 1;
-  return 2;
-}
 
 int riskBand(int risk) {
   int band = 0;
@@ -62,7 +55,7 @@ int FoodManager::getRandomFoodId(int category, int day) {
   if (category >= 0 && static_cast<size_t>(category) < categories.size()) {
     foods = &categories[category].foods;
     for (const FoodInfo* food : *foods) {
-      if (food->daysToAppeared <= day) bagSize += drawWeight(food->incidence);
+      if (food->daysToAppeared <= day) bagSize += food->drawWeight;
     }
   }
   engine::log("tempVector:%ld", bagSize);
@@ -71,7 +64,7 @@ int FoodManager::getRandomFoodId(int category, int day) {
   for (size_t i = 0;; ++i) {
     const FoodInfo* food = (*foods)[i];
     if (food->daysToAppeared > day) continue;
-    index -= drawWeight(food->incidence);
+    index -= food->drawWeight;
     if (index < 0) return int(i);
   }
 }

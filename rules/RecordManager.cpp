@@ -1,6 +1,7 @@
 #include "rules/RecordManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "rules/StoredKey.h"
 #include "services/DataManager.h"
@@ -30,28 +31,44 @@ void RecordManager::loadData() {
   records.clear();
   // A damaged count reads as -1; counting on from it would number the next run below the ones in memory.
   savedCount = std::max(data()->loadData(kSavedCountKey, 0, kEncrypt), 0);
-  records.reserve(savedCount);
-  for (unsigned long run = 0; run < static_cast<unsigned long>(savedCount); ++run) {
-    Record record;
-    record.days = data()->loadData(storedKey(kDaysKey, run), kMissingDays, kEncrypt);
-    record.reason = data()->loadData(storedKey(kReasonKey, run), kMissingReason, kEncrypt);
-    record.description = data()->loadData(storedKey(kDescriptionKey, run), kMissingDescription, kEncrypt);
-    record.date = data()->loadData(storedKey(kDateKey, run), kMissingDate, kEncrypt);
-    record.deathIndex = data()->loadData(storedKey(kDeathIndexKey, run), kMissingDeathIndex, kEncrypt);
-    records.push_back(std::move(record));
+  unsigned long count = static_cast<unsigned long>(savedCount);
+  firstHeld = count - std::min(count, static_cast<unsigned long>(std::max(readableLimit, 0)));
+  records.reserve(count - firstHeld);
+  for (unsigned long run = firstHeld; run < count; ++run) records.push_back(readRun(run));
+}
+
+Record RecordManager::readRun(unsigned long run) {
+  Record record;
+  record.days = data()->loadData(storedKey(kDaysKey, run), kMissingDays, kEncrypt);
+  record.reason = data()->loadData(storedKey(kReasonKey, run), kMissingReason, kEncrypt);
+  record.description = data()->loadData(storedKey(kDescriptionKey, run), kMissingDescription, kEncrypt);
+  record.date = data()->loadData(storedKey(kDateKey, run), kMissingDate, kEncrypt);
+  record.deathIndex = data()->loadData(storedKey(kDeathIndexKey, run), kMissingDeathIndex, kEncrypt);
+  return record;
+}
+
+const std::vector<Record>& RecordManager::getAllRecords() const {
+  if (firstHeld > 0) {
+    std::vector<Record> older;
+    older.reserve(firstHeld + records.size());
+    for (unsigned long run = 0; run < firstHeld; ++run) older.push_back(readRun(run));
+    older.insert(older.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    records = std::move(older);
+    firstHeld = 0;
   }
+  return records;
 }
 
 void RecordManager::addRecord(const std::string& reason, const std::string& description, const std::string& date,
                               int days, int deathIndex) {
-  unsigned long run = records.size();
+  unsigned long run = static_cast<unsigned long>(savedCount);
   data()->saveData(storedKey(kDaysKey, run), days, kEncrypt);
   data()->saveData(storedKey(kReasonKey, run), reason, kEncrypt);
   data()->saveData(storedKey(kDescriptionKey, run), description, kEncrypt);
   data()->saveData(storedKey(kDateKey, run), date, kEncrypt);
   data()->saveData(storedKey(kDeathIndexKey, run), deathIndex, kEncrypt);
   records.push_back(Record{reason, description, date, days, deathIndex});
-  savedCount = static_cast<int>(records.size());
+  savedCount = static_cast<int>(run + 1);
   data()->saveData(kSavedCountKey, savedCount, kEncrypt);
 }
 

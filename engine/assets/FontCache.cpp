@@ -59,6 +59,9 @@ Font* FontCache::getFont(const std::string& fontFile, float size) {
   return opened;
 }
 
-void FontCache::removeAllFonts() { fonts_.clear(); }
+void FontCache::removeAllFonts() {
+  fonts_.clear();
+  ++generation_;
+}
 
 }  // namespace engine

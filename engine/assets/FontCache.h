@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,9 +23,12 @@ class FontCache {
   // one log line, when no such font file can be opened.
   Font* getFont(const std::string& fontFile, float size);
   void removeAllFonts();
+  // Changes whenever fonts are closed, so a font kept since the last change is still open.
+  std::uint64_t getGeneration() const { return generation_; }
 
  private:
   std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts_;
+  std::uint64_t generation_ = 1;
 };
 
 }  // namespace engine

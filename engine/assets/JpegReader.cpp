@@ -33,7 +33,7 @@ bool decodeInto(jpeg_decompress_struct& info, std::string_view bytes, std::share
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
-  picture = PictureData::create(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  picture = PictureData::createUnfilled(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
   if (!picture) return false;
   line.resize(static_cast<std::size_t>(info.output_width) * 3);
   while (info.output_scanline < info.output_height) {

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <new>
 
 #include "engine/base/Log.h"
@@ -9,12 +10,23 @@
 namespace engine {
 
 std::shared_ptr<PictureData> PictureData::create(int width, int height) {
+  std::shared_ptr<PictureData> picture = createUnfilled(width, height);
+  // Every pixel starts transparent black.
+  if (picture) std::fill_n(picture->row(0), static_cast<std::size_t>(picture->getPitch()) * picture->getHeight(), 0);
+  return picture;
+}
+
+std::shared_ptr<PictureData> PictureData::createUnfilled(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-  // Value-initialised: every pixel starts transparent black.
-  std::unique_ptr<std::uint8_t[]> pixels(new (std::nothrow) std::uint8_t[bytes]());
+  std::unique_ptr<std::uint8_t[]> pixels(new (std::nothrow) std::uint8_t[bytes]);
   if (!pixels) return nullptr;
   return std::make_shared<PictureData>(Key{}, width, height, std::move(pixels));
+}
+
+std::shared_ptr<PictureData> PictureData::createWithoutPixels(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  return std::make_shared<PictureData>(Key{}, width, height, nullptr);
 }
 
 Color4B PictureData::pixelAt(int x, int y) const {

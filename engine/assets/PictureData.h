@@ -24,6 +24,11 @@ class PictureData : public std::enable_shared_from_this<PictureData> {
   // A fully transparent picture; null when either side is not above 0 or there is no
   // memory for it.
   static std::shared_ptr<PictureData> create(int width, int height);
+  // The same with the pixels left as the allocator gives them, for a decoder that writes
+  // every one (or returns no picture).
+  static std::shared_ptr<PictureData> createUnfilled(int width, int height);
+  // A picture of this size whose pixels are not there yet, as after releasePixels.
+  static std::shared_ptr<PictureData> createWithoutPixels(int width, int height);
 
   PictureData(const PictureData&) = delete;
   PictureData& operator=(const PictureData&) = delete;

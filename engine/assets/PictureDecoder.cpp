@@ -54,7 +54,8 @@ std::shared_ptr<PictureData> decodePicture(std::string_view bytes, const std::st
   return picture;
 }
 
-std::shared_ptr<PictureData> decodePictureQuietly(std::string_view bytes, const char*& problem) {
+std::shared_ptr<PictureData> decodePictureQuietly(std::string_view bytes, const char*& problem,
+                                                  const std::atomic<bool>* stop) {
   problem = "not a PNG, JPEG or pvr.ccz picture";
   std::shared_ptr<PictureData> picture;
   if (bytes.substr(0, kPngSignature.size()) == kPngSignature) {
@@ -62,7 +63,7 @@ std::shared_ptr<PictureData> decodePictureQuietly(std::string_view bytes, const 
   } else if (bytes.substr(0, kJpegSignature.size()) == kJpegSignature) {
     picture = decodeChecked(bytes, readJpegSize(bytes), readJpeg, problem);
   } else if (bytes.substr(0, kCczSignature.size()) == kCczSignature) {
-    picture = readPvrCcz(bytes, problem);
+    picture = readPvrCcz(bytes, problem, stop);
   }
   return picture;
 }

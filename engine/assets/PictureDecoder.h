@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,8 +17,9 @@ class Texture;
 // file, or a side above kLargestPictureSide.
 std::shared_ptr<PictureData> decodePicture(std::string_view bytes, const std::string& name);
 // The same without the log line, for other threads (logging is the main thread's):
-// null with `problem` set.
-std::shared_ptr<PictureData> decodePictureQuietly(std::string_view bytes, const char*& problem);
+// null with `problem` set. A pvr.ccz picture gives up between two rows once `stop` is set.
+std::shared_ptr<PictureData> decodePictureQuietly(std::string_view bytes, const char*& problem,
+                                                  const std::atomic<bool>* stop = nullptr);
 
 // The pixels of a texture's file, for its backend handle: null, with one log line,
 // when the file cannot be read or decodes to another size than its header gave.

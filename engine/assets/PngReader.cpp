@@ -10,7 +10,7 @@ std::shared_ptr<PictureData> readPng(std::string_view bytes) {
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
   image.format = PNG_FORMAT_RGBA;
   std::shared_ptr<PictureData> picture =
-      PictureData::create(static_cast<int>(image.width), static_cast<int>(image.height));
+      PictureData::createUnfilled(static_cast<int>(image.width), static_cast<int>(image.height));
   if (!picture || !png_image_finish_read(&image, nullptr, picture->row(0), picture->getPitch(), nullptr)) {
     png_image_free(&image);
     return nullptr;

@@ -117,7 +117,7 @@ void unpremultiply(std::uint8_t* pixels, std::size_t count) {
 
 }  // namespace
 
-std::shared_ptr<PictureData> readPvrCcz(std::string_view bytes, const char*& problem) {
+std::shared_ptr<PictureData> readPvrCcz(std::string_view bytes, const char*& problem, const std::atomic<bool>* stop) {
   CczStream stream;
   if (!stream.open(bytes, problem)) return nullptr;
   char header[kHeaderBytes];
@@ -135,7 +135,7 @@ std::shared_ptr<PictureData> readPvrCcz(std::string_view bytes, const char*& pro
   }
   int width = static_cast<int>(layout->width);
   int height = static_cast<int>(layout->height);
-  std::shared_ptr<PictureData> picture = PictureData::create(width, height);
+  std::shared_ptr<PictureData> picture = PictureData::createUnfilled(width, height);
   if (!picture) {
     problem = "no memory for the pixels";
     return nullptr;
@@ -144,6 +144,10 @@ std::shared_ptr<PictureData> readPvrCcz(std::string_view bytes, const char*& pro
   bool whole = stream.skip(layout->dataOffset - kHeaderBytes);
   std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
   for (int stored = 0; whole && stored < height; ++stored) {
+    if (stop && *stop) {
+      problem = "stopped before its last row";
+      return nullptr;
+    }
     std::uint8_t* row = picture->row(layout->bottomRowFirst ? height - 1 - stored : stored);
     whole = stream.read(row, rowBytes);
     if (layout->premultiplied) unpremultiply(row, static_cast<std::size_t>(width));

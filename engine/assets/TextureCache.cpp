@@ -35,17 +35,14 @@ std::string TextureCache::keyFor(const std::string& path) {
   return std::filesystem::path(fullPath).lexically_normal().string();
 }
 
-Texture* TextureCache::addImage(const std::string& path) {
+Texture* TextureCache::findOrAdd(const std::string& path) {
   std::string key = keyFor(path);
   if (key.empty()) {
     log("texture %s not found in the assets; check the name and the search paths", path.c_str());
     return nullptr;
   }
   auto cached = textures_.find(key);
-  if (cached != textures_.end()) {
-    decodePixels(*cached->second);
-    return cached->second.get();
-  }
+  if (cached != textures_.end()) return cached->second.get();
 
   std::optional<std::string> start = readStart(key);
   std::optional<ImageSize> size = start ? readImageSize(*start) : std::nullopt;
@@ -54,9 +51,22 @@ Texture* TextureCache::addImage(const std::string& path) {
     return nullptr;
   }
   RefPtr<Texture> texture = makeRef<Texture>(key, size->width, size->height);
-  decodePixels(*texture);
   textures_[key] = texture;
   return texture.get();
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+  Texture* texture = findOrAdd(path);
+  if (texture) decodePixels(*texture);
+  return texture;
+}
+
+Texture* TextureCache::addImageDecodedOnFirstUse(const std::string& path) {
+  Texture* texture = findOrAdd(path);
+  if (texture && pixelDecoder_ && !texture->getBackendHandle()) {
+    texture->setBackendHandle(PictureData::createWithoutPixels(texture->getPixelsWide(), texture->getPixelsHigh()));
+  }
+  return texture;
 }
 
 Texture* TextureCache::addImage(const std::string& path, std::shared_ptr<PictureData> pixels) {

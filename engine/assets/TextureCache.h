@@ -28,6 +28,10 @@ class TextureCache {
   // The same for a file whose pixels were decoded already (off the main thread): they
   // become its backend handle if a drawing backend wants pixels, else they are dropped.
   Texture* addImage(const std::string& path, std::shared_ptr<PictureData> pixels);
+  // The same for a file whose pixels wait until the backend first draws the texture:
+  // its handle is a picture of the file's size without pixels, which the backend decodes
+  // from the file when it needs them.
+  Texture* addImageDecodedOnFirstUse(const std::string& path);
   // The texture already added for this file, else null.
   Texture* getTextureForKey(const std::string& path) const;
   void removeAllTextures();
@@ -41,6 +45,8 @@ class TextureCache {
   bool wantsPixels() const { return static_cast<bool>(pixelDecoder_); }
 
  private:
+  // The cached texture of the file, added with its header's size if new; null (and one log line) as addImage.
+  Texture* findOrAdd(const std::string& path);
   void decodePixels(Texture& texture) const;
 
   std::map<std::string, RefPtr<Texture>> textures_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 
@@ -30,5 +32,19 @@ struct Rect {
   constexpr bool operator==(const Rect& other) const { return origin == other.origin && size == other.size; }
   constexpr bool operator!=(const Rect& other) const { return !(*this == other); }
 };
+
+// The smallest rectangle holding both.
+inline Rect unionOf(const Rect& a, const Rect& b) {
+  float left = std::min(a.getMinX(), b.getMinX());
+  float bottom = std::min(a.getMinY(), b.getMinY());
+  return {left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left, std::max(a.getMaxY(), b.getMaxY()) - bottom};
+}
+
+// Where both lie; a size below zero on a side where they do not meet.
+inline Rect intersectionOf(const Rect& a, const Rect& b) {
+  float left = std::max(a.getMinX(), b.getMinX());
+  float bottom = std::max(a.getMinY(), b.getMinY());
+  return {left, bottom, std::min(a.getMaxX(), b.getMaxX()) - left, std::min(a.getMaxY(), b.getMaxY()) - bottom};
+}
 
 }  // namespace engine

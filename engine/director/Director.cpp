@@ -213,13 +213,14 @@ void Director::updateInputRoot() { eventDispatcher_.setRoot(transition_ ? nullpt
 void Director::draw(float dt) {
   Viewport viewport;
   if (view_) viewport = {view_->getFrameSize(), view_->getScaleX(), view_->getScaleY()};
+  Node::layOutRequested();
   renderer_->beginFrame(viewport);
   if (transition_) {
     transition_->transition->visit(*renderer_);
   } else if (Scene* scene = getRunningScene()) {
-    scene->visit(*renderer_, AffineTransform::identity());
+    scene->visit(*renderer_, VisitState());
   }
-  if (notificationNode_) notificationNode_->visit(*renderer_, AffineTransform::identity());
+  if (notificationNode_) notificationNode_->visit(*renderer_, VisitState());
   if (displayStats_) drawStats(dt);
   renderer_->endFrame();
 }

@@ -38,19 +38,26 @@ int EventDispatcher::addKeyListener(std::function<void(KeyCode)> onKeyReleased, 
 void EventDispatcher::removeKeyListener(int id) { remove(id); }
 
 void EventDispatcher::remove(int id) {
-  if (Listener* listener = find(id)) listener->removed = true;
+  if (Listener* listener = find(id)) {
+    listener->removed = true;
+    sweepDue_ = true;
+  }
   sweep();
 }
 
 void EventDispatcher::removeListenersForNode(const Node* node) {
   for (auto& listener : listeners_) {
-    if (listener->node == node) listener->removed = true;
+    if (listener->node == node) {
+      listener->removed = true;
+      sweepDue_ = true;
+    }
   }
   sweep();
 }
 
 void EventDispatcher::removeAllListeners() {
   for (auto& listener : listeners_) listener->removed = true;
+  sweepDue_ = true;
   touches_.clear();
   claims_.clear();
   sweep();
@@ -61,7 +68,7 @@ void EventDispatcher::forgetRankings() {
   keyRanking_.valid = false;
 }
 
-const std::vector<EventDispatcher::Listener*>& EventDispatcher::listenersFrontToBack(bool keys) {
+EventDispatcher::RankedListeners EventDispatcher::listenersFrontToBack(bool keys) {
   Ranking& ranking = keys ? keyRanking_ : touchRanking_;
   if (ranking.valid && ranking.root == root_ && ranking.treeRevision == Node::getTreeRevision()) {
     return ranking.listeners;
@@ -78,8 +85,10 @@ const std::vector<EventDispatcher::Listener*>& EventDispatcher::listenersFrontTo
   }
   // Later drawn first; listeners of one node in the order they were added.
   std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  ranking.listeners.clear();
-  for (const auto& entry : ranked) ranking.listeners.push_back(entry.second);
+  auto listeners = std::make_shared<std::vector<Listener*>>();
+  listeners->reserve(ranked.size());
+  for (const auto& entry : ranked) listeners->push_back(entry.second);
+  ranking.listeners = std::move(listeners);
   ranking.root = root_;
   ranking.treeRevision = Node::getTreeRevision();
   ranking.valid = true;
@@ -97,11 +106,15 @@ void EventDispatcher::touchesBegan(const std::vector<TouchPoint>& points) {
     touches_.erase(point.id);
     touches_.emplace(point.id, Touch(point.id, point.position));
     claims_[point.id].clear();
-    // A copy: the handlers may change the tree, and with it the ranking.
-    std::vector<Listener*> ranked = listenersFrontToBack(false);
-    for (Listener* listener : ranked) {
-      if (listener->removed || !listener->node->isShown()) continue;
-      Touch touch = touches_.at(point.id);
+    // Held: the handlers may change the tree, and with it the ranking.
+    RankedListeners ranked = listenersFrontToBack(false);
+    const Touch began = touches_.at(point.id);
+    for (Listener* listener : *ranked) {
+      if (listener->removed) continue;
+      if (listener->touch.beginsOnlyInsideNode && !listener->node->getWorldBox().containsPoint(point.position))
+        continue;
+      if (!listener->node->isShown()) continue;
+      Touch touch = began;
       RefPtr<Node> handling(listener->node);
       if (!listener->touch.onTouchBegan(touch)) continue;
       claims_[point.id].push_back(listener->id);
@@ -154,8 +167,8 @@ void EventDispatcher::finishTouches(const std::vector<TouchPoint>& points, Phase
 
 void EventDispatcher::keyReleased(KeyCode key) {
   ++dispatching_;
-  std::vector<Listener*> ranked = listenersFrontToBack(true);
-  for (Listener* listener : ranked) {
+  RankedListeners ranked = listenersFrontToBack(true);
+  for (Listener* listener : *ranked) {
     if (listener->removed || !listener->node->isShown()) continue;
     RefPtr<Node> handling(listener->node);
     listener->onKeyReleased(key);
@@ -172,7 +185,8 @@ EventDispatcher::Listener* EventDispatcher::find(int id) const {
 }
 
 void EventDispatcher::sweep() {
-  if (dispatching_ > 0) return;
+  if (dispatching_ > 0 || !sweepDue_) return;
+  sweepDue_ = false;
   auto removed = std::remove_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->removed; });
   if (removed == listeners_.end()) return;
   listeners_.erase(removed, listeners_.end());

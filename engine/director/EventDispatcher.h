@@ -54,15 +54,17 @@ class EventDispatcher {
   enum class Phase { Moved, Ended, Cancelled };
 
   // Listeners ranked front to back, built from the tree's draw order only when the
-  // tree, the root or the listeners have changed since the last event.
+  // tree, the root or the listeners have changed since the last event. A rebuild makes a
+  // new list, so a dispatch holds on to the one it started with without copying it.
+  using RankedListeners = std::shared_ptr<const std::vector<Listener*>>;
   struct Ranking {
-    std::vector<Listener*> listeners;
+    RankedListeners listeners;
     const Node* root = nullptr;
     std::uint64_t treeRevision = 0;
     bool valid = false;
   };
 
-  const std::vector<Listener*>& listenersFrontToBack(bool keys);
+  RankedListeners listenersFrontToBack(bool keys);
   void forgetRankings();
   void finishTouches(const std::vector<TouchPoint>& points, Phase phase);
   Listener* find(int id) const;
@@ -78,6 +80,8 @@ class EventDispatcher {
   Node* root_ = nullptr;
   int nextId_ = 1;
   int dispatching_ = 0;
+  // Whether any listener is marked removed and not yet erased.
+  bool sweepDue_ = false;
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 // a touch keeps it from every listener behind it.
 struct TouchListener {
   bool swallowTouches = false;
+  // Set when onTouchBegan claims no touch outside the node's box on screen: the dispatcher
+  // then passes such a listener by without calling it.
+  bool beginsOnlyInsideNode = false;
   std::function<bool(const Touch&)> onTouchBegan;
   std::function<void(const Touch&)> onTouchMoved;
   std::function<void(const Touch&)> onTouchEnded;

@@ -15,7 +15,7 @@ std::unique_ptr<TransitionFade> TransitionFade::create(float duration) {
 void TransitionFade::visit(Renderer& renderer) {
   bool firstHalf = progress() < 0.5f;
   Scene* shown = firstHalf ? outgoing() : incoming();
-  if (shown) shown->visit(renderer, AffineTransform::identity());
+  if (shown) shown->visit(renderer, VisitState());
   float darkness = firstHalf ? progress() * 2.0f : (1.0f - progress()) * 2.0f;
   Director* director = Director::getInstance();
   RectCommand black;

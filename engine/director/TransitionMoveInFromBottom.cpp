@@ -22,8 +22,8 @@ void TransitionMoveInFromBottom::update(float progress) {
 }
 
 void TransitionMoveInFromBottom::visit(Renderer& renderer) {
-  if (outgoing()) outgoing()->visit(renderer, AffineTransform::identity());
-  incoming()->visit(renderer, AffineTransform::identity());
+  if (outgoing()) outgoing()->visit(renderer, VisitState());
+  incoming()->visit(renderer, VisitState());
 }
 
 void TransitionMoveInFromBottom::end() { incoming()->setPosition(restingPosition_); }

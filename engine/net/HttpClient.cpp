@@ -5,11 +5,17 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/net/HttpTransfer.h"
 
 namespace engine {
+
+namespace {
+// How long one wait for a transfer's sockets lasts while transfers are awaited.
+constexpr int kAwaitSliceMs = 50;
+}  // namespace
 
 struct HttpClient::Transfers {
   struct Finished {
@@ -72,6 +78,12 @@ void HttpClient::poll() {
     int stillRunning = 0;
     curl_multi_perform(transfers_->multi, &stillRunning);
     collectFinished();
+    // Each transfer ends by its timeouts at the latest.
+    while (isBackgroundWorkAwaited() && !transfers_->running.empty()) {
+      curl_multi_wait(transfers_->multi, nullptr, 0, kAwaitSliceMs, nullptr);
+      curl_multi_perform(transfers_->multi, &stillRunning);
+      collectFinished();
+    }
   }
 
   // Callbacks may send, cancel scopes or destroy their owners, so the batch is

@@ -39,7 +39,8 @@ class HttpClient {
   // poll(), never from inside send(), and only while `owner` lives.
   void send(const HttpRequest& request, const HttpRequestScope& owner);
 
-  // One step of every transfer, then the callbacks of those that finished.
+  // One step of every transfer, then the callbacks of those that finished; while background
+  // work is awaited (BackgroundWork.h), every transfer is seen to its end first.
   // Called once a frame (the shared client by the director); a call from inside
   // a callback does nothing.
   void poll();

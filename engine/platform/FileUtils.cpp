@@ -1,8 +1,10 @@
 #include "engine/platform/FileUtils.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -51,12 +53,20 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name)
 
 void FileUtils::setWritablePath(const std::string& folder) { writable_ = folder; }
 
+// Straight into the string at the size the file has, then whatever more there is (a file that grew, a
+// pipe, which has no size), without a stream buffer's copy in between: sheets are megabytes.
 std::optional<std::string> FileUtils::readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) return std::nullopt;
+  std::string content;
+  struct stat info {};
+  if (fstat(fileno(file.get()), &info) == 0 && info.st_size > 0) {
+    content.resize(static_cast<std::size_t>(info.st_size));
+    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
+  }
+  char more[4096];
+  while (std::size_t got = std::fread(more, 1, sizeof more, file.get())) content.append(more, got);
+  return content;
 }
 
 }  // namespace engine

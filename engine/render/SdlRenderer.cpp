@@ -87,6 +87,8 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::beginFrame(const Viewport& viewport) {
+  skipping_ = drawsOnlyCapturedFrames_ && captures_.empty();
+  if (skipping_) return;
   mapping_ = PixelMapping::forTarget(viewport, getTargetWidth(), getTargetHeight());
   clips_.clear();
   applyClip();
@@ -111,7 +113,7 @@ SdlRenderer::Uploaded SdlRenderer::upload(const Texture& texture) {
 }
 
 void SdlRenderer::drawQuad(const QuadCommand& command) {
-  if (clips_.isEmpty()) return;
+  if (skipping_ || clips_.isEmpty()) return;
   Uploaded uploaded = command.texture ? upload(*command.texture) : Uploaded();
   if (!uploaded.texture) {
     Color4B missing(kMissingPicture.r, kMissingPicture.g, kMissingPicture.b,
@@ -130,7 +132,7 @@ void SdlRenderer::drawQuad(const QuadCommand& command) {
 }
 
 void SdlRenderer::drawText(const TextCommand& command) {
-  if (clips_.isEmpty() || command.runs.empty()) return;
+  if (skipping_ || clips_.isEmpty() || command.runs.empty()) return;
   SdlTextCache::Face* face =
       faceForScreen(command.fontFile.empty() ? defaultFont() : command.fontFile, command.fontSize);
   if (!face || !face->usable) return;
@@ -158,7 +160,7 @@ void SdlRenderer::drawTextRun(SdlTextCache::Face& face, const std::string& run, 
 }
 
 void SdlRenderer::drawRect(const RectCommand& command) {
-  if (clips_.isEmpty()) return;
+  if (skipping_ || clips_.isEmpty()) return;
   submit(nullptr, mapQuad(command.size, command.transform, mapping_, command.color));
 }
 
@@ -169,6 +171,7 @@ void SdlRenderer::drawFilled(const Rect& worldRect, const Color4B& color) {
 
 // A page, its title bar with the title (or the address while there is none) and a border.
 void SdlRenderer::drawWebViewFrame(const WebViewFrameCommand& command) {
+  if (skipping_) return;
   const Rect& box = command.worldRect;
   pushClip(box);
   if (!clips_.isEmpty()) {
@@ -190,6 +193,7 @@ void SdlRenderer::drawWebViewFrame(const WebViewFrameCommand& command) {
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {
+  if (skipping_) return;
   SDL_FPoint topLeft = mapping_.toPixel(Vec2(worldRect.getMinX(), worldRect.getMaxY()));
   SDL_FPoint bottomRight = mapping_.toPixel(Vec2(worldRect.getMaxX(), worldRect.getMinY()));
   int left = pixelCoordinate(topLeft.x);
@@ -199,6 +203,7 @@ void SdlRenderer::pushClip(const Rect& worldRect) {
 }
 
 void SdlRenderer::popClip() {
+  if (skipping_) return;
   clips_.pop();
   applyClip();
 }
@@ -230,6 +235,10 @@ void SdlRenderer::submitTriangles(SDL_Texture* texture, const QuadVertices& quad
 }
 
 void SdlRenderer::endFrame() {
+  if (skipping_) {
+    skipping_ = false;
+    return;
+  }
   // Pushes left unpopped must not clip the capture or the next frame.
   clips_.clear();
   applyClip();

@@ -44,6 +44,11 @@ class SdlRenderer final : public Renderer {
   void endFrame() override;
   void captureFrame(const std::string& path, CaptureCallback done) override;
 
+  // On, a frame is drawn only when a capture waits for it: the others' commands are dropped, for
+  // offscreen frames nobody looks at. What a frame does to the scene (layouts in visit) is the
+  // same either way; the target then holds the last frame drawn.
+  void setDrawsOnlyCapturedFrames(bool only) { drawsOnlyCapturedFrames_ = only; }
+
   // The pixels the target holds now, fully opaque; null when SDL cannot read them. For
   // an offscreen renderer after endFrame this is the finished frame; a window's frame
   // is only readable before it is presented, which captureFrame sees to.
@@ -88,6 +93,9 @@ class SdlRenderer final : public Renderer {
   ClipStack clips_;
   PixelMapping mapping_;
   std::vector<std::pair<std::string, CaptureCallback>> captures_;
+  bool drawsOnlyCapturedFrames_ = false;
+  // This frame is not drawn.
+  bool skipping_ = false;
 };
 
 }  // namespace engine

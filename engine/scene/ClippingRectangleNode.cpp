@@ -12,16 +12,19 @@ RefPtr<ClippingRectangleNode> ClippingRectangleNode::create(const Rect& clipping
   return node;
 }
 
-void ClippingRectangleNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+void ClippingRectangleNode::visit(Renderer& renderer, const VisitState& parent) {
   if (!isVisible()) return;
   if (!clippingEnabled_) {
-    Node::visit(renderer, parentToWorld);
+    Node::visit(renderer, parent);
     return;
   }
   // The clip is the region's box in world space: exact while no ancestor rotates.
-  AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
-  renderer.pushClip(toWorld.apply(clippingRegion_));
-  Node::visit(renderer, parentToWorld);
+  Rect window = stateUnder(parent).toWorld.apply(clippingRegion_);
+  VisitState inside = parent;
+  inside.clip = parent.clipped ? intersectionOf(parent.clip, window) : window;
+  inside.clipped = true;
+  renderer.pushClip(window);
+  Node::visit(renderer, inside);
   renderer.popClip();
 }
 

@@ -19,7 +19,7 @@ class ClippingRectangleNode : public Node {
   void setClippingEnabled(bool enabled) { clippingEnabled_ = enabled; }
   bool isClippingEnabled() const { return clippingEnabled_; }
 
-  void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+  void visit(Renderer& renderer, const VisitState& parent) override;
 
  private:
   Rect clippingRegion_;

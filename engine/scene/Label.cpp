@@ -38,10 +38,15 @@ void Label::setString(const std::string& text) {
   updateLayout();
 }
 
-void Label::setTextColor(const Color4B& color) { textColor_ = color; }
+void Label::setTextColor(const Color4B& color) {
+  textColor_ = color;
+  runsKnown_ = false;
+}
 
 void Label::setLetterRangeColor(std::size_t first, std::size_t last, const Color3B& color) {
-  if (first <= last) letterRanges_.push_back({first, last, color});
+  if (first > last) return;
+  letterRanges_.push_back({first, last, color});
+  runsKnown_ = false;
 }
 
 Color3B Label::getLetterColor(std::size_t index) const {
@@ -79,7 +84,14 @@ float Label::getLineHeight() const {
   return opened ? opened->lineSkip() : 0.0f;
 }
 
-Font* Label::font() const { return FontCache::getInstance()->getFont(fontFile_, fontSize_); }
+Font* Label::font() const {
+  FontCache* fonts = FontCache::getInstance();
+  if (!font_ || fontGeneration_ != fonts->getGeneration()) {
+    font_ = fonts->getFont(fontFile_, fontSize_);
+    fontGeneration_ = fonts->getGeneration();
+  }
+  return font_;
+}
 
 void Label::updateLayout() {
   TextLayoutOptions options = options_;
@@ -90,37 +102,59 @@ void Label::updateLayout() {
   } else {
     layout_ = TextLayout{{}, Size(options.boxWidth, options.boxHeight)};
   }
+  runsKnown_ = false;
+  // A line's letters reach a font size either side of its baseline at most, past the box where the box is small.
+  drawnRect_ = Rect(Vec2(), layout_.size);
+  for (const TextLine& line : layout_.lines) {
+    drawnRect_ = unionOf(drawnRect_, Rect(line.origin.x, line.origin.y - fontSize_, line.width, 2.0f * fontSize_));
+  }
+  drawnRectChanged();
   setContentSize(layout_.size);
 }
 
-void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+void Label::draw(Renderer& renderer, const VisitState& self) {
   Font* opened = font();
   if (!opened || layout_.lines.empty()) return;
-  TextCommand command;
-  command.fontFile = fontFile_;
-  command.fontSize = fontSize_;
-  command.transform = nodeToWorld;
-  Color3B tint = getDisplayedColor();
-  std::uint8_t opacity = getDisplayedOpacity();
+  if (!runsKnown_) buildRuns(*opened);
+  if (!tintKnown_ || self.color != tint_ || self.opacity != tintOpacity_) {
+    for (std::size_t i = 0; i < runColors_.size(); ++i) {
+      const Color4B& own = runColors_[i];
+      command_.runs[i].color = tinted(Color3B(own.r, own.g, own.b), own.a, self.color, self.opacity);
+    }
+    tint_ = self.color;
+    tintOpacity_ = self.opacity;
+    tintKnown_ = true;
+  }
+  command_.transform = self.toWorld;
+  renderer.drawText(command_);
+}
 
-  // Each line becomes runs of letters of one colour, placed by the width of what comes before.
+// Each line becomes runs of letters of one colour, placed by the width of what comes before.
+void Label::buildRuns(const Font& font) {
+  command_.fontFile = fontFile_;
+  command_.fontSize = fontSize_;
+  command_.runs.clear();
+  runColors_.clear();
   for (const TextLine& line : layout_.lines) {
     std::size_t runBegin = 0;
     std::size_t letter = line.firstLetter;
+    Color3B color = getLetterColor(letter);
     for (std::size_t offset = 0; offset < line.text.size(); ++letter) {
       std::size_t next = decodeUtf8Letter(line.text, offset).next;
-      bool runEnds = next == line.text.size() || getLetterColor(letter) != getLetterColor(letter + 1);
-      if (runEnds) {
+      Color3B following = getLetterColor(letter + 1);
+      if (next == line.text.size() || color != following) {
         std::string_view before(line.text.data(), runBegin);
-        Vec2 origin(line.origin.x + opened->measure(before), line.origin.y);
-        command.runs.push_back({line.text.substr(runBegin, next - runBegin), origin,
-                                tinted(getLetterColor(letter), textColor_.a, tint, opacity)});
+        Vec2 origin(line.origin.x + font.measure(before), line.origin.y);
+        command_.runs.push_back({line.text.substr(runBegin, next - runBegin), origin, Color4B()});
+        runColors_.push_back(Color4B(color, textColor_.a));
         runBegin = next;
       }
+      color = following;
       offset = next;
     }
   }
-  renderer.drawText(command);
+  runsKnown_ = true;
+  tintKnown_ = false;
 }
 
 std::string Label::getDescription() const { return Node::getDescription() + " text='" + text_ + "'"; }

@@ -7,6 +7,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
+#include "engine/render/RenderCommands.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TextLayout.h"
 
@@ -59,8 +60,11 @@ class Label : public Node {
   const TextLayout& getLayout() const { return layout_; }
   std::size_t getStringNumLines() const { return layout_.lines.size(); }
 
-  void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+  void draw(Renderer& renderer, const VisitState& self) override;
   std::string getDescription() const override;
+
+ protected:
+  Rect getDrawnRect() const override { return drawnRect_; }
 
  private:
   struct LetterRange {
@@ -71,6 +75,8 @@ class Label : public Node {
 
   Font* font() const;
   void updateLayout();
+  // The draw command's runs, letters of one colour each, in their untinted colours.
+  void buildRuns(const Font& font);
 
   std::string fontFile_;
   float fontSize_;
@@ -80,6 +86,17 @@ class Label : public Node {
   TextLayoutOptions options_;
   float maxLineWidth_ = 0.0f;
   TextLayout layout_;
+  Rect drawnRect_;
+
+  // Kept from frame to frame until the text, its colours or its layout change.
+  mutable Font* font_ = nullptr;
+  mutable std::uint64_t fontGeneration_ = 0;
+  TextCommand command_;
+  std::vector<Color4B> runColors_;
+  bool runsKnown_ = false;
+  bool tintKnown_ = false;
+  Color3B tint_;
+  std::uint8_t tintOpacity_ = 255;
 };
 
 }  // namespace engine

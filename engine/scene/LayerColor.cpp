@@ -17,11 +17,11 @@ RefPtr<LayerColor> LayerColor::create(const Color4B& color, float width, float h
   return layer;
 }
 
-void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+void LayerColor::draw(Renderer& renderer, const VisitState& self) {
   RectCommand command;
   command.size = getContentSize();
-  command.transform = nodeToWorld;
-  command.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
+  command.transform = self.toWorld;
+  command.color = Color4B(self.color, self.opacity);
   renderer.drawRect(command);
 }
 

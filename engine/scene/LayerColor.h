@@ -13,7 +13,7 @@ class LayerColor : public Layer {
   static RefPtr<LayerColor> create(const Color4B& color);
   static RefPtr<LayerColor> create(const Color4B& color, float width, float height);
 
-  void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+  void draw(Renderer& renderer, const VisitState& self) override;
 };
 
 }  // namespace engine

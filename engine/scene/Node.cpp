@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
@@ -21,9 +22,22 @@ std::uint64_t treeRevision = 1;
 // Bumped by every change of a node's place (position, anchor, size, scale, parent):
 // the world transforms worked out since stay good until then.
 std::uint64_t geometryRevision = 1;
+// The nodes that asked for a layout and have not had it.
+std::unordered_set<Node*>& layoutRequests() {
+  static std::unordered_set<Node*> requests;
+  return requests;
+}
 
 std::uint8_t multiplyBytes(std::uint8_t a, std::uint8_t b) {
   return static_cast<std::uint8_t>(static_cast<unsigned>(a) * static_cast<unsigned>(b) / 255u);
+}
+
+// With a point of slack, so a box that only touches the clip's edge is still drawn: the
+// pixels it maps to are the clip's to cut.
+bool overlaps(const Rect& box, const Rect& clip) {
+  constexpr float kSlack = 1.0f;
+  return box.getMaxX() >= clip.getMinX() - kSlack && box.getMinX() <= clip.getMaxX() + kSlack &&
+         box.getMaxY() >= clip.getMinY() - kSlack && box.getMinY() <= clip.getMaxY() + kSlack;
 }
 
 // A copy of the children, for walks that run code which may change the tree.
@@ -39,7 +53,11 @@ Node::~Node() {
   director->getActionManager()->removeAllActionsFromTarget(this);
   director->getScheduler()->unscheduleAllForTarget(this);
   director->getEventDispatcher()->removeListenersForNode(this);
-  for (auto& child : children_) child->parent_ = nullptr;
+  if (layoutRequested_) layoutRequests().erase(this);
+  for (auto& child : children_) {
+    child->parent_ = nullptr;
+    child->forgetShown();
+  }
   ++geometryRevision;
 }
 
@@ -48,13 +66,13 @@ Node::~Node() {
 void Node::setPosition(const Vec2& position) {
   if (position == position_) return;
   position_ = position;
-  ++geometryRevision;
+  placeChanged();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
   if (anchor == anchorPoint_) return;
   anchorPoint_ = anchor;
-  ++geometryRevision;
+  placeChanged();
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -63,23 +81,78 @@ Vec2 Node::getAnchorPointInPoints() const {
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
   ignoreAnchorPointForPosition_ = ignore;
-  ++geometryRevision;
+  placeChanged();
 }
 
 void Node::setContentSize(const Size& size) {
   if (size == contentSize_) return;
   contentSize_ = size;
-  ++geometryRevision;
+  placeChanged();
+  forgetSubtreeBounds();
 }
 
 void Node::setScale(float scaleX, float scaleY) {
   if (scaleX == scaleX_ && scaleY == scaleY_) return;
   scaleX_ = scaleX;
   scaleY_ = scaleY;
-  ++geometryRevision;
+  placeChanged();
 }
 
-void Node::setVisible(bool visible) { visible_ = visible; }
+void Node::placeChanged() {
+  ++geometryRevision;
+  if (!parent_) return;
+  parent_->onChildrenChanged();
+  parent_->forgetSubtreeBounds();
+}
+
+void Node::forgetSubtreeBounds() {
+  for (Node* node = this; node && node->subtreeBoundsKnown_; node = node->parent_) node->subtreeBoundsKnown_ = false;
+}
+
+void Node::drawnRectChanged() { forgetSubtreeBounds(); }
+
+void Node::requestLayout() {
+  if (layoutRequested_) return;
+  layoutRequested_ = true;
+  layoutRequests().insert(this);
+}
+
+void Node::layOutRequested() {
+  // Layouts may ask for more (a box placed by another): they are taken in the next round.
+  std::vector<Node*> due;
+  for (Node* node : layoutRequests()) {
+    if (node->isRunning() && node->isShown()) due.push_back(node);
+  }
+  for (Node* node : due) {
+    if (!node->layoutRequested_) continue;
+    node->layoutRequested_ = false;
+    layoutRequests().erase(node);
+    node->layOut();
+  }
+}
+
+const Rect& Node::subtreeBounds() const {
+  if (subtreeBoundsKnown_) return subtreeBounds_;
+  Rect bounds = getDrawnRect();
+  for (const RefPtr<Node>& child : children_) {
+    bounds = unionOf(bounds, child->getNodeToParentTransform().apply(child->subtreeBounds()));
+  }
+  subtreeBounds_ = bounds;
+  subtreeBoundsKnown_ = true;
+  return subtreeBounds_;
+}
+
+void Node::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  forgetShown();
+}
+
+void Node::forgetShown() {
+  if (!shownKnown_) return;
+  shownKnown_ = false;
+  for (const RefPtr<Node>& child : children_) child->forgetShown();
+}
 
 void Node::setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
 
@@ -114,6 +187,9 @@ void Node::insertChild(RefPtr<Node> child, int localZOrder) {
   Node* added = child.get();
   added->parent_ = this;
   ++geometryRevision;
+  added->forgetShown();
+  onChildrenChanged();
+  forgetSubtreeBounds();
   added->localZOrder_ = localZOrder;
   added->orderOfArrival_ = nextOrderOfArrival++;
   children_.push_back(std::move(child));
@@ -155,6 +231,9 @@ void Node::detachChild(Node* child, bool cleanup) {
   child->parent_ = nullptr;
   ++treeRevision;
   ++geometryRevision;
+  child->forgetShown();
+  onChildrenChanged();
+  forgetSubtreeBounds();
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
@@ -164,7 +243,10 @@ void Node::reorderChild(Node* child, int localZOrder) {
 void Node::setLocalZOrder(int localZOrder) {
   localZOrder_ = localZOrder;
   orderOfArrival_ = nextOrderOfArrival++;
-  if (parent_) parent_->childrenSorted_ = false;
+  if (parent_) {
+    parent_->childrenSorted_ = false;
+    parent_->onChildrenChanged();
+  }
   ++treeRevision;
 }
 
@@ -215,6 +297,14 @@ AffineTransform Node::getNodeToWorldTransform() const {
     worldTransformRevision_ = geometryRevision;
   }
   return worldTransform_;
+}
+
+const Rect& Node::getWorldBox() const {
+  if (worldBoxRevision_ != geometryRevision) {
+    worldBox_ = getNodeToWorldTransform().apply(Rect(Vec2(), contentSize_));
+    worldBoxRevision_ = geometryRevision;
+  }
+  return worldBox_;
 }
 
 AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
@@ -296,24 +386,44 @@ bool Node::isScheduled(const std::string& key) const {
 
 void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
 
-void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
-  if (!visible_) return;
-  AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
-  const auto& children = getChildren();
-  std::size_t i = 0;
-  for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) children[i]->visit(renderer, toWorld);
-  draw(renderer, toWorld);
-  for (; i < children.size(); ++i) children[i]->visit(renderer, toWorld);
+VisitState Node::stateUnder(const VisitState& parent) const {
+  VisitState self = parent;
+  self.toWorld = parent.toWorld * getNodeToParentTransform();
+  self.color = {multiplyBytes(color_.r, parent.color.r), multiplyBytes(color_.g, parent.color.g),
+                multiplyBytes(color_.b, parent.color.b)};
+  self.opacity = multiplyBytes(opacity_, parent.opacity);
+  return self;
 }
 
-void Node::draw(Renderer&, const AffineTransform&) {}
+void Node::visit(Renderer& renderer, const VisitState& parent) {
+  if (!visible_) return;
+  VisitState self = stateUnder(parent);
+  if (self.clipped && !overlaps(self.toWorld.apply(subtreeBounds()), self.clip)) return;
+  VisitState below = self;
+  if (!cascadeColor_) below.color = Color3B::WHITE;
+  if (!cascadeOpacity_) below.opacity = 255;
+  const auto& children = getChildren();
+  std::size_t i = 0;
+  for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) children[i]->visit(renderer, below);
+  draw(renderer, self);
+  for (; i < children.size(); ++i) children[i]->visit(renderer, below);
+}
+
+void Node::draw(Renderer&, const VisitState&) {}
 
 bool Node::isShown(const Node* root) const {
+  if (!root) {
+    if (!shownKnown_) {
+      shown_ = visible_ && (!parent_ || parent_->isShown());
+      shownKnown_ = true;
+    }
+    return shown_;
+  }
   for (const Node* above = this; above; above = above->getParent()) {
     if (!above->isVisible()) return false;
     if (above == root) return true;
   }
-  return root == nullptr;
+  return false;
 }
 
 std::string Node::getDescription() const {

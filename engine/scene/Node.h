@@ -15,6 +15,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/scene/VisitState.h"
 
 namespace engine {
 
@@ -85,7 +86,8 @@ class Node : public Ref {
   virtual void setVisible(bool visible);
   bool isVisible() const { return visible_; }
   // Visible with every ancestor up to `root` visible, `root` being one of them or the node itself;
-  // with no root, every ancestor up to the top of its tree.
+  // with no root, every ancestor up to the top of its tree (kept until it or an ancestor is shown,
+  // hidden, added or removed: the event dispatcher asks for every listener's on each touch).
   bool isShown(const Node* root = nullptr) const;
 
   // Opacity and colour are the node's own; the displayed values multiply in the
@@ -137,6 +139,10 @@ class Node : public Ref {
   void setLocalZOrder(int localZOrder);
   int getLocalZOrder() const { return localZOrder_; }
 
+  // Lays out every shown, running node that asked for it (requestLayout), whether or not
+  // it will be drawn: the director calls it before each frame's draw. Others stay asked.
+  static void layOutRequested();
+
   // Changes whenever a node anywhere is added, removed or reordered, so what is built
   // from the draw order (the event dispatcher's ranking) is kept until then.
   static std::uint64_t getTreeRevision();
@@ -154,6 +160,8 @@ class Node : public Ref {
   AffineTransform getNodeToParentTransform() const;
   AffineTransform getNodeToWorldTransform() const;
   AffineTransform getWorldToNodeTransform() const;
+  // The content rectangle in world space, kept like the world transform.
+  const Rect& getWorldBox() const;
   Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
   Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
 
@@ -192,20 +200,44 @@ class Node : public Ref {
   std::string getTypeName() const;
 
   // Drawing. visit() draws the visible subtree into the renderer in z-order:
-  // children below zero, the node itself (draw), then the others. Override draw()
-  // to emit the node's own commands; override visit() to wrap the children
-  // (clipping pushes before and pops after).
-  virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
-  virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+  // children below zero, the node itself (draw), then the others; a subtree that lies
+  // wholly outside the clip in force is skipped. Override draw() to emit the node's own
+  // commands (it gets the node's own state: see VisitState); override visit() to wrap
+  // the children (clipping pushes before and pops after).
+  virtual void visit(Renderer& renderer, const VisitState& parent);
+  virtual void draw(Renderer& renderer, const VisitState& self);
+  // The state a visit from `parent` draws this node with.
+  VisitState stateUnder(const VisitState& parent) const;
 
  protected:
   ~Node() override;
+
+  // Where the node's own drawing falls, in its own space: its content rectangle unless
+  // it draws past it. Clip culling trusts it, so a node that draws outside says so.
+  virtual Rect getDrawnRect() const { return Rect(Vec2(), contentSize_); }
+  // A child was added, removed, reordered, moved or resized: what a box lays out again for.
+  virtual void onChildrenChanged() {}
+  // Asks for layOut() before a frame is next drawn with this node shown and running.
+  void requestLayout();
+  // Places the children, before a frame is drawn, after requestLayout().
+  virtual void layOut() {}
+  // This node moved or resized in its parent; for a subclass whose place depends on more
+  // (a widget's layout parameter).
+  void placeChanged();
+  // For a node whose drawn rectangle changes with something other than its content size.
+  void drawnRectChanged();
 
  private:
   // Sorts the children into draw order when adds or reorders have disturbed it.
   void sortChildren() const;
   void insertChild(RefPtr<Node> child, int localZOrder);
   void detachChild(Node* child, bool cleanup);
+  // The covered box of this node and every ancestor must be worked out again.
+  void forgetSubtreeBounds();
+  // Whether this node and those under it are shown must be worked out again.
+  void forgetShown();
+  // The box in this node's space that it and its subtree draw into.
+  const Rect& subtreeBounds() const;
 
   Vec2 position_;
   Vec2 anchorPoint_;
@@ -231,6 +263,15 @@ class Node : public Ref {
 
   mutable AffineTransform worldTransform_;
   mutable std::uint64_t worldTransformRevision_ = 0;
+  // Known bounds imply known bounds all the way down: forgetting walks up.
+  mutable Rect subtreeBounds_;
+  mutable bool subtreeBoundsKnown_ = false;
+  bool layoutRequested_ = false;
+  // Known shown implies known all the way up: forgetting walks down.
+  mutable bool shown_ = true;
+  mutable bool shownKnown_ = false;
+  mutable Rect worldBox_;
+  mutable std::uint64_t worldBoxRevision_ = 0;
 
   bool running_ = false;
   bool transitionFinished_ = false;

@@ -41,6 +41,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
   frame_ = RefPtr<SpriteFrame>(frame);
   pictureName_ = frame ? frame->getName() : std::string();
   setContentSize(frame ? frame->getOriginalSize() : Size());
+  drawnRectChanged();
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
@@ -52,7 +53,7 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
 
 // A frame whose texture could not be loaded still draws, with a null texture: the
 // backend shows where the missing picture belongs.
-void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+void Sprite::draw(Renderer& renderer, const VisitState& self) {
   if (!frame_) return;
   const Rect& rect = frame_->getRect();
   const Size& original = frame_->getOriginalSize();
@@ -67,11 +68,16 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   command.textureRect = frame_->getTextureRegion();
   command.rotated = frame_->isRotated();
   command.size = rect.size;
-  command.transform = nodeToWorld * AffineTransform::translation(x, y);
-  command.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
+  command.transform = self.toWorld * AffineTransform::translation(x, y);
+  command.color = Color4B(self.color, self.opacity);
   command.flipX = flippedX_;
   command.flipY = flippedY_;
   renderer.drawQuad(command);
+}
+
+Rect Sprite::getDrawnRect() const {
+  Rect content = Node::getDrawnRect();
+  return frame_ ? unionOf(content, Rect(Vec2(), frame_->getOriginalSize())) : content;
 }
 
 std::string Sprite::getDescription() const { return Node::getDescription() + " picture='" + pictureName_ + "'"; }

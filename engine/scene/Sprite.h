@@ -39,8 +39,12 @@ class Sprite : public Node, public SpriteFrameTarget {
   bool isFlippedX() const { return flippedX_; }
   bool isFlippedY() const { return flippedY_; }
 
-  void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+  void draw(Renderer& renderer, const VisitState& self) override;
   std::string getDescription() const override;
+
+ protected:
+  // The picture's untrimmed box, which its own content size may have been set smaller than.
+  Rect getDrawnRect() const override;
 
  private:
   RefPtr<SpriteFrame> frame_;

@@ -13,6 +13,7 @@ const LinearLayoutParameter& parameterOf(const Node& child) {
 }  // namespace
 
 void Box::doLayout() {
+  layingOut_ = true;
   float cursor = orientation_ == Orientation::Vertical ? getContentSize().height : 0.0f;
   for (const RefPtr<Node>& child : getChildren()) {
     const LinearLayoutParameter& parameter = parameterOf(*child);
@@ -22,6 +23,24 @@ void Box::doLayout() {
     // The child's box moves with its position, whatever its anchor and scale.
     child->setPosition(child->getPosition() + (corner - box.origin));
   }
+  layingOut_ = false;
+  layoutDue_ = false;
+}
+
+void Box::setContentSize(const Size& size) {
+  Widget::setContentSize(size);
+  onChildrenChanged();
+}
+
+// The moves of its own layout are not a change to lay out for.
+void Box::onChildrenChanged() {
+  if (layingOut_) return;
+  layoutDue_ = true;
+  requestLayout();
+}
+
+void Box::layOut() {
+  if (layoutDue_) doLayout();
 }
 
 // The bottom-left corner of the next child down; the cursor runs along the bottoms.
@@ -50,10 +69,11 @@ Vec2 Box::placeInRow(const Size& child, const LinearLayoutParameter& parameter, 
   return {x, y};
 }
 
-void Box::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+void Box::visit(Renderer& renderer, const VisitState& parent) {
   if (!isVisible()) return;
-  doLayout();
-  Widget::visit(renderer, parentToWorld);
+  // For a visit outside the director's frames, which lay boxes out before they draw.
+  if (layoutDue_) doLayout();
+  Widget::visit(renderer, parent);
 }
 
 }  // namespace engine

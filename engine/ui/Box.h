@@ -12,8 +12,9 @@ namespace engine {
 // across the line. Children that are not widgets have no parameter and sit at the
 // start with no margins.
 //
-// The children are placed again before every draw, so children added, removed or
-// resized since are accounted for; doLayout places them at once, for code that reads
+// The children are placed again before the next frame is drawn (while the box is shown,
+// drawn or not) when any was added, removed, reordered, moved or resized since, or the
+// box itself resized; doLayout places them at once, for code that reads
 // their positions before the next frame. Move the box, not its children.
 class Box : public Widget {
  public:
@@ -23,16 +24,21 @@ class Box : public Widget {
 
   void doLayout();
 
-  void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+  void visit(Renderer& renderer, const VisitState& parent) override;
+  void setContentSize(const Size& size) override;
 
  protected:
   explicit Box(Orientation orientation) : orientation_(orientation) {}
+  void onChildrenChanged() override;
+  void layOut() override;
 
  private:
   Vec2 placeInColumn(const Size& child, const LinearLayoutParameter& parameter, float& cursor) const;
   Vec2 placeInRow(const Size& child, const LinearLayoutParameter& parameter, float& cursor) const;
 
   Orientation orientation_;
+  bool layoutDue_ = true;
+  bool layingOut_ = false;
 };
 
 }  // namespace engine

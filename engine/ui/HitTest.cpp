@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Rect worldBox(const Node* node) { return node->getNodeToWorldTransform().apply(Rect(Vec2(), node->getContentSize())); }
+Rect worldBox(const Node* node) { return node->getWorldBox(); }
 
 bool hitsNode(const Node& node, const Vec2& worldPoint) {
   // A node scaled to nothing covers nothing (its transform has no inverse to ask).

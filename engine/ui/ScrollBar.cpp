@@ -39,13 +39,12 @@ void ScrollBar::place(const Size& view, const Rect& content) {
   }
 }
 
-void ScrollBar::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+void ScrollBar::draw(Renderer& renderer, const VisitState& self) {
   if (!needed_) return;
   RectCommand command;
   command.size = getContentSize();
-  command.transform = nodeToWorld;
-  command.color =
-      Color4B(kColor.r, kColor.g, kColor.b, static_cast<std::uint8_t>(kColor.a * getDisplayedOpacity() / 255));
+  command.transform = self.toWorld;
+  command.color = Color4B(kColor.r, kColor.g, kColor.b, static_cast<std::uint8_t>(kColor.a * self.opacity / 255));
   renderer.drawRect(command);
 }
 

@@ -25,7 +25,7 @@ class ScrollBar : public Node {
   // the view's space.
   void place(const Size& view, const Rect& content);
 
-  void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+  void draw(Renderer& renderer, const VisitState& self) override;
 
  private:
   Orientation orientation_;

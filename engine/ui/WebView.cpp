@@ -55,9 +55,9 @@ void WebView::finishLoading(const std::string& url, const HttpResponse& response
   if (didFinish_) didFinish_(this, url);
 }
 
-void WebView::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+void WebView::draw(Renderer& renderer, const VisitState& self) {
   WebViewFrameCommand command;
-  command.worldRect = nodeToWorld.apply(Rect(Vec2(), getContentSize()));
+  command.worldRect = self.toWorld.apply(Rect(Vec2(), getContentSize()));
   command.url = url_;
   command.title = page_.title();
   renderer.drawWebViewFrame(command);

@@ -59,7 +59,7 @@ class WebView : public Node {
   bool isFocusEnabled() const { return focusEnabled_; }
 
   bool init() override;
-  void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+  void draw(Renderer& renderer, const VisitState& self) override;
   std::string getDescription() const override;
 
  private:

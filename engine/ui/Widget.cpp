@@ -67,9 +67,11 @@ void Widget::setSwallowTouches(bool swallow) {
   }
 }
 
+// A touch begins on a widget only where it hits it (see hitTest), which is inside its box.
 void Widget::bindTouchListener() {
-  touchListener_ =
-      Director::getInstance()->getEventDispatcher()->addTouchListener(touchListenerFor(this, swallowTouches_), this);
+  TouchListener listener = touchListenerFor(this, swallowTouches_);
+  listener.beginsOnlyInsideNode = true;
+  touchListener_ = Director::getInstance()->getEventDispatcher()->addTouchListener(std::move(listener), this);
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const { return hitsNode(*this, worldPoint); }

@@ -55,11 +55,14 @@ class Widget : public Node {
   void setClickEventListener(ClickCallback callback) { clickCallback_ = std::move(callback); }
 
   // Whether a touch at this world point lands on the widget (its box on screen, inside
-  // every clipping ancestor).
+  // every clipping ancestor). The dispatcher offers a widget only touches inside its box.
   virtual bool hitTest(const Vec2& worldPoint) const;
 
   // How a box holding this widget places it.
-  void setLayoutParameter(const LinearLayoutParameter& parameter) { layoutParameter_ = parameter; }
+  void setLayoutParameter(const LinearLayoutParameter& parameter) {
+    layoutParameter_ = parameter;
+    placeChanged();
+  }
   const LinearLayoutParameter& getLayoutParameter() const { return layoutParameter_; }
 
   // The touch handlers bound to the widget's listener. Callbacks run from here may

@@ -33,8 +33,13 @@ engine::RefPtr<engine::Scene> SplashScene::scene() {
 }
 
 void SplashScene::preloadSheets() {
+  engine::TextureCache* textures = engine::TextureCache::getInstance();
   for (const SplashSheet& sheet : kSplashSheets) {
-    engine::TextureCache::getInstance()->addImage(sheet.texture);
+    if (sheet.decodedOnFirstUse) {
+      textures->addImageDecodedOnFirstUse(sheet.texture);
+    } else {
+      textures->addImage(sheet.texture);
+    }
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.frames);
   }
 }
@@ -50,7 +55,8 @@ bool SplashScene::init() {
   if (!Layer::init()) return false;
   NotificationManager::getInstance()->grantPermission();
   std::vector<engine::SheetLoader::Sheet> sheets;
-  for (const SplashSheet& sheet : kSplashSheets) sheets.push_back({sheet.texture, sheet.frames});
+  for (const SplashSheet& sheet : kSplashSheets)
+    sheets.push_back({sheet.texture, sheet.frames, sheet.decodedOnFirstUse});
   loader_ = std::make_unique<engine::SheetLoader>(std::move(sheets));
   auto* picture = addChild(engine::Sprite::create(kPicture));
   picture->setPosition(Game::SCREEN_CENTER);

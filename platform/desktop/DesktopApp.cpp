@@ -12,6 +12,7 @@
 #include "engine/assets/FontCache.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/audio/SdlMixerAudioEngine.h"
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/director/DesignSize.h"
@@ -249,6 +250,11 @@ int DesktopApp::runHeadless(engine::ApplicationDelegate& delegate) {
   int height = options_.frameHeight ? options_.frameHeight : kDesignHeight;
   std::unique_ptr<engine::SdlRenderer> offscreen = engine::SdlRenderer::createOffscreen(width, height);
   if (!offscreen) return fail("cannot draw offscreen; the line above says why");
+  // Nobody sees these frames: only those a screenshot or a screen capture reads are drawn. With
+  // MIRELO4_DRAW_EVERY_FRAME set, every one is, which plays the same (tests compare the two).
+  offscreen->setDrawsOnlyCapturedFrames(std::getenv("MIRELO4_DRAW_EVERY_FRAME") == nullptr);
+  // Frames faster than real time must not outrun the sheets and the transfers they wait on.
+  engine::setBackgroundWorkAwaited(true);
   // Frames drawn offscreen make no sound either.
   engine::SimpleAudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
   engine::Renderer* renderer = offscreen.get();

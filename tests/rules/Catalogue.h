@@ -13,6 +13,7 @@ inline std::unique_ptr<FoodInfo> food(const std::string& incidence, int daysToAp
                                       int riskRange = 0) {
   auto entry = std::make_unique<FoodInfo>();
   entry->incidence = incidence;
+  entry->drawWeight = FoodInfo::weightOfIncidence(incidence);
   entry->daysToAppeared = daysToAppeared;
   entry->risk = risk;
   entry->riskRange = riskRange;

@@ -40,6 +40,7 @@ TEST(DataResTest, EntryReadsEveryElementIntoItsMember) {
   EXPECT_EQ(food.stomach, -20);
   EXPECT_EQ(food.stamina, 35);
   EXPECT_EQ(food.incidence, "low");
+  EXPECT_EQ(food.drawWeight, 1);
   EXPECT_EQ(food.daysToAppeared, 5);
   EXPECT_EQ(food.causesOfDeath, (std::array<std::string, 3>{"first", "second", "third"}));
   EXPECT_EQ(food.deathImages, (std::array<int, 3>{2, 9, 0}));
@@ -63,6 +64,7 @@ TEST(DataResTest, EntryWithoutElementsReadsZerosAndEmptyTexts) {
   EXPECT_EQ(food.risk, 0);
   EXPECT_EQ(food.name, "");
   EXPECT_EQ(food.incidence, "");
+  EXPECT_EQ(food.drawWeight, 2);
   EXPECT_EQ(food.causesOfDeath, (std::array<std::string, 3>{}));
   EXPECT_EQ(food.deathImages, (std::array<int, 3>{}));
 }

@@ -64,6 +64,24 @@ TEST_F(RecordManagerTest, ViewsConsiderOnlyTheNewestSixteenRuns) {
   EXPECT_EQ(daysOf(book.getBestRecord(5)), (std::vector<int>{19, 18, 17, 16, 15}));
 }
 
+// The book reads only the runs its views show at start; asking for all reads the older ones, and a run
+// added before or after that is numbered on from the stored count.
+TEST_F(RecordManagerTest, AllRunsAreThereWhenAskedForAndNewOnesNumberOnFromTheCount) {
+  std::vector<int> days;
+  for (int run = 0; run < 20; ++run) days.push_back(run);
+  storeRuns(days);
+  RecordManager book(kReadableLimit);
+  book.addRecord("starved", " ", "2024/1/1  00:00", 20, 0);
+  EXPECT_EQ(storedText("RECORD_DAYS_20"), "20");
+  days.push_back(20);
+  EXPECT_EQ(daysOf(book.getAllRecords()), days);
+  EXPECT_EQ(book.getCanReadRecord().front().days, 20);
+  book.addRecord("starved", " ", "2024/1/1  00:00", 21, 0);
+  EXPECT_EQ(storedText("RECORD_DAYS_21"), "21");
+  EXPECT_EQ(book.getAllRecords().size(), 22u);
+  EXPECT_EQ(book.getSavedCount(), 22);
+}
+
 TEST_F(RecordManagerTest, BestRunsComeByDaysFromMostToFewest) {
   storeRuns({10, 30, 20});
   RecordManager book(kReadableLimit);

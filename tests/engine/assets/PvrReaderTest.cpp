@@ -1,8 +1,10 @@
 #include "engine/assets/PvrReader.h"
 
 #include <gtest/gtest.h>
+
 #include <zlib.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -111,6 +113,17 @@ TEST(PvrReader, APvrCczFileDecodesToItsPixels) {
     const char* problem = nullptr;
     expectThePixels(engine::readPvrCcz(kit::cczBytes(c.pvr), problem), c.what, c.tolerance);
   }
+}
+
+// A loader going away sets the flag: the decode gives up at the next row instead of inflating the rest.
+TEST(PvrReader, AStopAskedForGivesUpBeforeTheNextRow) {
+  const std::string bytes = kit::cczBytes(pvr3());
+  std::atomic<bool> stop{false};
+  const char* problem = nullptr;
+  EXPECT_NE(engine::readPvrCcz(bytes, problem, &stop), nullptr);
+  stop = true;
+  EXPECT_EQ(engine::readPvrCcz(bytes, problem, &stop), nullptr);
+  EXPECT_STREQ(problem, "stopped before its last row");
 }
 
 TEST(PvrReader, RefusesAnythingButAWholeUncompressedRgbaTextureAndSaysWhy) {

@@ -107,6 +107,26 @@ TEST_F(SheetLoaderTest, WithoutABackendThatWantsPixelsTexturesKeepTheirSizesOnly
   EXPECT_EQ(frame->getTexture()->getBackendHandle(), nullptr);
 }
 
+// A sheet decoded on first use has its frames at once and a picture of its texture's size without pixels,
+// which the backend decodes when it first draws it; the sheets around it decode as before.
+TEST_F(SheetLoaderTest, ASheetDecodedOnFirstUseComesWithItsFramesButNoPixels) {
+  writeTexture("red.png", Color4B(255, 0, 0, 255));
+  writeTexture("blue.png", Color4B(0, 0, 255, 255));
+  writeSheet("first", "red.png");
+  writeSheet("food", "blue.png");
+  wantPixels();
+  SheetLoader loader({{"red.png", "first.plist"}, {"blue.png", "food.plist", true}});
+  stepUntilDone(loader);
+  EXPECT_EQ(mainThreadDecodes, 0);
+  ASSERT_NE(pixelsOf("first.png"), nullptr);
+  EXPECT_TRUE(pixelsOf("first.png")->hasPixels());
+  const PictureData* food = pixelsOf("food.png");
+  ASSERT_NE(food, nullptr) << "the food sheet's frames are on a texture with a picture to fill";
+  EXPECT_FALSE(food->hasPixels());
+  EXPECT_EQ(food->getWidth(), 16);
+  EXPECT_EQ(food->getHeight(), 8);
+}
+
 TEST_F(SheetLoaderTest, WhatFailsIsLoggedAsTheSynchronousWayLogsItAndTheRestStillComes) {
   writeAsset("damaged.png",
              kit::pngFileBytes(*kit::paintPicture(16, 8, [](int, int) { return Color4B(); })).substr(0, 60));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/action/DelayTime.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "tests/kit/CaseName.h"
@@ -174,6 +176,49 @@ TEST(NodeCascade, ColourMultipliesDownThroughACascadingParent) {
   EXPECT_EQ(item->getDisplayedColor(), engine::Color3B(255, 255, 255));
   menu->setCascadeColorEnabled(true);
   EXPECT_EQ(item->getDisplayedColor(), engine::Color3B(255, 0, 128));
+}
+
+// What a frame draws a node with is what it displays, through cascading and non-cascading parents alike.
+TEST(NodeCascade, ANodeIsDrawnInItsDisplayedColourAndOpacity) {
+  kit::Kit kit;
+  auto& drawn = kit.recordDraws();
+  auto scene = engine::Scene::create();
+  auto* menu = scene->addChild(Node::create());
+  menu->setCascadeColorEnabled(true);
+  menu->setCascadeOpacityEnabled(true);
+  menu->setColor(engine::Color3B(255, 0, 128));
+  menu->setOpacity(128);
+  auto* item = menu->addChild(engine::LayerColor::create(engine::Color4B(128, 255, 255, 255), 10, 10));
+  auto* inner = item->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 10, 10));
+  kit.run(scene);
+  std::vector<engine::Color4B> colours;
+  for (const auto& command : drawn.lastFrame()) {
+    if (const auto* rect = std::get_if<engine::RectCommand>(&command)) colours.push_back(rect->color);
+  }
+  EXPECT_EQ(colours,
+            (std::vector<engine::Color4B>{engine::Color4B(item->getDisplayedColor(), item->getDisplayedOpacity()),
+                                          engine::Color4B(255, 255, 255, 255)}));
+  EXPECT_EQ(colours[0], engine::Color4B(128, 0, 128, 128));
+  EXPECT_EQ(inner->getDisplayedOpacity(), 255);
+}
+
+TEST(NodeTree, IsShownFollowsHidingShowingAndMovingAncestors) {
+  RefPtr<Node> root = Node::create();
+  RefPtr<Node> hiddenBranch = Node::create();
+  Node* middle = root->addChild(Node::create());
+  Node* leaf = middle->addChild(Node::create());
+  hiddenBranch->setVisible(false);
+  EXPECT_TRUE(leaf->isShown());
+  middle->setVisible(false);
+  EXPECT_FALSE(leaf->isShown());
+  EXPECT_TRUE(leaf->isShown(leaf));
+  middle->setVisible(true);
+  EXPECT_TRUE(leaf->isShown());
+  RefPtr<Node> kept(leaf);
+  middle->removeChild(leaf, false);
+  hiddenBranch->addChild(kept);
+  EXPECT_FALSE(leaf->isShown());
+  EXPECT_FALSE(leaf->isShown(root.get()));
 }
 
 TEST(NodeLifecycle, AChildAddedToARunningSceneEntersAndLeavesInOrder) {

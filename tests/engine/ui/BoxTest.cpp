@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/HBox.h"
 #include "engine/ui/VBox.h"
@@ -107,6 +109,66 @@ TEST_F(BoxTest, RowsOfCellsNestInAColumnAsTheCollectionGridBuildsThem) {
   EXPECT_EQ(kit::worldBox(cells[0]), Rect(70, 200, 100, 100));
   EXPECT_EQ(kit::worldBox(cells[9]), Rect(470, 100, 100, 100));
   EXPECT_EQ(kit::worldBox(cells[11]), Rect(170, 0, 100, 100));
+}
+
+// Each change a column must follow, made after its first layout: the next frame places the rows again.
+TEST_F(BoxTest, AColumnLaysOutAgainAfterEveryChangeOfItsChildrenOrItsSize) {
+  struct Change {
+    const char* what;
+    std::function<void(engine::Box& column, engine::Widget& first, engine::Widget& second)> make;
+    Rect secondExpected;
+  };
+  const std::vector<Change> changes = {
+      {"the first row grows", [](auto&, auto& first, auto&) { first.setContentSize(Size(100, 50)); },
+       Rect(0, 210, 100, 40)},
+      {"the first row gets a margin",
+       [](auto&, auto& first, auto&) {
+         first.setLayoutParameter({LinearGravity::None, Margin(0, 0, 0, 30)});
+       },
+       Rect(0, 190, 100, 40)},
+      {"the first row leaves", [](auto& column, auto& first, auto&) { column.removeChild(&first); },
+       Rect(0, 260, 100, 40)},
+      {"the column grows", [](auto& column, auto&, auto&) { column.setContentSize(Size(100, 400)); },
+       Rect(0, 320, 100, 40)},
+      {"the second row is moved by hand", [](auto&, auto&, auto& second) { second.setPosition(Vec2(50, 50)); },
+       Rect(0, 220, 100, 40)},
+      {"the rows swap", [](auto& column, auto&, auto& second) { column.reorderChild(&second, -1); },
+       Rect(0, 260, 100, 40)},
+  };
+  for (const Change& change : changes) {
+    auto column = engine::VBox::create(Size(100, 300));
+    column->setAnchorPoint(Vec2(0, 0));
+    engine::Widget* rows[2];
+    for (engine::Widget*& row : rows) {
+      row = column->addChild(engine::Widget::create());
+      row->setContentSize(Size(100, 40));
+    }
+    engine::Box* shown = kit.scene()->addChild(std::move(column));
+    kit.step();
+    change.make(*shown, *rows[0], *rows[1]);
+    kit.step();
+    EXPECT_EQ(rows[1]->getBoundingBox(), change.secondExpected) << change.what << "\n" << kit::dumpTree(shown);
+    shown->removeFromParent();
+  }
+}
+
+// Drawn or not: a row outside its clip (a scroll view's rows out of sight) is laid out like one in sight.
+TEST_F(BoxTest, ARowOutsideItsClipIsLaidOutThoughItIsNotDrawn) {
+  auto* clip = kit.scene()->addChild(engine::ClippingRectangleNode::create(Rect(0, 0, 100, 100)));
+  auto* outOfSight = clip->addChild(Node::create());
+  outOfSight->setPosition(Vec2(0, 1000));
+  auto* row = outOfSight->addChild(engine::HBox::create(Size(300, 50)));
+  row->setAnchorPoint(Vec2(0, 0));
+  std::vector<engine::Widget*> cells;
+  for (int i = 0; i < 3; ++i) {
+    cells.push_back(row->addChild(engine::Widget::create()));
+    cells.back()->setContentSize(Size(100, 50));
+  }
+  kit.step();
+  EXPECT_EQ(cells[2]->getBoundingBox(), Rect(200, 0, 100, 50)) << kit::dumpTree(row);
+  cells[0]->setContentSize(Size(60, 50));
+  kit.step();
+  EXPECT_EQ(cells[2]->getBoundingBox(), Rect(160, 0, 100, 50)) << kit::dumpTree(row);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -289,4 +291,28 @@ TEST(ScriptedRunTest, ASecondCopyShowsTheProgressOfTheRunningOne) {
     noticeShown |= text.find("Progress is not being saved: " + store + " is in use by another running copy") == 0;
   }
   EXPECT_TRUE(noticeShown) << "no notice says this copy's progress is not saved";
+}
+
+// Headless, only the frames a screenshot reads are drawn; drawing every frame plays the same, frame by frame.
+TEST(ScriptedRunTest, AScriptPlaysTheSameWhetherOrNotEveryFrameIsDrawn) {
+  const std::string script =
+      "wait 3\ndump day1.json\ntap eat\nwait 1.6\ndump eaten.json\nscreenshot eaten.png\nwait 6\n"
+      "tap nextDay\nwait 2\ndump day2.json\nscreenshot day2.png\n";
+  const std::vector<std::string> files = {"day1.json", "eaten.json", "eaten.png", "day2.json", "day2.png"};
+  auto play = [&](bool everyFrame) {
+    kit::ScriptRun run;
+    run.start = "game";
+    if (everyFrame) setenv("MIRELO4_DRAW_EVERY_FRAME", "1", 1);
+    kit::ScriptRun::Result result = run.play(script);
+    unsetenv("MIRELO4_DRAW_EVERY_FRAME");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    std::vector<std::string> contents;
+    for (const std::string& file : files) {
+      contents.push_back(engine::FileUtils::readFile(run.workFolder().file(file)).value_or("missing " + file));
+    }
+    return contents;
+  };
+  std::vector<std::string> skipping = play(false);
+  std::vector<std::string> drawing = play(true);
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_TRUE(skipping[i] == drawing[i]) << files[i] << " differs";
 }
