@@ -201,8 +201,8 @@ void HomeScene::buildPopup() {
   popup_ = addChild(makeDialog("prPopup", localizedName("PR_bg.png")), kPopupZ);
   popupMenu_ = popup_->addChild(
       makeGameMenu({
-          makeGameButton("prCancel", "btn_yame_off.png", "btn_yame_on.png", Vec2(centre.x, centre.y - 320),
-                         [this] { cancelPrBtnCallback(); }),
+          makeGameButton("prCancel", localizedName("btn_yame_off.png"), localizedName("btn_yame_on.png"),
+                         Vec2(centre.x, centre.y - 320), [this] { cancelPrBtnCallback(); }),
           makeGameButton("prGame1", localizedName("btn_PR_eat_1.png"), localizedName("btn_PR_eat_1.png"),
                          Vec2(centre.x, centre.y - 210), &HomeScene::Mirelo1BtnCallback),
           makeGameButton("prGame2", localizedName("btn_PR_eat_2.png"), localizedName("btn_PR_eat_2.png"),

@@ -244,8 +244,8 @@ void RecordScene::createDeathTab(engine::Sprite* paper) {
   engine::Size overPaper(paperSize.width, paperSize.height - 60);
 
   taruPowerHeader_ = addChild(makeLayer(overPaper, {0, 30}), kOverScreenZ);
-  auto* sign = taruPowerHeader_->addChild(
-      makePicture("turupwr_clct_off.png", recordTabButton_->getPosition() - engine::Vec2(80, 103), {0, 1}));
+  auto* sign = taruPowerHeader_->addChild(makePicture(localizedName("turupwr_clct_off.png"),
+                                                      recordTabButton_->getPosition() - engine::Vec2(80, 103), {0, 1}));
   headerCount_ = taruPowerHeader_->addChild(makeGameLabel(formatted("%i", player->anotherFoodCount),
                                                           kHeaderCountFontSize, engine::Color3B::BLACK, {0, 0.5f},
                                                           sign->getPosition() + engine::Vec2(320, -40)));
