@@ -57,8 +57,11 @@ std::set<std::string> generatedPictures() {
   return names;
 }
 
-// What in one dump a player would read in Japanese.
-std::vector<std::string> japaneseShown(const rapidjson::Document& dump, const std::set<std::string>& pictures) {
+const std::string kTwinEnd = "_en.png";
+
+// What in one dump is not English: Japanese text, a Japanese-lettered picture, or an English twin that was
+// never drawn.
+std::vector<std::string> notEnglish(const rapidjson::Document& dump, const std::set<std::string>& pictures) {
   std::vector<std::string> found;
   for (const auto& node : dump["nodes"].GetArray()) {
     if (node["opacity"].GetUint() == 0) continue;
@@ -66,8 +69,14 @@ std::vector<std::string> japaneseShown(const rapidjson::Document& dump, const st
     const std::string text = node["text"].GetString();
     const std::string picture = node["picture"].GetString();
     if (holdsJapanese(text)) found.push_back("text of \"" + name + "\": " + text);
-    if (pictures.count(localizedName(picture, engine::kLanguageEnglish)) && pictures.count(picture)) {
+    const std::string twin = localizedName(picture, engine::kLanguageEnglish);
+    if (pictures.count(twin) && pictures.count(picture)) {
       found.push_back("picture of \"" + name + "\": " + picture + " (its English twin is not shown)");
+    }
+    const bool isTwin = picture.size() > kTwinEnd.size() &&
+                        picture.compare(picture.size() - kTwinEnd.size(), kTwinEnd.size(), kTwinEnd) == 0;
+    if (isTwin && !pictures.count(picture)) {
+      found.push_back("picture of \"" + name + "\": " + picture + " (no such English twin in the sheets)");
     }
   }
   return found;
@@ -126,7 +135,7 @@ TEST_P(EnglishScreens, ShowNothingJapanese) {
   for (const std::string& file : dumps) {
     rapidjson::Document dump = run.dump(file);
     ASSERT_TRUE(dump.IsObject() && dump["nodes"].IsArray()) << file;
-    for (const std::string& problem : japaneseShown(dump, pictures)) ADD_FAILURE() << file << ": " << problem;
+    for (const std::string& problem : notEnglish(dump, pictures)) ADD_FAILURE() << file << ": " << problem;
   }
 }
 
