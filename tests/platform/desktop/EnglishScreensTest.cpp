@@ -47,13 +47,19 @@ bool holdsJapanese(const std::string& utf8) {
   return false;
 }
 
-// Every frame and file name the generator wrote.
+// Every frame name the generator wrote, and every loose picture as the screens name it.
 std::set<std::string> generatedPictures() {
   rapidjson::Document manifest;
   manifest.Parse(readText(kit::sourceDir() + "/assets/artworks/manifest.json").c_str());
   std::set<std::string> names;
   if (!manifest.IsObject()) return names;
   for (const auto& frame : manifest["frames"].GetObject()) names.insert(frame.name.GetString());
+  // Loose pictures load by name through the "artworks" search path.
+  const std::string searchPath = "artworks/";
+  for (const auto& file : manifest["files"].GetArray()) {
+    const std::string path = file.GetString();
+    if (path.rfind(searchPath, 0) == 0) names.insert(path.substr(searchPath.size()));
+  }
   return names;
 }
 
