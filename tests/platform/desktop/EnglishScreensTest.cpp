@@ -167,4 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "dump offer.json\ntap record.videoDialog.watch\nwait 6\ntap adVideoClose\nwait 0.5\n"}),
     kit::CaseName());
 
+TEST(EnglishShare, TheSharedResultNamesTheLastFoodInEnglish) {
+  kit::ScriptRun run;
+  run.start = "game";
+  run.arguments = {"--lang", "en"};
+  kit::ScriptRun::Result result = run.play(STARVE "dump death.json\ntap share\nwait 3\n");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const std::string lastFood = run.dump("death.json")["game"]["name"].GetString();
+  const std::string shares = readText(run.dataFolder().file("shares.jsonl"));
+  EXPECT_NE(shares.find("The last food found: " + lastFood + "."), std::string::npos) << shares;
+  EXPECT_FALSE(holdsJapanese(lastFood) || holdsJapanese(shares)) << shares;
+}
+
 }  // namespace
