@@ -100,12 +100,15 @@ void PrintTo(const EnglishCase& c, std::ostream* out) { *out << c.what; }
 
 const std::regex kScreenshotLine("screenshot docs/screenshots/(\\S+)\\.png");
 
-// The script's screenshots as dumps, and the dumps' files.
+const std::regex kDumpLine("(^|\n)dump (\\S+)");
+
+// The script with its screenshots taken as dumps, and the files of all its dumps.
 std::string withDumps(const std::string& script, std::vector<std::string>& dumps) {
-  for (std::sregex_iterator at(script.begin(), script.end(), kScreenshotLine), end; at != end; ++at) {
-    dumps.push_back((*at)[1].str() + ".json");
+  std::string dumping = std::regex_replace(script, kScreenshotLine, "dump $1.json");
+  for (std::sregex_iterator at(dumping.begin(), dumping.end(), kDumpLine), end; at != end; ++at) {
+    dumps.push_back((*at)[2].str());
   }
-  return std::regex_replace(script, kScreenshotLine, "dump $1.json");
+  return dumping;
 }
 
 class EnglishScreens : public testing::TestWithParam<EnglishCase> {};
@@ -132,8 +135,7 @@ TEST_P(EnglishScreens, ShowNothingJapanese) {
     }
   }
   // The state the script ends in counts too.
-  script = withDumps(script + GetParam().then, dumps) + "dump end.json\n";
-  dumps.push_back("end.json");
+  script = withDumps(script + GetParam().then + "dump end.json\n", dumps);
   kit::ScriptRun::Result result = run.play(script);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   const std::set<std::string> pictures = generatedPictures();
