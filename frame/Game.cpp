@@ -15,6 +15,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
 #include "frame/CommonListener.h"
 #include "frame/GameCenterListener.h"
 #include "frame/SocialMediaPromotion.h"
@@ -31,6 +32,7 @@
 #include "services/DeviceLanguage.h"
 #include "services/GroupedDigits.h"
 #include "services/LocaleManager.h"
+#include "services/LocalizedName.h"
 #include "services/RIZOD.h"
 #include "services/ScreenMetrics.h"
 #include "services/Settings.h"
@@ -135,7 +137,7 @@ void Game::init() {
   dieCount_ = DataManager::getInstance()->loadData(kDieCountKey, 0, kEncrypt);
 
   dataRes_ = std::make_unique<DataRes>();
-  dataRes_->init(kFoodDataFile);
+  dataRes_->init(foodDataFile());
   foodManager_ = dataRes_->takeFoodManager();
   if (!foodManager_) foodManager_ = std::make_unique<FoodManager>();
 
@@ -172,6 +174,11 @@ void Game::setMode(GameMode mode) {
 }
 
 std::string Game::getLanguage() { return deviceLanguageCode(); }
+
+std::string Game::foodDataFile() {
+  const std::string file = localizedName(kFoodDataFile);
+  return engine::FileUtils::getInstance()->isFileExist(file) ? file : kFoodDataFile;
+}
 
 bool Game::isTallScreenSize() { return SCREEN_SIZE.height / SCREEN_SIZE.width >= kTallScreenRatio; }
 

@@ -39,6 +39,9 @@ class Game final : public SocialLoginListener, public LeaderboardServiceListener
 
   static constexpr const char* kLeaderboardName = "score_ranking";
   static constexpr const char* kFoodDataFile = "data/sample.xml";
+  // The catalogue in the game's language: its English twin "data/sample_en.xml" in English when the assets
+  // hold it, else kFoodDataFile (the same foods in the same order, so the collection and records match).
+  static std::string foodDataFile();
   static constexpr int kRecordCapacity = 16;
   // Height over width from which a screen counts as tall (16:9).
   static constexpr float kTallScreenRatio = 1.7777778f;

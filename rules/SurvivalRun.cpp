@@ -92,7 +92,7 @@ bool SurvivalRun::findNothing() {
 void SurvivalRun::die() {
   player_.addAnotherFoodCount(earnedTaruPower);
   if (player_.isStarved) {
-    deathReason = kStarvedReason;
+    deathReason = starvedReason;
     deathDescription = kStarvedDescription;
   } else {
     // Drawing the cause also picks the food's death picture.

@@ -19,7 +19,8 @@ class SurvivalRun {
   static constexpr int kRiskReductionStep = 10;
   enum class Side { kLeft, kRight };
 
-  // The book of runs' entry for a death by hunger.
+  // The book of runs' entry for a death by hunger; starvedReason is the one the run writes, this text unless
+  // the screen gives the game language's own.
   static constexpr char kStarvedReason[] = "餓死した";
   static constexpr char kStarvedDescription[] = " ";
 
@@ -58,6 +59,7 @@ class SurvivalRun {
 
   int day = 0;
   FoodInfo* currentFood = nullptr;
+  std::string starvedReason = kStarvedReason;
   FoodInfo* leftFood = nullptr;
   FoodInfo* rightFood = nullptr;
   // Whether the stomach was empty just before the day's outcome; the screen shows the drain by it.

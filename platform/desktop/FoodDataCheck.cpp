@@ -1,18 +1,16 @@
 #include "platform/desktop/FoodDataCheck.h"
 
+#include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "frame/Game.h"
 #include "rules/DataRes.h"
 #include "rules/Food.h"
 #include "rules/FoodManager.h"
+#include "services/LocalizedName.h"
 
-std::optional<std::string> foodDataProblem() {
+namespace {
+std::optional<std::string> unreadableCatalogue(const std::string& file) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
-  const std::string file = Game::kFoodDataFile;
-  if (!files->isFileExist(file)) {
-    return "the food data file " + file + " is not in the assets folder " + files->assetsRoot() +
-           "; pass --assets DIR with the folder that holds " + file + " (the repository's assets/)";
-  }
   DataRes data;
   data.init(file);
   std::size_t foods = 0;
@@ -26,4 +24,19 @@ std::optional<std::string> foodDataProblem() {
            file;
   }
   return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> foodDataProblem() {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::string file = Game::kFoodDataFile;
+  if (!files->isFileExist(file)) {
+    return "the food data file " + file + " is not in the assets folder " + files->assetsRoot() +
+           "; pass --assets DIR with the folder that holds " + file + " (the repository's assets/)";
+  }
+  // The English twin is optional (English then plays the Japanese catalogue), but one that is there must read.
+  const std::string english = localizedName(file, engine::kLanguageEnglish);
+  std::optional<std::string> problem = unreadableCatalogue(file);
+  if (!problem && files->isFileExist(english)) problem = unreadableCatalogue(english);
+  return problem;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
-// What keeps the game from starting with the food data file of the assets: missing, or not readable as a
-// catalogue. Nothing when the file gives one. The message names the file and what to do.
+// What keeps the game from starting with the food data files of the assets: the Japanese one missing, or it or
+// its English twin (when there) not readable as a catalogue. Nothing when they give one. The message names the
+// file and what to do.
 std::optional<std::string> foodDataProblem();

@@ -6,6 +6,7 @@
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/GameFont.h"
 #include "frame/launch/SplashSheets.h"
+#include "services/LocalizedName.h"
 
 using engine::Color4B;
 using engine::LayerColor;
@@ -113,15 +115,27 @@ RefPtr<engine::Node> GalleryScene::button(const std::string& caption, bool press
   return box;
 }
 
-// A frame named by two sheets is shown once, with the first.
+// A frame named by two sheets is shown once, with the first. Of a lettered picture's two twins, the one in the
+// device's language shows, as on the game's screens.
 void GalleryScene::collectFrames() {
+  const bool japanese = engine::Application::getCurrentLanguage() == engine::kLanguageJapanese;
   std::set<std::string> seen;
   for (const std::string& sheet : sheets_) {
     const std::vector<std::string>& frames = engine::SpriteFrameCache::getInstance()->getFrameNamesOfSheet(sheet);
     if (frames.empty())
       engine::log("gallery: skipping %s: the sprite-frame cache holds no frames of it", sheet.c_str());
+    const std::set<std::string> names(frames.begin(), frames.end());
+    std::set<std::string> lettered, twins;
     for (const std::string& frame : frames) {
-      if (seen.insert(frame).second) entries_.push_back({sheet, frame});
+      const std::string twin = localizedName(frame, engine::kLanguageEnglish);
+      if (names.count(twin)) {
+        lettered.insert(frame);
+        twins.insert(twin);
+      }
+    }
+    for (const std::string& frame : frames) {
+      const bool otherLanguage = japanese ? twins.count(frame) > 0 : lettered.count(frame) > 0;
+      if (!otherLanguage && seen.insert(frame).second) entries_.push_back({sheet, frame});
     }
   }
 }

@@ -5,11 +5,10 @@
 #include "frame/Game.h"
 #include "scenes/common/Buttons.h"
 #include "scenes/common/Labels.h"
+#include "services/LocaleManager.h"
+#include "services/LocalizedName.h"
 
 namespace {
-constexpr const char* kOfferText =
-    "           「動画を見ると、\nウチを呼び出す『タルパワー』\n   ってのが増えるらしいよ。」";
-constexpr const char* kRewardText = "「『タルパワー』が増えたよ。\nちゃんと死ぬ前に使うんだよ？」";
 constexpr float kTextSize = 28;
 constexpr float kEarnedSize = 40;
 constexpr int kTextZ = 20;
@@ -24,19 +23,20 @@ engine::Label* addText(engine::Node& dialog, const std::string& text, float size
 
 engine::Menu* addVideoOfferBody(engine::Node& dialog, VideoDialogButton stop, VideoDialogButton watch) {
   const engine::Vec2 c = Game::SCREEN_CENTER;
-  addText(dialog, kOfferText, kTextSize, c.y + 30);
+  addText(dialog, LocalizedString("TEXT_VIDEO_OFFER", ""), kTextSize, c.y + 30);
   return dialog.addChild(
       makeGameMenu(
-          {makeGameButton(stop.name, "btn_yame_off.png", "btn_yame_on.png", {c.x, c.y - 180}, std::move(stop.action)),
-           makeGameButton(watch.name, "turupower/btn_watch_off.png", "turupower/btn_watch_on.png", {c.x, c.y - 80},
-                          std::move(watch.action))}),
+          {makeGameButton(stop.name, localizedName("btn_yame_off.png"), localizedName("btn_yame_on.png"),
+                          {c.x, c.y - 180}, std::move(stop.action)),
+           makeGameButton(watch.name, localizedName("turupower/btn_watch_off.png"),
+                          localizedName("turupower/btn_watch_on.png"), {c.x, c.y - 80}, std::move(watch.action))}),
       kOfferMenuZ);
 }
 
 VideoRewardBody addVideoRewardBody(engine::Node& dialog, const std::string& earnedName, const std::string& earned,
                                    VideoDialogButton ok, const std::string& okOff, const std::string& okOn) {
   const engine::Vec2 c = Game::SCREEN_CENTER;
-  addText(dialog, kRewardText, kTextSize, c.y + 20);
+  addText(dialog, LocalizedString("TEXT_VIDEO_REWARD", ""), kTextSize, c.y + 20);
   engine::Label* earnedLine = addText(dialog, earned, kEarnedSize, c.y - 80);
   earnedLine->setName(earnedName);
   engine::Menu* menu = dialog.addChild(

@@ -38,12 +38,11 @@
 #include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 #include "services/LocaleManager.h"
+#include "services/LocalizedName.h"
 #include "services/TemplateText.h"
 
 namespace {
 constexpr const char* kShareScreenshot = "screenshot.png";
-constexpr const char* kVideoRewardText = "タルパワーを1.5倍入手！";
-constexpr const char* kShareRewardText = "タルパワーが10増加！";
 constexpr float kButtonsFadeInAt = 1.5f;
 constexpr float kButtonsFadeSeconds = 0.5f;
 constexpr float kSignBobHeight = 25;
@@ -80,27 +79,31 @@ void DeathLayer::buildButtons(const GameSceneLayout& layout) {
   const float textY = top + layout.C + layout.K + layout.T;
   GameScene& screen = *gameLayer;
 
-  shareMenu = screen.addChild(makeGameMenu({makeGameButton("share", "btn_twitter_off.png", "btn_twitter_on.png",
-                                                           {cx + 200, top - 940 + layout.C + layout.K + layout.T},
-                                                           [this] { twitterBtnCallback(); })}),
-                              GameSceneZ::kButton);
-  retryMenu = screen.addChild(makeGameMenu({makeGameButton("retry", "btn_retry_off.png", "btn_retry_on.png", {cx, lowY},
-                                                           [this] { retryBtnCallback(); }),
-                                            makeGameButton("record", "btn_record_g.png", "btn_record_g.png",
-                                                           {cx - 250, lowY}, [this] { recordBtnCallback(); })}),
-                              GameSceneZ::kButton);
-  addNamedText(*retryMenu, "earnedText", "タルパワーを          手に入れたよ。", 20, engine::Color3B::WHITE,
-               kBottomLeft, {cx - 280, textY - 935});
-  addNamedText(*retryMenu, "remainingText", "残り：", 18, engine::Color3B::WHITE, kBottomLeft, {cx - 280, textY - 965});
+  shareMenu = screen.addChild(
+      makeGameMenu(
+          {makeGameButton("share", localizedName("btn_twitter_off.png"), localizedName("btn_twitter_on.png"),
+                          {cx + 200, top - 940 + layout.C + layout.K + layout.T}, [this] { twitterBtnCallback(); })}),
+      GameSceneZ::kButton);
+  retryMenu = screen.addChild(
+      makeGameMenu({makeGameButton("retry", localizedName("btn_retry_off.png"), localizedName("btn_retry_on.png"),
+                                   {cx, lowY}, [this] { retryBtnCallback(); }),
+                    makeGameButton("record", localizedName("btn_record_g.png"), localizedName("btn_record_g.png"),
+                                   {cx - 250, lowY}, [this] { recordBtnCallback(); })}),
+      GameSceneZ::kButton);
+  addNamedText(*retryMenu, "earnedText", LocalizedString("TEXT_EARNED", ""), 20, engine::Color3B::WHITE, kBottomLeft,
+               {cx - 280, textY - 935});
+  addNamedText(*retryMenu, "remainingText", LocalizedString("TEXT_REMAINING", ""), 18, engine::Color3B::WHITE,
+               kBottomLeft, {cx - 280, textY - 965});
   remainingCount =
       addNamedText(*retryMenu, "remainingCount", "0", 18, engine::Color3B::WHITE, kBottomLeft, {cx - 220, textY - 965});
   earnedAmount =
       addNamedText(*retryMenu, "earnedAmount", "0", 24, engine::Color3B::RED, kCentre, {cx - 133, textY - 925});
-  videoMenu = screen.addChild(makeGameMenu({makeGameButton("video", "btn_video_ad.png", "btn_video_ad.png",
-                                                           {cx + 250, lowY}, [this] { movieBtnCallback(); })}),
-                              GameSceneZ::kButton);
-  videoSign = addNamedSprite(screen, "videoSign", "turupwr_sign_result.png", kCentre, {cx + 250, lowY + 50},
-                             GameSceneZ::kVideoSign);
+  videoMenu = screen.addChild(
+      makeGameMenu({makeGameButton("video", localizedName("btn_video_ad.png"), localizedName("btn_video_ad.png"),
+                                   {cx + 250, lowY}, [this] { movieBtnCallback(); })}),
+      GameSceneZ::kButton);
+  videoSign = addNamedSprite(screen, "videoSign", localizedName("turupwr_sign_result.png"), kCentre,
+                             {cx + 250, lowY + 50}, GameSceneZ::kVideoSign);
   videoSign->setOpacity(0);
 
   ranking = addNamedText(screen, "ranking", "", 36, engine::Color3B::YELLOW, kCentre, {cx, top - 615 + layout.I1 - 57});
@@ -109,12 +112,14 @@ void DeathLayer::buildButtons(const GameSceneLayout& layout) {
 }
 
 void DeathLayer::buildDialogs() {
-  watchDialog = gameLayer->addChild(makeDialog("watchDialog", "turupower/turupwr_bg.png"), GameSceneZ::kDialog);
+  watchDialog =
+      gameLayer->addChild(makeDialog("watchDialog", localizedName("turupower/turupwr_bg.png")), GameSceneZ::kDialog);
   watchMenu = addVideoOfferBody(*watchDialog, {"watchStop", [this] { watchCancelBtnCallback(); }},
                                 {"watch", [this] { watchBtnCallback(); }});
   showMenu(watchMenu, false);
 
-  rewardDialog = gameLayer->addChild(makeDialog("rewardDialog", "turupower/turupwr_bg.png"), GameSceneZ::kDialog);
+  rewardDialog =
+      gameLayer->addChild(makeDialog("rewardDialog", localizedName("turupower/turupwr_bg.png")), GameSceneZ::kDialog);
   VideoRewardBody reward =
       addVideoRewardBody(*rewardDialog, "rewardLine", "", {"rewardOk", [this] { rewardOkBtnCallback(); }},
                          "turupower/btn_ok_off.png", "turupower/btn_ok_on.png");
@@ -128,17 +133,20 @@ void DeathLayer::buildReviewDialog() {
   reviewDialog->setName("reviewDialog");
   auto* backdrop = reviewDialog->addChild(makeBackdrop(170), 1);
   backdrop->setName("reviewBackdrop");
-  auto* panel = addNamedSprite(*reviewDialog, "reviewPanel", "Review/bg_review.png", kCentre, Game::SCREEN_CENTER, 2);
+  auto* panel = addNamedSprite(*reviewDialog, "reviewPanel", localizedName("Review/bg_review.png"), kCentre,
+                               Game::SCREEN_CENTER, 2);
   const float w = panel->getContentSize().width;
   auto* text = addNamedText(*panel, "reviewText", LocalizedString("REVIEW", ""), 18, engine::Color3B::BLACK, kCentre,
                             {w / 2, 355});
   text->setLineHeight(kReviewLineHeight);
   text->setHorizontalAlignment(engine::TextHAlignment::CENTER);
   text->setLetterRangeColor(kReviewRedFirst, kReviewRedLast, engine::Color3B::RED);
-  panel->addChild(makeGameMenu({makeGameButton("reviewYes", "Review/btn_review_off.png", "Review/btn_review_on.png",
-                                               {w / 2, 145}, [this] { reviewDialogReviewBtnCallback(); }),
-                                makeGameButton("reviewNo", "Review/btn_no_off.png", "Review/btn_no_on.png", {w / 2, 55},
-                                               [this] { reviewDialogCancelBtnCallback(); })}));
+  panel->addChild(makeGameMenu(
+      {makeGameButton("reviewYes", localizedName("Review/btn_review_off.png"),
+                      localizedName("Review/btn_review_on.png"), {w / 2, 145},
+                      [this] { reviewDialogReviewBtnCallback(); }),
+       makeGameButton("reviewNo", localizedName("Review/btn_no_off.png"), localizedName("Review/btn_no_on.png"),
+                      {w / 2, 55}, [this] { reviewDialogCancelBtnCallback(); })}));
 }
 
 void DeathLayer::onEnterTransitionDidFinish() {
@@ -235,7 +243,7 @@ void DeathLayer::recordBtnCallback() {
 
 void DeathLayer::twitterBtnCallback() {
   playSound(kButtonSound);
-  rewardLine->setString(kShareRewardText);
+  rewardLine->setString(LocalizedString("TEXT_SHARE_REWARD", ""));
   // The capture answers when the frame ends; the screen, and this layer with it, is kept until then.
   engine::RefPtr<GameScene> screen(gameLayer);
   engine::captureScreen(
@@ -268,7 +276,7 @@ void DeathLayer::onSocialShareSuccess() {
 
 void DeathLayer::movieBtnCallback() {
   playSound(kButtonSound);
-  rewardLine->setString(kVideoRewardText);
+  rewardLine->setString(LocalizedString("TEXT_VIDEO_REWARD_RESULT", ""));
   watchDialog->setVisible(true);
   showMenu(watchMenu, true);
 }
@@ -333,6 +341,6 @@ void DeathLayer::reviewDialogCancelBtnCallback() {
 void DeathLayer::onGameCenterRankRetrieved(const std::string&, int newRank) {
   rank = newRank;
   if (!buttonsEnabled) return;
-  ranking->setString("全国ランキング：" + Game::getDecimalString(rank) + "位");
+  ranking->setString(fillTemplate(LocalizedString("TEXT_NATIONAL_RANKING", ""), {Game::getDecimalString(rank)}));
   ranking->setVisible(true);
 }

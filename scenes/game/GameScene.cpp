@@ -19,6 +19,7 @@
 #include "scenes/home/HomeScene.h"
 #include "services/AssetFiles.h"
 #include "services/AudioManager.h"
+#include "services/LocaleManager.h"
 
 namespace {
 constexpr const char* kVideoReadinessKey = "videoReadiness";
@@ -26,7 +27,9 @@ constexpr const char* kVideoReadinessKey = "videoReadiness";
 
 GameScene::GameScene()
     : run(*Game::getInstance()->getFoodManager(), *Game::getInstance()->getPlayer(),
-          *Game::getInstance()->getCollectionManager()) {}
+          *Game::getInstance()->getCollectionManager()) {
+  run.starvedReason = LocalizedString("TEXT_STARVED", SurvivalRun::kStarvedReason);
+}
 
 GameScene::~GameScene() = default;
 

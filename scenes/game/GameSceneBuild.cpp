@@ -13,6 +13,8 @@
 #include "scenes/game/NamedNodes.h"
 #include "scenes/game/TuruPowerLayer.h"
 #include "services/AudioManager.h"
+#include "services/LocaleManager.h"
+#include "services/LocalizedName.h"
 
 namespace {
 constexpr float kCommentWidth = 570;
@@ -29,8 +31,8 @@ void GameScene::buildScreen() {
   const float top = Game::SCREEN_SIZE.height;
   background = addNamedSprite(*this, "background", "bg_home.png", kTopCentre, {cx, top}, GameSceneZ::kBackground);
   paper = addNamedSprite(*this, "paper", "bg_paper_normal.png", kTopCentre, {cx, top - 120}, GameSceneZ::kPaper);
-  character =
-      addNamedSprite(*this, "character", "human_1.png", kTopCentre, {cx, top - 220 + layout.A}, GameSceneZ::kCharacter);
+  character = addNamedSprite(*this, "character", localizedName("human_1.png"), kTopCentre, {cx, top - 220 + layout.A},
+                             GameSceneZ::kCharacter);
   foodPicture = addChild(engine::Sprite::create(), GameSceneZ::kFoodPicture);
   foodPicture->setName("foodPicture");
   foodPicture->setPosition(cx, top - 315 + layout.A);
@@ -49,21 +51,22 @@ void GameScene::buildLabels() {
   const float top = Game::SCREEN_SIZE.height;
   const float A = layout.A;
   dayNumber = addNamedText(*this, "dayNumber", "1", 36, engine::Color3B::BLACK, kRightMiddle, {cx - 30, top - 140});
-  daySuffix = addNamedText(*this, "daySuffix", "日目", 36, engine::Color3B::BLACK, kCentre, {cx + 20, top - 140});
+  daySuffix = addNamedText(*this, "daySuffix", LocalizedString("TEXT_DAY_SUFFIX", ""), 36, engine::Color3B::BLACK,
+                           kCentre, {cx + 20, top - 140});
   foodNameLarge =
       addNamedText(*this, "foodName", "", 62, engine::Color3B::BLACK, kLeftMiddle, {cx - 288, top - 460 + A});
   foodNameSmall =
       addNamedText(*this, "foodNameSmall", "", 38, engine::Color3B::BLACK, kLeftMiddle, {cx - 288, top - 460 + A});
-  riskCaption =
-      addNamedText(*this, "riskCaption", "危険度:", 24, engine::Color3B::BLACK, kLeftMiddle, {cx + 50, top - 460 + A});
+  riskCaption = addNamedText(*this, "riskCaption", LocalizedString("TEXT_RISK", ""), 24, engine::Color3B::BLACK,
+                             kLeftMiddle, {cx + 50, top - 460 + A});
   riskValue =
       addNamedText(*this, "riskValue", "0%", 62, engine::Color3B::BLACK, kRightMiddle, {cx + 290, top - 460 + A});
-  stomachCaption =
-      addNamedText(*this, "stomachCaption", "おなか", 28, engine::Color3B::BLACK, kCentre, {cx - 170, top - 500 + A});
+  stomachCaption = addNamedText(*this, "stomachCaption", LocalizedString("TEXT_STOMACH", ""), 28,
+                                engine::Color3B::BLACK, kCentre, {cx - 170, top - 500 + A});
   stomachValue =
       addNamedText(*this, "stomachValue", "0", 48, engine::Color3B::BLACK, kCentre, {cx - 170, top - 540 + A});
-  staminaCaption =
-      addNamedText(*this, "staminaCaption", "体力", 28, engine::Color3B::BLACK, kCentre, {cx + 150, top - 500 + A});
+  staminaCaption = addNamedText(*this, "staminaCaption", LocalizedString("TEXT_STAMINA", ""), 28,
+                                engine::Color3B::BLACK, kCentre, {cx + 150, top - 500 + A});
   staminaValue =
       addNamedText(*this, "staminaValue", "0", 48, engine::Color3B::BLACK, kCentre, {cx + 150, top - 540 + A});
   stomachChange =
@@ -76,8 +79,8 @@ void GameScene::buildLabels() {
   centreInWidth(comment, kCommentWidth);
   warning = addNamedText(*this, "warning", "", 30, engine::Color3B::RED, kCentre, {cx, top - 683 + layout.I0});
   dayLine = addNamedText(*this, "dayLine", "", 30, engine::Color3B::BLACK, kCentre, {cx, top - 623 + A});
-  deathHeadline =
-      addNamedText(*this, "deathHeadline", "死んだ", 60, engine::Color3B::WHITE, kCentre, {cx, top - 505 + A});
+  deathHeadline = addNamedText(*this, "deathHeadline", LocalizedString("TEXT_DIED", ""), 60, engine::Color3B::WHITE,
+                               kCentre, {cx, top - 505 + A});
   centreInWidth(deathHeadline, kDeathHeadlineWidth);
 }
 
@@ -96,19 +99,23 @@ void GameScene::buildButtons() {
   soundItem = sound.get();
   addChild(makeGameMenu({home, sound}), GameSceneZ::kHeader);
 
-  eatMenu = addChild(makeGameMenu({makeGameButton("eat", "btn_eat_off.png", "btn_eat_on.png", {cx - 130, eatY},
-                                                  [this] { eatBtnCallback(); }),
-                                   makeGameButton("dontEat", "btn_dont_eat_off.png", "btn_dont_eat_on.png",
-                                                  {cx + 130, eatY}, [this] { notEatBtnCallback(); })}),
-                     GameSceneZ::kButton);
-  turuPowerMenu = addChild(makeGameMenu({makeGameButton("taruPower", "turupwr_off.png", "turupwr_on.png", {cx, taruY},
-                                                        [this] { turuPowerBtnCallback(); })}),
-                           GameSceneZ::kButton);
-  turuPowerNone = addNamedSprite(*this, "taruPowerNone", "turupwr_none.png", kCentre, {cx, taruY}, GameSceneZ::kButton);
+  eatMenu =
+      addChild(makeGameMenu({makeGameButton("eat", localizedName("btn_eat_off.png"), localizedName("btn_eat_on.png"),
+                                            {cx - 130, eatY}, [this] { eatBtnCallback(); }),
+                             makeGameButton("dontEat", localizedName("btn_dont_eat_off.png"),
+                                            localizedName("btn_dont_eat_on.png"), {cx + 130, eatY},
+                                            [this] { notEatBtnCallback(); })}),
+               GameSceneZ::kButton);
+  turuPowerMenu = addChild(
+      makeGameMenu({makeGameButton("taruPower", localizedName("turupwr_off.png"), localizedName("turupwr_on.png"),
+                                   {cx, taruY}, [this] { turuPowerBtnCallback(); })}),
+      GameSceneZ::kButton);
+  turuPowerNone = addNamedSprite(*this, "taruPowerNone", localizedName("turupwr_none.png"), kCentre, {cx, taruY},
+                                 GameSceneZ::kButton);
   turuPowerCount =
       addNamedText(*this, "taruPowerCount", "0", 30, engine::Color3B::BLACK, kCentre, {cx + 183, taruY - 1});
-  nextDayMenu =
-      addChild(makeGameMenu({makeGameButton("nextDay", "btn_next_off.png", "btn_next_on.png",
-                                            {cx, top - 840 + layout.D + layout.K}, [this] { nextDayBtnCallback(); })}),
-               GameSceneZ::kButton);
+  nextDayMenu = addChild(
+      makeGameMenu({makeGameButton("nextDay", localizedName("btn_next_off.png"), localizedName("btn_next_on.png"),
+                                   {cx, top - 840 + layout.D + layout.K}, [this] { nextDayBtnCallback(); })}),
+      GameSceneZ::kButton);
 }

@@ -19,6 +19,9 @@
 #include "scenes/game/TimedShow.h"
 #include "services/AssetFiles.h"
 #include "services/AudioManager.h"
+#include "services/LocaleManager.h"
+#include "services/LocalizedName.h"
+#include "services/TemplateText.h"
 
 namespace {
 constexpr float kFoodNameMaxWidth = 300;
@@ -42,7 +45,6 @@ constexpr int kStarvingStomach = 30;
 constexpr int kHungryStomach = 60;
 constexpr int kFullStomach = 100;
 constexpr int kPictureVariants = 2;
-constexpr const char* kNothingFoundHeadline = "何もみつけられなかった";
 
 void setTransparent(std::initializer_list<engine::Node*> nodes) {
   for (engine::Node* node : nodes) node->setOpacity(0);
@@ -56,10 +58,10 @@ void setTextColour(engine::Label* label, const engine::Color3B& color) {
 std::string signedChange(int value) { return value < 0 ? formatted("-%i", -value) : formatted("+%i", value); }
 
 std::string characterPicture(int stomach) {
-  if (stomach > kHungryStomach && stomach <= kFullStomach) return "human_1.png";
+  if (stomach > kHungryStomach && stomach <= kFullStomach) return localizedName("human_1.png");
   int variant = static_cast<int>(lrand48() % kPictureVariants) + 1;
   int kind = stomach <= kStarvingStomach ? 4 : stomach <= kHungryStomach ? 3 : 2;
-  return formatted("human_%d_%d.png", kind, variant);
+  return localizedName(formatted("human_%d_%d.png", kind, variant));
 }
 }  // namespace
 
@@ -80,7 +82,7 @@ void GameScene::setNameLabelsOpacity(int chosen) {
 }
 
 void GameScene::updateFoodLabel() {
-  dayNumber->setString(formatted("%i", run.day));
+  dayNumber->setString(fillTemplate(LocalizedString("TEXT_DAY_NUMBER", ""), {static_cast<long long>(run.day)}));
   if (const FoodInfo* food = run.currentFood) {
     foodPicture->setSpriteFrame("food" + foodPictureNumber(food->arrayNumber, food->Id) + ".png");
     foodNameLarge->setString(food->name);
@@ -155,7 +157,7 @@ void GameScene::playEatResultAnimation(bool eaten) {
     stomachChange->setString(signedChange(food.stomach));
     staminaChange->setString(signedChange(food.stamina));
     resultText->setString(foodManager->getRandomEatDoneString(FoodManager::getType(food.eatTxt)));
-    headline->setString("食べた");
+    headline->setString(LocalizedString("TEXT_ATE", ""));
   } else {
     setTextColour(stomachChange, engine::Color3B::RED);
     setTextColour(staminaChange, engine::Color3B::RED);
@@ -163,7 +165,7 @@ void GameScene::playEatResultAnimation(bool eaten) {
     staminaChange->setString(
         signedChange(run.stomachWasEmpty ? -Player::kNotEatingEmptyStomachDrain : -Player::kNotEatingDrain));
     resultText->setString(foodManager->getStatusText(player->stomach));
-    headline->setString("食べなかった");
+    headline->setString(LocalizedString("TEXT_LEFT", ""));
   }
   resultText->setPositionX(Game::SCREEN_CENTER.x);
   foodPicture->setOpacity(255);
@@ -195,7 +197,7 @@ void GameScene::playNoFoodTransitionAnimation() {
   // The day plays as a day of not eating, with its own headline and drains.
   playEatResultAnimation(false);
   resultText->setString(foodManager->getStatusText(player->stomach));
-  headline->setString(kNothingFoundHeadline);
+  headline->setString(LocalizedString("TEXT_NOTHING_FOUND", ""));
   resultText->setPositionX(Game::SCREEN_CENTER.x);
   stomachChange->setString(drain);
   staminaChange->setString(drain);
@@ -238,7 +240,8 @@ void GameScene::die() {
 void GameScene::playEatDieAnimation() {
   isBusy = true;
   showDeathLook();
-  comment->setString("死因:" + (player->isStarved ? std::string(SurvivalRun::kStarvedReason) : run.deathDescription));
+  comment->setString(LocalizedString("TEXT_CAUSE_PREFIX", "") +
+                     (player->isStarved ? run.starvedReason : run.deathDescription));
 
   character->setSpriteFrame(formatted("death_%02d.png", run.deathPicture == 0 ? 1 : run.deathPicture));
   const float restX = Game::SCREEN_CENTER.x;

@@ -19,6 +19,8 @@
 #include "scenes/game/GameScene.h"
 #include "services/AssetFiles.h"
 #include "services/AudioManager.h"
+#include "services/LocaleManager.h"
+#include "services/LocalizedName.h"
 
 namespace {
 constexpr int kTextZ = 20;
@@ -49,26 +51,30 @@ TuruPowerLayer::TuruPowerLayer(engine::Node* rootNode, GameScene* gameLayer, Sur
 void TuruPowerLayer::build() {
   const float cx = Game::SCREEN_CENTER.x;
   const float cy = Game::SCREEN_CENTER.y;
-  auto text = [&](const char* content, float size, const engine::Color3B& color, float x, float y) {
+  auto text = [&](const std::string& content, float size, const engine::Color3B& color, float x, float y) {
     return rootNode->addChild(makeGameLabel(content, size, color, kBottomCentre, {x, y}), kTextZ);
   };
 
   rootNode->addChild(makeBackdrop(200), 0);
   rootNode->addChild(makeTapSwallower(), 0);
-  panel = rootNode->addChild(engine::Sprite::createWithSpriteFrameName("turupower/turupwr_bg.png"), 0);
+  panel = rootNode->addChild(engine::Sprite::createWithSpriteFrameName(localizedName("turupower/turupwr_bg.png")), 0);
   panel->setPosition(cx, cy + 80);
-  secondPanel = rootNode->addChild(engine::Sprite::createWithSpriteFrameName("turupower/turupwr_bg2.png"), 0);
+  secondPanel =
+      rootNode->addChild(engine::Sprite::createWithSpriteFrameName(localizedName("turupower/turupwr_bg2.png")), 0);
   secondPanel->setPosition(cx, cy + 80);
   secondPanel->setVisible(false);
 
-  choiceMenu = rootNode->addChild(
-      makeGameMenu({makeGameButton("taruLowerRisk", "turupower/turupwr_eff1_off.png", "turupower/turupwr_eff1_on.png",
-                                   {cx, cy + 65}, [this] { sameFoodBtnCallback(); }),
-                    makeGameButton("taruOtherFood", "turupower/turupwr_eff2_off.png", "turupower/turupwr_eff2_on.png",
-                                   {cx, cy - 25}, [this] { otherFoodBtnCallback(); }),
-                    makeGameButton("taruCancel", "turupower/btn_cancel_off.png", "turupower/btn_cancel_on.png",
-                                   {cx, cy - 110}, [this] { cancelBtnCallback(); })}),
-      kMenuZ);
+  choiceMenu =
+      rootNode->addChild(makeGameMenu({makeGameButton("taruLowerRisk", localizedName("turupower/turupwr_eff1_off.png"),
+                                                      localizedName("turupower/turupwr_eff1_on.png"), {cx, cy + 65},
+                                                      [this] { sameFoodBtnCallback(); }),
+                                       makeGameButton("taruOtherFood", localizedName("turupower/turupwr_eff2_off.png"),
+                                                      localizedName("turupower/turupwr_eff2_on.png"), {cx, cy - 25},
+                                                      [this] { otherFoodBtnCallback(); }),
+                                       makeGameButton("taruCancel", localizedName("turupower/btn_cancel_off.png"),
+                                                      localizedName("turupower/btn_cancel_on.png"), {cx, cy - 110},
+                                                      [this] { cancelBtnCallback(); })}),
+                         kMenuZ);
   auto* countPlate =
       choiceMenu->addChild(engine::Sprite::createWithSpriteFrameName("turupower/turupwr_bg_point.png"), kTextZ);
   countPlate->setPosition(cx + 165, cy + 220);
@@ -76,8 +82,8 @@ void TuruPowerLayer::build() {
                                    kTextZ);
   countText->setName("taruCount");
 
-  greetingText = text("「なんか用？」", 28, engine::Color3B::BLACK, cx, cy + 175);
-  offerText = text("タルパワーを      使って、タルパに手伝ってもらう", 20, engine::Color3B::BLACK, cx, cy + 120);
+  greetingText = text(LocalizedString("TEXT_TARU_GREETING", ""), 28, engine::Color3B::BLACK, cx, cy + 175);
+  offerText = text(LocalizedString("TEXT_TARU_OFFER", ""), 20, engine::Color3B::BLACK, cx, cy + 120);
   costText = text("10", 20, engine::Color3B::RED, cx - 83, cy + 120);
 
   auto left = makeGameButton("taruLeft", "", "", {cx - 100, cy}, [this] { eatLeftBtnCallback(); });
@@ -93,14 +99,12 @@ void TuruPowerLayer::build() {
                          kMenuZ);
   showMenu(okMenu, false);
 
-  sameFoodText = text("        「よく見たら\nこれ食べられそうじゃない？\n  大丈夫、いけるいける」", 28,
-                      engine::Color3B::BLACK, cx, cy + 50);
-  riskLoweredText = text("危険度が                          低下", 28, engine::Color3B::BLACK, cx, cy - 30);
+  sameFoodText = text(LocalizedString("TEXT_TARU_SAME_FOOD", ""), 28, engine::Color3B::BLACK, cx, cy + 50);
+  riskLoweredText = text(LocalizedString("TEXT_TARU_RISK_LOWERED", ""), 28, engine::Color3B::BLACK, cx, cy - 30);
   reductionText = text("999%", 62, engine::Color3B::RED, cx + 20, cy - 33);
   reductionText->setName("taruReduction");
-  otherFoodText =
-      text("「んー、何かありそうだろね\nどっちかに行ってみれば？」", 26, engine::Color3B::BLACK, cx + 75, cy + 95);
-  choosePromptText = text("タルパが見つけてくれた。どちらか選ぼう。", 22, engine::Color3B::BLACK, cx, cy - 95);
+  otherFoodText = text(LocalizedString("TEXT_TARU_OTHER_FOOD", ""), 26, engine::Color3B::BLACK, cx + 75, cy + 95);
+  choosePromptText = text(LocalizedString("TEXT_TARU_CHOOSE", ""), 22, engine::Color3B::BLACK, cx, cy - 95);
   setAllShown({sameFoodText, riskLoweredText, reductionText, otherFoodText, choosePromptText}, false);
 }
 

@@ -26,6 +26,7 @@
 #include "services/AudioManager.h"
 #include "services/DeviceLanguage.h"
 #include "services/LocaleManager.h"
+#include "services/LocalizedName.h"
 #include "services/Settings.h"
 #include "services/TemplateText.h"
 
@@ -33,7 +34,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kLine = "どれだけさまよえば気が済むのだろうか…\n何かを食べなければ死んでしまう！";
 constexpr float kLineSize = 26.0f;
 constexpr float kLineHeight = 34.0f;
 
@@ -66,13 +66,14 @@ bool HomeScene::init() {
   addChild(makePicture("bg_home.png", Vec2(centre.x, top), Vec2(0.5f, 1.0f)), 0);
   addChild(makePicture("paper_home.png", Vec2(centre.x, top - 120), Vec2(0.5f, 1.0f)), 1);
   addChild(makePicture("humanbg.png", Vec2(centre.x, top + 10), Vec2(0.5f, 1.0f)), 1);
-  auto line = engine::Label::createWithTTF(kLine, kGameFont, kLineSize, engine::Size(), engine::TextHAlignment::CENTER);
+  auto line = engine::Label::createWithTTF(LocalizedString("TEXT_HOME_LINE", ""), kGameFont, kLineSize, engine::Size(),
+                                           engine::TextHAlignment::CENTER);
   line->setLineHeight(kLineHeight);
   line->setTextColor(engine::Color4B(255, 255, 255, 255));
   line->setPosition(centre.x, centre.y + 240);
   line->setName("line");
   addChild(line, 20);
-  addChild(makePicture("title.png", Vec2(centre.x, centre.y + 120)), 2);
+  addChild(makePicture(localizedName("title.png"), Vec2(centre.x, centre.y + 120)), 2);
   addMenu();
   scheduleUpdate();
   return true;
@@ -91,18 +92,18 @@ void HomeScene::addMenu() {
   addChild(makeGameMenu({
                home,
                sound,
-               makeGameButton("start", "btn_start_off.png", "btn_start_on.png", Vec2(centre.x + 105, centre.y - 70),
-                              [this] { startBtnCallback(); }),
-               makeGameButton("pr", "btn_PR_eat_all.png", "btn_PR_eat_all.png", Vec2(centre.x - 195, centre.y - 100),
-                              [this] { prBtnCallback(); }),
-               makeGameButton("record", "btn_record.png", "btn_record.png", Vec2(centre.x - 220, centre.y - 310),
-                              [this] { recordBtnCallback(); }),
-               makeGameButton("share", "btn_share.png", "btn_share.png", Vec2(centre.x - 75, centre.y - 310),
-                              [this] { shareBtnCallback(); }),
+               makeGameButton("start", localizedName("btn_start_off.png"), localizedName("btn_start_on.png"),
+                              Vec2(centre.x + 105, centre.y - 70), [this] { startBtnCallback(); }),
+               makeGameButton("pr", localizedName("btn_PR_eat_all.png"), localizedName("btn_PR_eat_all.png"),
+                              Vec2(centre.x - 195, centre.y - 100), [this] { prBtnCallback(); }),
+               makeGameButton("record", localizedName("btn_record.png"), localizedName("btn_record.png"),
+                              Vec2(centre.x - 220, centre.y - 310), [this] { recordBtnCallback(); }),
+               makeGameButton("share", localizedName("btn_share.png"), localizedName("btn_share.png"),
+                              Vec2(centre.x - 75, centre.y - 310), [this] { shareBtnCallback(); }),
                makeGameButton("facebook", "btn_fb.png", "btn_fb.png", Vec2(centre.x + 75, centre.y - 310),
                               [this] { facebookBtnCallback(); }),
-               makeGameButton("moreApps", "btn_app.png", "btn_app.png", Vec2(centre.x + 220, centre.y - 310),
-                              [this] { moreAppsBtnCallback(); }),
+               makeGameButton("moreApps", localizedName("btn_app.png"), localizedName("btn_app.png"),
+                              Vec2(centre.x + 220, centre.y - 310), [this] { moreAppsBtnCallback(); }),
            }),
            2);
 }
@@ -197,18 +198,19 @@ void HomeScene::prBtnCallback() {
 void HomeScene::buildPopup() {
   const Vec2 centre = Game::SCREEN_CENTER;
   // Its tap swallower keeps every touch from the home menu under the pop-up.
-  popup_ = addChild(makeDialog("prPopup", "PR_bg.png"), kPopupZ);
-  popupMenu_ = popup_->addChild(makeGameMenu({
-                                    makeGameButton("prCancel", "btn_yame_off.png", "btn_yame_on.png",
-                                                   Vec2(centre.x, centre.y - 320), [this] { cancelPrBtnCallback(); }),
-                                    makeGameButton("prGame1", "btn_PR_eat_1.png", "btn_PR_eat_1.png",
-                                                   Vec2(centre.x, centre.y - 210), &HomeScene::Mirelo1BtnCallback),
-                                    makeGameButton("prGame2", "btn_PR_eat_2.png", "btn_PR_eat_2.png",
-                                                   Vec2(centre.x, centre.y - 50), &HomeScene::Mirelo2BtnCallback),
-                                    makeGameButton("prGame3", "btn_PR_eat_3.png", "btn_PR_eat_3.png",
-                                                   Vec2(centre.x, centre.y + 110), &HomeScene::Mirelo3BtnCallback),
-                                }),
-                                1);
+  popup_ = addChild(makeDialog("prPopup", localizedName("PR_bg.png")), kPopupZ);
+  popupMenu_ = popup_->addChild(
+      makeGameMenu({
+          makeGameButton("prCancel", localizedName("btn_yame_off.png"), localizedName("btn_yame_on.png"),
+                         Vec2(centre.x, centre.y - 320), [this] { cancelPrBtnCallback(); }),
+          makeGameButton("prGame1", localizedName("btn_PR_eat_1.png"), localizedName("btn_PR_eat_1.png"),
+                         Vec2(centre.x, centre.y - 210), &HomeScene::Mirelo1BtnCallback),
+          makeGameButton("prGame2", localizedName("btn_PR_eat_2.png"), localizedName("btn_PR_eat_2.png"),
+                         Vec2(centre.x, centre.y - 50), &HomeScene::Mirelo2BtnCallback),
+          makeGameButton("prGame3", localizedName("btn_PR_eat_3.png"), localizedName("btn_PR_eat_3.png"),
+                         Vec2(centre.x, centre.y + 110), &HomeScene::Mirelo3BtnCallback),
+      }),
+      1);
 }
 
 bool HomeScene::isPopupShown() const { return popup_ && popup_->isVisible(); }

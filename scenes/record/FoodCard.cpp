@@ -20,6 +20,8 @@
 #include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 #include "services/Formatted.h"
+#include "services/LocaleManager.h"
+#include "services/LocalizedName.h"
 
 namespace {
 
@@ -43,6 +45,9 @@ constexpr int kGroupZ = 3;
 constexpr int kDialogZ = 50;
 
 void playSound(const char* sound) { AudioManager::getInstance()->playSfx(sound); }
+
+// The title over the card's cause n (0 to 2).
+std::string causeTitle(int n) { return LocaleManager::getInstance()->getString("TEXT_CARD_CAUSES", {n}, ""); }
 
 }  // namespace
 
@@ -91,27 +96,29 @@ void FoodCard::buildDetails() {
   addChild(makeGameLabel("ごはん", kNameFontSize, engine::Color3B::BLACK, {0.5f, 0.5f}, namePosition), 0, kNameTag);
 
   engine::Vec2 eatenPosition(20, namePosition.y - 38);
-  addChild(makeGameLabel("食べた回数", kLineFontSize, engine::Color3B::BLACK, {0, 0.5f}, eatenPosition));
+  addChild(makeGameLabel(LocalizedString("TEXT_CARD_EATEN", ""), kLineFontSize, engine::Color3B::BLACK, {0, 0.5f},
+                         eatenPosition));
   addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - 20, eatenPosition.y}), 0,
            kEatenTag);
   engine::Vec2 diedPosition = eatenPosition - engine::Vec2(0, 35);
-  addChild(makeGameLabel("死んだ回数", kLineFontSize, engine::Color3B::BLACK, {0, 0.5f}, diedPosition));
+  addChild(makeGameLabel(LocalizedString("TEXT_CARD_DIED", ""), kLineFontSize, engine::Color3B::BLACK, {0, 0.5f},
+                         diedPosition));
   addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - 20, diedPosition.y}), 0,
            kDiedTag);
 
   // Title and text of each cause, one under the other: 104 "死因1", 105 its text, 106 "死因2", and so on.
   engine::Vec2 position = diedPosition - engine::Vec2(0, 40);
-  const char* titles[] = {"死因1", "死因2", "死因3"};
   for (int n = 0; n < Collection::kCauseCount; ++n) {
     if (n > 0) position.y -= 35;
-    addChild(makeGameLabel(titles[n], kLineFontSize, engine::Color3B::BLACK, {0, 0.5f}, position), 0,
+    addChild(makeGameLabel(causeTitle(n), kLineFontSize, engine::Color3B::BLACK, {0, 0.5f}, position), 0,
              kFirstCauseTitleTag + 2 * n);
     position.y -= 35;
     addChild(makeGameLabel("あいうえお順", kCauseFontSize, engine::Color3B::BLACK, {0, 0.5f}, position), 0,
              kFirstCauseTitleTag + 2 * n + 1);
   }
 
-  auto back = engine::Button::create("btn_back_off.png", "btn_back_on.png", "", engine::TextureKind::SpriteFrame);
+  auto back = engine::Button::create(localizedName("btn_back_off.png"), localizedName("btn_back_on.png"), "",
+                                     engine::TextureKind::SpriteFrame);
   back->setName("record.card.back");
   back->setAnchorPoint({1, 0});
   back->setPosition({width - 30, 5});
@@ -125,14 +132,15 @@ void FoodCard::buildSwitchedOnGroup() {
   auto group = engine::Layer::create();
   group->setAnchorPoint({0, 0});
   group->setPosition({0, 0});
-  auto button =
-      engine::Button::create("btn_no_show_off.png", "btn_no_show_on.png", "", engine::TextureKind::SpriteFrame);
+  auto button = engine::Button::create(localizedName("btn_no_show_off.png"), localizedName("btn_no_show_on.png"), "",
+                                       engine::TextureKind::SpriteFrame);
   button->setName("record.card.switchOff");
   button->setAnchorPoint({0, 0});
   button->setPosition({30, 5});
   button->setClickEventListener([this](engine::Widget*) { toggleNoEatBtnCallback(); });
   group->addChild(button);
-  group->addChild(makeGameLabel("使うタルパワー", kPriceFontSize, engine::Color3B::RED, {0, 0.5f}, {50, 98}));
+  group->addChild(
+      makeGameLabel(LocalizedString("TEXT_CARD_PRICE", ""), kPriceFontSize, engine::Color3B::RED, {0, 0.5f}, {50, 98}));
   groupPrice_ = group->addChild(makeGameLabel("%i", kPriceFontSize, engine::Color3B::RED, {0, 0.5f}, {215, 98}), 0,
                                 kGroupPriceTag);
   switchedOnGroup_ = addChild(group, kGroupZ);
@@ -142,13 +150,15 @@ void FoodCard::buildSwitchedOffGroup() {
   auto group = engine::Layer::create();
   group->setAnchorPoint({0, 0});
   group->setPosition({0, 0});
-  auto button = engine::Button::create("btn_show_off.png", "btn_show_on.png", "", engine::TextureKind::SpriteFrame);
+  auto button = engine::Button::create(localizedName("btn_show_off.png"), localizedName("btn_show_on.png"), "",
+                                       engine::TextureKind::SpriteFrame);
   button->setName("record.card.switchOn");
   button->setAnchorPoint({0, 0});
   button->setPosition({30, 5});
   button->setClickEventListener([this](engine::Widget*) { toggleEatBtnCallback(); });
   group->addChild(button);
-  auto stamp = makePicture("no_show_sign_.png", getChildByTag(kEatenTag)->getPosition() + engine::Vec2(0, 270), {1, 1});
+  auto stamp = makePicture(localizedName("no_show_sign_.png"),
+                           getChildByTag(kEatenTag)->getPosition() + engine::Vec2(0, 270), {1, 1});
   stamp->setName("record.card.stamp");
   group->addChild(stamp);
   switchedOffGroup_ = addChild(group, kGroupZ);
@@ -158,15 +168,14 @@ void FoodCard::buildSwitchOffDialog() {
   engine::Vec2 c = Game::SCREEN_CENTER;
   auto dialog = makeContainer();
   dialog->setName("record.switchOffDialog");
-  dialog->addChild(makePicture("turupwr_bg.png", c), 3);
-  dialog->addChild(makeGameLabel("「なに？\nこれは食べないの？」", kDialogTextFontSize, engine::Color3B::BLACK,
-                                 {0.5f, 0.5f}, c + engine::Vec2(50, 90)),
+  dialog->addChild(makePicture(localizedName("turupwr_bg.png"), c), 3);
+  dialog->addChild(makeGameLabel(LocalizedString("TEXT_SWITCH_OFF_QUESTION", ""), kDialogTextFontSize,
+                                 engine::Color3B::BLACK, {0.5f, 0.5f}, c + engine::Vec2(50, 90)),
                    4);
   // The spaces keep room for the price drawn over them.
-  dialog->addChild(
-      makeGameLabel("タルパワーを       使って\nこの食べ物を出ないようにします。", kDialogExplanationFontSize,
-                    engine::Color3B::BLACK, {0.5f, 0.5f}, c + engine::Vec2(0, 10)),
-      4);
+  dialog->addChild(makeGameLabel(LocalizedString("TEXT_SWITCH_OFF_EXPLANATION", ""), kDialogExplanationFontSize,
+                                 engine::Color3B::BLACK, {0.5f, 0.5f}, c + engine::Vec2(0, 10)),
+                   4);
   switchOffPrice_ = dialog->addChild(
       makeGameLabel("%i", kDialogExplanationFontSize, engine::Color3B::RED, {0.5f, 0.5f}, c + engine::Vec2(-24, 23)), 4,
       kDialogPriceTag);
@@ -175,13 +184,14 @@ void FoodCard::buildSwitchOffDialog() {
   switchOffCount_ = dialog->addChild(makeGameLabel(formatted("%i", player_.anotherFoodCount), kDialogCountFontSize,
                                                    engine::Color3B::BLACK, {0.5f, 0.5f}, c + engine::Vec2(183, 145)),
                                      4);
-  switchOffCancelMenu_ = dialog->addChild(
-      makeGameMenu({makeGameButton("record.switchOff.cancel", "btn_cancel_off.png", "btn_cancel_on.png",
-                                   c + engine::Vec2(0, -180), [this] { noEatConfirmCancelBtnCallback(); })}),
-      4);
+  switchOffCancelMenu_ =
+      dialog->addChild(makeGameMenu({makeGameButton("record.switchOff.cancel", localizedName("btn_cancel_off.png"),
+                                                    localizedName("btn_cancel_on.png"), c + engine::Vec2(0, -180),
+                                                    [this] { noEatConfirmCancelBtnCallback(); })}),
+                       4);
   switchOffOkMenu_ = dialog->addChild(
-      makeGameMenu({makeGameButton("record.switchOff.ok", "turupwr_eff3_off.png", "turupwr_eff3_on.png",
-                                   c + engine::Vec2(0, -70),
+      makeGameMenu({makeGameButton("record.switchOff.ok", localizedName("turupwr_eff3_off.png"),
+                                   localizedName("turupwr_eff3_on.png"), c + engine::Vec2(0, -70),
                                    [this] { noEatConfirmBtnCallback(selectedCategory_, selectedFood_); })}),
       4);
   switchOffDialog_ = screen_.addChild(dialog, kDialogZ);
@@ -190,7 +200,7 @@ void FoodCard::buildSwitchOffDialog() {
   // The greyed OK stands in front of the real one when there is too little taru power; it lives outside the
   // dialog and is only ever faded in and out.
   auto overlay = makeContainer();
-  auto greyed = makePicture("turupwr_eff3_none.png", c + engine::Vec2(0, -70));
+  auto greyed = makePicture(localizedName("turupwr_eff3_none.png"), c + engine::Vec2(0, -70));
   greyed->setName("record.switchOff.greyedOk");
   greyed->setOpacity(0);
   greyedOk_ = overlay->addChild(greyed, 6);
@@ -204,12 +214,12 @@ void FoodCard::buildSwitchOnDialog() {
   engine::Vec2 c = Game::SCREEN_CENTER;
   auto dialog = makeContainer();
   dialog->setName("record.switchOnDialog");
-  dialog->addChild(makePicture("turupwr_bg.png", c), kDialogZ);
-  dialog->addChild(makeGameLabel("「なに？\nこれも食べるの？」", kDialogTextFontSize, engine::Color3B::BLACK,
-                                 {0.5f, 0.5f}, c + engine::Vec2(50, 90)),
+  dialog->addChild(makePicture(localizedName("turupwr_bg.png"), c), kDialogZ);
+  dialog->addChild(makeGameLabel(LocalizedString("TEXT_SWITCH_ON_QUESTION", ""), kDialogTextFontSize,
+                                 engine::Color3B::BLACK, {0.5f, 0.5f}, c + engine::Vec2(50, 90)),
                    kDialogZ);
-  dialog->addChild(makeGameLabel("この食べ物を出るようにします。", kDialogExplanationFontSize, engine::Color3B::BLACK,
-                                 {0.5f, 0.5f}, c + engine::Vec2(0, 10)),
+  dialog->addChild(makeGameLabel(LocalizedString("TEXT_SWITCH_ON_EXPLANATION", ""), kDialogExplanationFontSize,
+                                 engine::Color3B::BLACK, {0.5f, 0.5f}, c + engine::Vec2(0, 10)),
                    kDialogZ);
   dialog->addChild(makePicture("turupwr_bg_point.png", c + engine::Vec2(165, 145)), kDialogZ);
   switchOnCount_ = dialog->addChild(makeGameLabel(formatted("%i", player_.anotherFoodCount), kDialogCountFontSize,
@@ -217,10 +227,10 @@ void FoodCard::buildSwitchOnDialog() {
                                     kDialogZ);
 
   auto menu = makeGameMenu(
-      {makeGameButton("record.switchOn.cancel", "btn_cancel_off.png", "btn_cancel_on.png", c + engine::Vec2(0, -180),
-                      [this] { eatConfirmCancelBtnCallback(); }),
-       makeGameButton("record.switchOn.ok", "btn_show_off.png", "btn_show_on.png", c + engine::Vec2(0, -70),
-                      [this] { eatConfirmBtnCallback(selectedCategory_, selectedFood_); })});
+      {makeGameButton("record.switchOn.cancel", localizedName("btn_cancel_off.png"), localizedName("btn_cancel_on.png"),
+                      c + engine::Vec2(0, -180), [this] { eatConfirmCancelBtnCallback(); }),
+       makeGameButton("record.switchOn.ok", localizedName("btn_show_off.png"), localizedName("btn_show_on.png"),
+                      c + engine::Vec2(0, -70), [this] { eatConfirmBtnCallback(selectedCategory_, selectedFood_); })});
   switchOnMenu_ = dialog->addChild(menu, kDialogZ);
   switchOnBlocker_ = dialog->addChild(makeTapSwallower(), 30);
   switchOnDialog_ = screen_.addChild(dialog, kDialogZ);
@@ -255,7 +265,7 @@ void FoodCard::open(int categoryIndex, int foodIndex, const FoodInfo& food, Coll
 
 void FoodCard::showCauses(const FoodInfo& food, const Collection& collection, bool cheatMode) {
   bool hasCauses = food.deathImages[0] != 0;
-  labelByTag(kFirstCauseTitleTag)->setString(hasCauses ? "死因1" : "死因なし");
+  labelByTag(kFirstCauseTitleTag)->setString(hasCauses ? causeTitle(0) : LocalizedString("TEXT_CARD_NO_CAUSES", ""));
   for (int tag = kFirstCauseTitleTag + 1; tag <= kLastCauseTag; ++tag) getChildByTag(tag)->setVisible(hasCauses);
   if (!hasCauses) return;
   for (int n = 0; n < Collection::kCauseCount; ++n) {

@@ -32,6 +32,9 @@
 #include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 #include "services/Formatted.h"
+#include "services/LocaleManager.h"
+#include "services/LocalizedName.h"
+#include "services/TemplateText.h"
 
 namespace {
 
@@ -163,17 +166,18 @@ void RecordScene::createFrame() {
   showSoundButton(AudioManager::getInstance()->getAudio());
 
   recordTabButton_ =
-      addChild(makeRecordButton("record.tab.record", "btn_record_off.png", "btn_record_on.png", "btn_record_record.png",
+      addChild(makeRecordButton("record.tab.record", localizedName("btn_record_off.png"),
+                                localizedName("btn_record_on.png"), localizedName("btn_record_record.png"),
                                 {0.5f, 0.5f}, {c.x - 200, top - 145}, [this] { recordBtnCallback(); }),
                kTabButtonZ);
-  collectionTabButton_ =
-      addChild(makeRecordButton("record.tab.collection", "btn_dead_off.png", "btn_dead_on.png", "btn_dead.png",
-                                {0.5f, 0.5f}, {c.x - 37, top - 145}, [this] { deathBtnCallback(); }),
-               kTabButtonZ);
-  rankingTabButton_ =
-      addChild(makeRecordButton("record.tab.ranking", "btn_ranking_off.png", "btn_ranking_on.png", "btn_ranking.png",
-                                {0.5f, 0.5f}, {c.x + 170, top - 145}, [this] { rankingBtnCallback(); }),
-               kTabButtonZ);
+  collectionTabButton_ = addChild(makeRecordButton("record.tab.collection", localizedName("btn_dead_off.png"),
+                                                   localizedName("btn_dead_on.png"), localizedName("btn_dead.png"),
+                                                   {0.5f, 0.5f}, {c.x - 37, top - 145}, [this] { deathBtnCallback(); }),
+                                  kTabButtonZ);
+  rankingTabButton_ = addChild(makeRecordButton("record.tab.ranking", localizedName("btn_ranking_off.png"),
+                                                localizedName("btn_ranking_on.png"), localizedName("btn_ranking.png"),
+                                                {0.5f, 0.5f}, {c.x + 170, top - 145}, [this] { rankingBtnCallback(); }),
+                               kTabButtonZ);
 }
 
 void RecordScene::showSoundButton(bool soundOn) {
@@ -209,8 +213,8 @@ void RecordScene::createRankingTab(engine::Sprite* paper) {
   bool tall = Game::isTallScreenSize();
   float height = tall ? paperSize.height - 20 : 680;
   rankingLayer_ = paper->addChild(makeLayer({paperSize.width, height}, {0, paperSize.height - height}), kTabZ);
-  rankingLayer_->addChild(makeGameLabel("自己ベスト", kTitleFontSize, engine::Color3B::BLACK, {0.5f, 0.5f},
-                                        {paperSize.width / 2, height - 105}));
+  rankingLayer_->addChild(makeGameLabel(LocalizedString("TEXT_BEST", ""), kTitleFontSize, engine::Color3B::BLACK,
+                                        {0.5f, 0.5f}, {paperSize.width / 2, height - 105}));
 
   float rowHeight = tall ? kTallRankRowHeight : kRankRowHeight;
   auto rows = engine::VBox::create({paperSize.width, height});
@@ -229,9 +233,9 @@ void RecordScene::createRankingTab(engine::Sprite* paper) {
   }
   rankingLayer_->addChild(rows);
 
-  rankingLayer_->addChild(makeRecordButton("record.onlineRanking", "btn_online_ranking_off.png",
-                                           "btn_online_ranking_on.png", "", {0.5f, 0}, {paperSize.width / 2, 10},
-                                           [this] { allRankingBtnCallback(); }));
+  rankingLayer_->addChild(makeRecordButton("record.onlineRanking", localizedName("btn_online_ranking_off.png"),
+                                           localizedName("btn_online_ranking_on.png"), "", {0.5f, 0},
+                                           {paperSize.width / 2, 10}, [this] { allRankingBtnCallback(); }));
 }
 
 void RecordScene::createDeathTab(engine::Sprite* paper) {
@@ -240,8 +244,8 @@ void RecordScene::createDeathTab(engine::Sprite* paper) {
   engine::Size overPaper(paperSize.width, paperSize.height - 60);
 
   taruPowerHeader_ = addChild(makeLayer(overPaper, {0, 30}), kOverScreenZ);
-  auto* sign = taruPowerHeader_->addChild(
-      makePicture("turupwr_clct_off.png", recordTabButton_->getPosition() - engine::Vec2(80, 103), {0, 1}));
+  auto* sign = taruPowerHeader_->addChild(makePicture(localizedName("turupwr_clct_off.png"),
+                                                      recordTabButton_->getPosition() - engine::Vec2(80, 103), {0, 1}));
   headerCount_ = taruPowerHeader_->addChild(makeGameLabel(formatted("%i", player->anotherFoodCount),
                                                           kHeaderCountFontSize, engine::Color3B::BLACK, {0, 0.5f},
                                                           sign->getPosition() + engine::Vec2(320, -40)));
@@ -317,7 +321,8 @@ void RecordScene::createGrid(engine::Node& layer, float height) {
       float buttonHeight = button->getContentSize().height;
       auto* newMark = button->addChild(makePicture("new.png", {0, buttonHeight}, {0, 1}), 0, kNewMarkTag);
       newMark->setVisible(collection->isNew());
-      auto* noShow = button->addChild(makePicture("no_show_sign_.png", {0, buttonHeight - 37}, {0, 0.5f}));
+      auto* noShow =
+          button->addChild(makePicture(localizedName("no_show_sign_.png"), {0, buttonHeight - 37}, {0, 0.5f}));
       noShow->setScale(kNoShowMarkScale);
       noShow->setVisible(collection->toggledNoEat());
       collection->noEatMark = noShow;
@@ -445,8 +450,9 @@ void RecordScene::onGameCenterScoreRetrieved(const std::string&, int, int, int64
 void RecordScene::onGameCenterRankRetrieved(const std::string&, int rank) {
   float width = rankingLayer_->getContentSize().width;
   float height = rankingLayer_->getContentSize().height;
-  rankingLayer_->addChild(makeGameLabel("現在：" + Game::getDecimalString(rank) + "位", kRankTextFontSize,
-                                        engine::Color3B::BLACK, {1, 1}, {width - 15, height - 35}));
+  rankingLayer_->addChild(
+      makeGameLabel(fillTemplate(LocalizedString("TEXT_CURRENT_RANK", ""), {Game::getDecimalString(rank)}),
+                    kRankTextFontSize, engine::Color3B::BLACK, {1, 1}, {width - 15, height - 35}));
 }
 
 void RecordScene::onGameCenterIncrementalAchievementUnlocked(const std::string&) {}

@@ -17,31 +17,33 @@
 #include "scenes/record/RecordSceneParts.h"
 #include "services/AssetFiles.h"
 #include "services/AudioManager.h"
+#include "services/LocaleManager.h"
+#include "services/LocalizedName.h"
 
 // The record screen's rewarded video: the button on the collection tab while the 30-minute timer allows,
 // the offer and reward dialogs, and the taru power the video pays.
 
 void RecordScene::createVideoButtonLayer() {
-  auto* sign = videoButtonLayer_->addChild(
-      makePicture("turupwr_sign_clct.png", rankingTabButton_->getPosition() + engine::Vec2(40, -50), {0.5f, 1.0f}));
-  videoButtonLayer_->addChild(makeRecordButton("record.video", "btn_video_ad_record.png", "btn_video_ad_record.png", "",
-                                               {0.5f, 1.0f}, sign->getPosition() - engine::Vec2(0, 55),
-                                               [this] { movieBtnCallback(); }));
+  auto* sign = videoButtonLayer_->addChild(makePicture(
+      localizedName("turupwr_sign_clct.png"), rankingTabButton_->getPosition() + engine::Vec2(40, -50), {0.5f, 1.0f}));
+  videoButtonLayer_->addChild(makeRecordButton(
+      "record.video", localizedName("btn_video_ad_record.png"), localizedName("btn_video_ad_record.png"), "",
+      {0.5f, 1.0f}, sign->getPosition() - engine::Vec2(0, 55), [this] { movieBtnCallback(); }));
 }
 
 void RecordScene::createVideoDialog() {
   auto blocker =
       makeRecordButton("record.videoDialog.blocker", "none.png", "", "", {0, 0}, {0, 0}, [this] { nullBtnCallback(); });
   blocker->setScale(Game::SCREEN_SIZE.width, Game::SCREEN_SIZE.height);
-  auto dialog = makeDialog("record.videoDialog", "turupwr_bg.png", blocker);
+  auto dialog = makeDialog("record.videoDialog", localizedName("turupwr_bg.png"), blocker);
   videoDialogMenu_ = addVideoOfferBody(*dialog, {"record.videoDialog.cancel", [this] { watchCancelBtnCallback(); }},
                                        {"record.videoDialog.watch", [this] { watchBtnCallback(); }});
   videoDialog_ = addChild(dialog, kOverScreenZ);
 }
 
 void RecordScene::createRewardDialog() {
-  auto dialog = makeDialog("record.rewardDialog", "turupower/turupwr_bg.png");
-  rewardDialogMenu_ = addVideoRewardBody(*dialog, "", "タルパワーが20増加！",
+  auto dialog = makeDialog("record.rewardDialog", localizedName("turupower/turupwr_bg.png"));
+  rewardDialogMenu_ = addVideoRewardBody(*dialog, "", LocalizedString("TEXT_COLLECTION_VIDEO_REWARD", ""),
                                          {"record.rewardDialog.ok", [this] { rewardOkBtnCallback(); }},
                                          "btn_ok_off_record.png", "btn_ok_on_record.png")
                           .menu;

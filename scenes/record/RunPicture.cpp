@@ -7,6 +7,7 @@
 #include "rules/Record.h"
 #include "scenes/common/Labels.h"
 #include "services/Formatted.h"
+#include "services/LocalizedName.h"
 
 namespace run_picture {
 namespace {
@@ -23,7 +24,7 @@ int descriptionFontSize(const std::string& description) {
 
 engine::RefPtr<engine::Sprite> create(const Record& run) {
   auto picture = engine::Sprite::createWithSpriteFrameName(
-      formatted("rec_death_%02d.png", run.deathIndex == kNoDeathPicture ? 0 : run.deathIndex));
+      localizedName(formatted("rec_death_%02d.png", run.deathIndex == kNoDeathPicture ? 0 : run.deathIndex)));
   picture->addChild(
       makeGameLabel(std::to_string(run.days), kDaysFontSize, engine::Color3B::BLACK, {0.5f, 0.5f}, {40, 45}));
   picture->addChild(makeGameLabel(run.reason, kReasonFontSize, engine::Color3B::BLACK, {0.0f, 0.5f}, {85, 50}));

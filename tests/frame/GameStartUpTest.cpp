@@ -2,18 +2,22 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/AdsManager.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "frame/Game.h"
 #include "platform/desktop/DesktopCommonFunction.h"
 #include "platform/desktop/RecordFile.h"
+#include "rules/FoodManager.h"
 #include "services/RIZOD.h"
 #include "tests/kit/CaseName.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/MakerServer.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 
@@ -128,3 +132,23 @@ TEST(GameStartUpTest, LaunchCounterRunsZeroThenOneToSixRound) {
 }
 
 }  // namespace
+
+TEST(GameStartUpTest, TheCatalogueIsInTheGamesLanguage) {
+  for (const auto& [language, firstFood] :
+       {std::pair{kit::GameKit::Japanese, "りんご"}, {kit::GameKit::English, "Apple"}}) {
+    kit::GameKit kit(language);
+    EXPECT_EQ(Game::getInstance()->getFoodManager()->getAllFoods().at(0).foods.at(0)->name, firstFood) << language;
+  }
+}
+
+TEST(GameStartUpTest, EnglishPlaysTheJapaneseCatalogueWhenTheAssetsLackTheEnglishOne) {
+  kit::GameKit kit(kit::GameKit::English);
+  EXPECT_EQ(Game::foodDataFile(), "data/sample_en.xml");
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::string root = files->assetsRoot();
+  kit::TempFolder assets;
+  kit::writeFile(assets.file("data/sample.xml"), "<data/>");
+  files->setAssetsRoot(assets.path());
+  EXPECT_EQ(Game::foodDataFile(), Game::kFoodDataFile);
+  files->setAssetsRoot(root);
+}

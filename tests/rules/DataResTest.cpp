@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "rules/DataRes.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 std::unique_ptr<FoodManager> load(const std::string& xml) {
@@ -156,3 +160,50 @@ TEST(DataResTest, TakingTheCatalogueLeavesTheLoaderEmpty) {
   EXPECT_EQ(loader.getFoodManager(), nullptr);
 }
 }  // namespace
+
+namespace {
+std::unique_ptr<FoodManager> shippedCatalogue(const std::string& file) {
+  std::ifstream in(kit::sourceDir() + "/assets/data/" + file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return load(text.str());
+}
+
+std::vector<std::size_t> groupSizes(const FoodManager::TextTable& table) {
+  std::vector<std::size_t> sizes;
+  for (const auto& group : table) sizes.push_back(group.size());
+  return sizes;
+}
+}  // namespace
+
+// The English catalogue is the Japanese one in other words: the collection, the stored progress and the draw
+// address foods by position, so a device that changes language must meet the same foods with the same numbers.
+TEST(DataResTest, TheShippedCataloguesHoldTheSameFoodsInBothLanguages) {
+  std::unique_ptr<FoodManager> japanese = shippedCatalogue("sample.xml");
+  std::unique_ptr<FoodManager> english = shippedCatalogue("sample_en.xml");
+  ASSERT_TRUE(japanese && english);
+  const auto& ja = japanese->getAllFoods();
+  const auto& en = english->getAllFoods();
+  ASSERT_EQ(ja.size(), en.size());
+  for (std::size_t c = 0; c < ja.size(); ++c) {
+    ASSERT_EQ(ja[c].foods.size(), en[c].foods.size()) << "category " << c;
+    for (std::size_t f = 0; f < ja[c].foods.size(); ++f) {
+      const FoodInfo& a = *ja[c].foods[f];
+      const FoodInfo& b = *en[c].foods[f];
+      auto numbers = [](const FoodInfo& food) {
+        return std::make_tuple(food.arrayNumber, food.Id, food.foodCategory, food.risk, food.riskRange, food.stomach,
+                               food.stamina, food.incidence, food.daysToAppeared, food.eatTxt, food.deathImages,
+                               food.turupowerpoint, food.costToClose);
+      };
+      EXPECT_TRUE(numbers(a) == numbers(b)) << a.name << " / " << b.name;
+      EXPECT_NE(a.name, b.name) << "category " << c << " food " << f << " is not translated";
+      for (std::size_t n = 0; n < a.causesOfDeath.size(); ++n) {
+        EXPECT_EQ(a.causesOfDeath[n].empty(), b.causesOfDeath[n].empty()) << b.name << " cause " << n;
+      }
+    }
+  }
+  EXPECT_EQ(groupSizes(japanese->riskTexts), groupSizes(english->riskTexts));
+  EXPECT_EQ(groupSizes(japanese->eatDoneTexts), groupSizes(english->eatDoneTexts));
+  EXPECT_EQ(groupSizes(japanese->stateTexts), groupSizes(english->stateTexts));
+  EXPECT_FALSE(english->homeText.empty() || english->recordText.empty() || english->gameText.empty());
+}

@@ -35,7 +35,47 @@ const struct {
     {"IMAGE_ADS_CROSS_PROMOTION_BG", "the cross-promotion pop-up"},
     {"TEXT_REGIONS", "region display name"},
     {"TEXT_LANGUAGES", "language display name"},
+    {"TEXT_VIDEO_OFFER", "the rewarded video's offer dialog"},
+    {"TEXT_VIDEO_REWARD", "the rewarded video's reward dialog"},
+    {"TEXT_VIDEO_REWARD_RESULT", "the death screen's video reward"},
+    {"TEXT_SHARE_REWARD", "the death screen's share reward"},
+    {"TEXT_COLLECTION_VIDEO_REWARD", "the collection tab's video reward"},
+    {"TEXT_EARNED", "the death screen's taru power earned"},
+    {"TEXT_REMAINING", "the death screen's count of deaths to the next video offer"},
+    {"TEXT_NATIONAL_RANKING", "the death screen's rank"},
+    {"TEXT_DAY_NUMBER", "the game screen's day"},
+    {"TEXT_DAY_SUFFIX", "the game screen's day"},
+    {"TEXT_RISK", "the game screen's risk"},
+    {"TEXT_STOMACH", "the game screen's vitals"},
+    {"TEXT_STAMINA", "the game screen's vitals"},
+    {"TEXT_DIED", "the death screen's headline"},
+    {"TEXT_NOTHING_FOUND", "a nothing-found day's headline"},
+    {"TEXT_ATE", "the result's headline"},
+    {"TEXT_LEFT", "the result's headline"},
+    {"TEXT_CAUSE_PREFIX", "the death screen's cause"},
+    {"TEXT_STARVED", "the book of runs' death by hunger"},
+    {"TEXT_TARU_GREETING", "the taru power dialog"},
+    {"TEXT_TARU_OFFER", "the taru power dialog"},
+    {"TEXT_TARU_SAME_FOOD", "the taru power dialog"},
+    {"TEXT_TARU_RISK_LOWERED", "the taru power dialog"},
+    {"TEXT_TARU_OTHER_FOOD", "the taru power dialog"},
+    {"TEXT_TARU_CHOOSE", "the taru power dialog"},
+    {"TEXT_HOME_LINE", "the home screen's line"},
+    {"TEXT_CARD_EATEN", "the food card"},
+    {"TEXT_CARD_DIED", "the food card"},
+    {"TEXT_CARD_CAUSES", "the food card's cause titles"},
+    {"TEXT_CARD_NO_CAUSES", "the food card"},
+    {"TEXT_CARD_PRICE", "the food card"},
+    {"TEXT_SWITCH_OFF_QUESTION", "the switch-off dialog"},
+    {"TEXT_SWITCH_OFF_EXPLANATION", "the switch-off dialog"},
+    {"TEXT_SWITCH_ON_QUESTION", "the switch-on dialog"},
+    {"TEXT_SWITCH_ON_EXPLANATION", "the switch-on dialog"},
+    {"TEXT_BEST", "the ranking tab's title"},
+    {"TEXT_CURRENT_RANK", "the ranking tab's rank"},
 };
+
+// Texts that may be empty: English writes the day as "Day 3" in the number and needs no word after it.
+const std::set<std::string> kMayBeEmpty = {"TEXT_DAY_SUFFIX"};
 
 std::set<std::string> gameKeys() {
   std::set<std::string> keys;
@@ -100,8 +140,10 @@ TEST(LocalizationFiles, BothAreJsonObjectsWithExactlyTheGamesKeys) {
 }
 
 TEST(LocalizationFiles, TextsAreNonEmptyAndNameListsHaveAnEntryPerIndex) {
-  // The display-name lists are read at indices 0 to 2 (regions) and 0 to 1 (languages).
-  const std::map<std::string, rapidjson::SizeType> nameLists = {{"TEXT_REGIONS", 3}, {"TEXT_LANGUAGES", 2}};
+  // The display-name lists are read at indices 0 to 2 (regions) and 0 to 1 (languages), the card's cause
+  // titles at 0 to 2.
+  const std::map<std::string, rapidjson::SizeType> nameLists = {
+      {"TEXT_REGIONS", 3}, {"TEXT_LANGUAGES", 2}, {"TEXT_CARD_CAUSES", 3}};
   for (const char* file : kFiles) {
     rapidjson::Document document = parse(file);
     ASSERT_TRUE(document.IsObject()) << file;
@@ -111,7 +153,7 @@ TEST(LocalizationFiles, TextsAreNonEmptyAndNameListsHaveAnEntryPerIndex) {
       const rapidjson::Value& value = member->value;
       auto list = nameLists.find(key);
       if (list == nameLists.end()) {
-        EXPECT_TRUE(value.IsString() && value.GetStringLength() > 0) << file << " " << key;
+        EXPECT_TRUE(value.IsString() && (value.GetStringLength() > 0 || kMayBeEmpty.count(key))) << file << " " << key;
         continue;
       }
       ASSERT_TRUE(value.IsArray() && value.Size() == list->second) << file << " " << key;
@@ -120,13 +162,19 @@ TEST(LocalizationFiles, TextsAreNonEmptyAndNameListsHaveAnEntryPerIndex) {
   }
 }
 
-TEST(LocalizationFiles, ShareTextsHaveTheSlotsTheScreensFill) {
+TEST(LocalizationFiles, TemplatesHaveTheSlotsTheScreensFill) {
+  // The game screen shares the day and the food's name and shows the day; the home screen shares the link; the
+  // death screen and the ranking tab show a rank, grouped with commas.
+  const std::map<std::string, std::string> slots = {{"SHARE_RESULT", "ds"},
+                                                    {"SHARE_HOME", "s"},
+                                                    {"TEXT_DAY_NUMBER", "d"},
+                                                    {"TEXT_NATIONAL_RANKING", "s"},
+                                                    {"TEXT_CURRENT_RANK", "s"}};
   for (const char* file : kFiles) {
     rapidjson::Document document = parse(file);
     ASSERT_TRUE(document.IsObject()) << file;
-    // The game screen passes the day and the food's name; the home screen passes the link.
-    EXPECT_EQ(conversionsOf(textOf(document, "SHARE_RESULT")), "ds") << file;
-    EXPECT_EQ(conversionsOf(textOf(document, "SHARE_HOME")), "s") << file;
+    for (const auto& [key, conversions] : slots)
+      EXPECT_EQ(conversionsOf(textOf(document, key.c_str())), conversions) << file << " " << key;
   }
 }
 

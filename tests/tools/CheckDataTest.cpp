@@ -50,10 +50,12 @@ std::string written(const kit::TempFolder& folder, const std::string& text) {
   return path;
 }
 
-TEST(CheckData, ShippedCatalogueIsClean) {
-  tools_test::ToolRun run = tools_test::runTool(kChecker, {kit::sourceDir() + "/assets/data/sample.xml"});
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("ok, 7 categories"), std::string::npos) << run.output;
+TEST(CheckData, ShippedCataloguesAreClean) {
+  for (const char* file : {"sample.xml", "sample_en.xml"}) {
+    tools_test::ToolRun run = tools_test::runTool(kChecker, {kit::sourceDir() + "/assets/data/" + file});
+    EXPECT_EQ(run.exitCode, 0) << file << "\n" << run.output;
+    EXPECT_NE(run.output.find("ok, 7 categories"), std::string::npos) << file << "\n" << run.output;
+  }
 }
 
 TEST(CheckData, FixtureIsClean) {

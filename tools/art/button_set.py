@@ -9,6 +9,7 @@ from dataclasses import dataclass, field
 import button
 import emoji
 import icons
+from lettering import english
 from palette import BLUE, GREEN, ORANGE, PINK, PURPLE, RED, TEAL, YELLOW, GREY, INK, lighter, mix
 
 CALM = mix(BLUE, GREY, 0.45)      # cancel and stop: quieter than the choices beside them
@@ -38,6 +39,14 @@ class Button:
     extra: dict = field(default_factory=dict)
 
     def pictures(self):
+        out = self._drawn(self.caption, lambda name: name)
+        if not self.caption.isascii():
+            if self.caption not in ENGLISH_CAPTIONS:
+                raise ValueError(f"button caption {self.caption!r} has no English; add it to ENGLISH_CAPTIONS")
+            out.update(self._drawn(ENGLISH_CAPTIONS[self.caption], english))
+        return out
+
+    def _drawn(self, caption, named):
         out = {}
         for state, name in self.names.items():
             colour = self.colour
@@ -45,10 +54,23 @@ class Button:
             if self.tab and state != "selected":
                 colour = lighter(self.colour, 0.5)
                 text = mix(self.colour, INK, 0.55)
-            out[name] = button.draw(*self.size, colour, self.caption, state, self.icon, self.layout,
+            out[named(name)] = button.draw(*self.size, colour, caption, state, self.icon, self.layout,
                                     radius=self.radius, plate=self.plate,
                                     **({"text_colour": text} if text else {}), **self.extra)
         return out
+
+
+# The English lettering of every button whose caption is Japanese: its `_en` twin wears it.
+ENGLISH_CAPTIONS = {
+    "やめる": "No Thanks", "食べる": "Eat", "食べない": "Don't Eat", "次の日へ": "Next Day",
+    "もう一度": "Retry", "きろく": "Records", "動画": "Video", "シェア": "Share", "タルパワー": "Taru Power",
+    "危険度を下げる": "Lower the Risk", "別の食べ物をさがす": "Find Other Food", "キャンセル": "Cancel",
+    "動画を見る": "Watch a Video", "レビューする": "Write a Review", "あとで": "Later", "はじめる": "Start",
+    "シリーズ": "Series", "アプリ": "Apps", "ずかん": "Foods", "ランキング": "Ranking",
+    "出さないようにする": "Switch Off", "出すようにする": "Switch On", "もどる": "Back",
+    "タルパワーを使う": "Use Taru Power", "オンラインランキング": "Online Ranking",
+    **{f"シリーズ第{n}作": f"Series Game {n}" for n in (1, 2, 3)},
+}
 
 
 def _sound_off(c, x, y, s, colour):

@@ -12,6 +12,7 @@ from PIL import Image
 import decor
 import emoji
 import wanderer
+from lettering import english
 from canvas import Canvas
 from palette import (BLUE, CLOAK, GREY, INK, ORANGE, PURPLE, RED, SKIN, WHITE, YELLOW, darker,
                      lighter, mix)
@@ -158,19 +159,22 @@ def _drowned(c):
         c.circle((x, y), r, (230, 246, 255, 200), lighter(BLUE, 0.1), 2)
 
 
-def _starved(c):
+def _starved(c, words="ぐぅ…"):
     _lying(c, face="weak", arms="limp", skin=mix(SKIN, (214, 222, 236), 0.55))
     c.pieslice((140, 150, 206, 206), 0, 180, lighter(BOWL, 0.1))
     c.rounded((136, 168, 210, 178), 5, BOWL, darker(BOWL, 0.4), 2)
-    c.text((150, 110), "ぐぅ…", 26, INK)
+    c.text((150, 110), words, 26, INK)
 
 SCENES = {0: _starved, 1: _collapsed, 2: _poisoned, 3: _exploded, 4: _attacked, 5: _choked, 6: _burned,
           7: _frozen, 8: _electrocuted, 9: _transformed, 10: _ascended, 11: _stung, 12: _drowned}
 
 
-def scene(number):
+def scene(number, english_words=False):
     c = Canvas(WIDTH, HEIGHT)
-    SCENES[number](c)
+    if english_words and number == 0:
+        _starved(c, "Grr...")
+    else:
+        SCENES[number](c)
     return c.result()
 
 
@@ -187,14 +191,16 @@ def record_rows():
     """rec_death_00.png to rec_death_12.png: a run's row in the record lists.
 
     The game writes the days over the round badge at (40, 45) from the bottom-left and the
-    texts from x 85; the cause's icon sits at the right end.
+    texts from x 85; the cause's icon sits at the right end. The `_en` twins are the same
+    rows (sharing their place in the sheet) but for the starved run's words.
     """
     rows = {}
     for n in SCENES:
-        picture = scene(n).crop((0, 0, 230, HEIGHT))
-        icon = picture.crop(picture.getbbox())
-        icon.thumbnail((ICON, ICON), Image.LANCZOS)
-        rows[f"rec_death_{n:02d}.png"] = _row(ACCENT[n], icon)
+        for english_words, named in ((False, lambda name: name), (True, english)):
+            picture = scene(n, english_words).crop((0, 0, 230, HEIGHT))
+            icon = picture.crop(picture.getbbox())
+            icon.thumbnail((ICON, ICON), Image.LANCZOS)
+            rows[named(f"rec_death_{n:02d}.png")] = _row(ACCENT[n], icon)
     return rows
 
 

@@ -7,7 +7,8 @@ from PIL import Image
 
 import decor
 import icons
-from canvas import Canvas
+from canvas import Canvas, fit_size
+from lettering import english
 from palette import BARREL, INK, ORANGE, RED, WHITE, YELLOW, darker, lighter
 
 
@@ -34,14 +35,14 @@ def new_mark():
     return c.result()
 
 
-def no_show_stamp():
-    """no_show_sign_.png: a round red seal reading 出さない, slightly turned like a real stamp."""
+def no_show_stamp(text="出さない", size_of_text=33):
+    """no_show_sign_.png: a round red seal reading 出さない (or its English), slightly turned like a real stamp."""
     size = 200
     c = Canvas(size, size)
     ink = (214, 52, 48, 230)
     c.circle((100, 100), 92, None, ink, 9)
     c.circle((100, 100), 76, None, ink, 3)
-    c.text((100, 102), "出さない", 33, ink, stroke=1.2, stroke_fill=ink)
+    c.text((100, 102), text, size_of_text, ink, stroke=1.2, stroke_fill=ink)
     for angle in (0, 180):
         a = math.radians(angle)
         decor.sparkle(c, 100 + 84 * math.cos(a), 100 + 84 * math.sin(a), 6, ink)
@@ -56,12 +57,12 @@ def count_plate():
     return c.result()
 
 
-def collection_header():
+def collection_header(text="タルパワー"):
     """turupwr_clct_off.png: the collection tab's bar; the count is written at x 320."""
     c = Canvas(400, 70)
     c.rounded((2, 4, 398, 66), 30, lighter(YELLOW, 0.2), darker(YELLOW, 0.45), 3)
     icons.barrel(c, 40, 35, 52)
-    c.text((72, 35), "タルパワー", 30, INK, anchor="lm")
+    c.text((72, 35), text, fit_size(text, 30, 216), INK, anchor="lm")
     c.rounded((296, 12, 390, 58), 22, WHITE, darker(YELLOW, 0.35), 2)
     return c.result()
 
@@ -80,7 +81,11 @@ def _sign(width, height, text, size, colour):
 
 
 def signs():
+    """Both languages' signs: `_en` names the English twin."""
+    colour = lighter(YELLOW, 0.1)
     return {
-        "turupwr_sign_result.png": _sign(140, 64, "1.5倍！", 26, lighter(YELLOW, 0.1)),
-        "turupwr_sign_clct.png": _sign(190, 58, "タルパワー+20", 22, lighter(YELLOW, 0.1)),
+        "turupwr_sign_result.png": _sign(140, 64, "1.5倍！", 26, colour),
+        "turupwr_sign_clct.png": _sign(190, 58, "タルパワー+20", 22, colour),
+        english("turupwr_sign_result.png"): _sign(140, 64, "1.5x!", 26, colour),
+        english("turupwr_sign_clct.png"): _sign(190, 58, "Taru Power +20", fit_size("Taru Power +20", 22, 170), colour),
     }

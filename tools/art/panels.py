@@ -49,18 +49,18 @@ TARU_PANEL = (600, 530)
 TARU_BOX = (14, 14, 160, 178)
 
 
-def taru_panels():
+def taru_panels(title="タルパ"):
     w, h = TARU_PANEL
-    first = card(w, h, title="タルパ", title_width=200, taru_pose="hello", taru_box=TARU_BOX)
-    second = card(w, h, colour=(246, 240, 252), border=PURPLE, title="タルパ", title_colour=PURPLE,
+    first = card(w, h, title=title, title_width=200, taru_pose="hello", taru_box=TARU_BOX)
+    second = card(w, h, colour=(246, 240, 252), border=PURPLE, title=title, title_colour=PURPLE,
                   title_width=200, taru_pose="think", taru_box=TARU_BOX)
     return first, second
 
 
-def review_panel():
+def review_panel(title="タルからのおねがい"):
     """Review/bg_review.png: text 355 above the bottom edge, buttons at 145 and 55."""
     w, h = 540, 520
-    picture = card(w, h, title="タルからのおねがい", title_colour=PINK, title_width=300,
+    picture = card(w, h, title=title, title_colour=PINK, title_width=300,
                    taru_pose="happy", taru_box=(14, 64, 104, 170))
     c = Canvas(w, h)
     for i in range(5):
@@ -70,10 +70,10 @@ def review_panel():
     return picture
 
 
-def pr_panel():
+def pr_panel(title="さまよいシリーズ"):
     """PR_bg.png: the sibling-games pop-up, 580 x 780 centred; its buttons sit from 280 px
     below the top edge down, so the title and Taru keep to the top band."""
-    return card(580, 780, title="さまよいシリーズ", title_colour=TEAL, title_width=300,
+    return card(580, 780, title=title, title_colour=TEAL, title_width=300,
                 taru_pose="happy", taru_box=(24, 70, 150, 210))
 
 

@@ -14,7 +14,7 @@ import emoji
 import paper
 import taru
 import wanderer
-from canvas import Canvas, drop_shadow
+from canvas import Canvas, drop_shadow, fit_size
 from palette import BLUE, CREAM, GREEN, INK, ORANGE, PAPER, PAPER_DARK, RED, TEAL, WHITE, darker, mix
 
 SCREEN = (640, 1136)
@@ -109,20 +109,21 @@ def humanbg():
 TITLE_COLOURS = (ORANGE, RED, GREEN, TEAL, BLUE, ORANGE)
 
 
-def title(width=560, height=190):
-    """title.png: さまよいメシ in bouncing letters over the English name."""
+def title(text="さまよいメシ", plate="Wanderer's Meal", size=84, width=560, height=190):
+    """title.png: さまよいメシ in bouncing letters over the English name (title_en.png: the
+    English name over a line of play)."""
     c = Canvas(width, height, supersample=3)
-    text = "さまよいメシ"
-    size = 84
     step = (width - 40) / len(text)
     for i, ch in enumerate(text):
+        if ch == " ":
+            continue
         x, y = 20 + step * (i + 0.5), 76 + (-8 if i % 2 else 6)
         colour = TITLE_COLOURS[i % len(TITLE_COLOURS)]
         c.text((x, y + 5), ch, size, darker(colour, 0.5), stroke=12, stroke_fill=darker(colour, 0.5))
         c.text((x, y), ch, size, colour, stroke=10, stroke_fill=WHITE)
         c.text((x, y), ch, size, colour, stroke=2, stroke_fill=darker(colour, 0.4))
     c.rounded((130, 138, width - 130, 178), 20, INK, WHITE, 3)
-    c.text((width / 2, 158), "Wanderer's Meal", 24, WHITE)
+    c.text((width / 2, 158), plate, fit_size(plate, 24, width - 300), WHITE)
     return drop_shadow(c.result(), offset=(0, 5), blur=5)
 
 

@@ -11,6 +11,7 @@ Record-1 to Record-3 the record screen's frame, collection tab and ranking tab.
 import button_set
 import deaths
 import food_art
+from lettering import english
 import marks
 import panels
 import screens
@@ -26,6 +27,7 @@ FOOD_SHEET_OF_CATEGORY = {1: "Food-1", 2: "Food-2", 3: "Food-3", 4: "Food-4", 5:
 def frames(foods, looks):
     """{sheet: {frame name: picture}} for every sheet, in preload order."""
     first_panel, second_panel = panels.taru_panels()
+    first_panel_en, second_panel_en = panels.taru_panels("Taru")
     plate = marks.count_plate()
     title = screens.title()
     out = {name: button_set.pictures(name) for name in SHEETS}
@@ -33,6 +35,7 @@ def frames(foods, looks):
         **marks.pixels(),
         # The record screen names the same panel and plate without their folder.
         "turupower/turupwr_bg.png": first_panel, "turupwr_bg.png": first_panel,
+        english("turupower/turupwr_bg.png"): first_panel_en, english("turupwr_bg.png"): first_panel_en,
         "turupower/turupwr_bg_point.png": plate, "turupwr_bg_point.png": plate,
     })
     out["Death-1"].update({**deaths.pictures(), **deaths.record_rows()})
@@ -42,13 +45,19 @@ def frames(foods, looks):
     papers = screens.papers()
     out["Game-1"].update({name: papers[name] for name in ("bg_paper_normal.png", "bg_paper_dead.png")})
     out["Game-2"].update(states.pictures())
-    out["Game-3"].update({"turupower/turupwr_bg2.png": second_panel})
-    out["Game-4"].update({"Review/bg_review.png": panels.review_panel()})
+    out["Game-3"].update({"turupower/turupwr_bg2.png": second_panel,
+                          english("turupower/turupwr_bg2.png"): second_panel_en})
+    out["Game-4"].update({"Review/bg_review.png": panels.review_panel(),
+                          english("Review/bg_review.png"): panels.review_panel("A Wish from Taru")})
     out["Home-1"].update({"bg_home.png": screens.bg_home(), "paper_home.png": papers["paper_home.png"],
-                          "humanbg.png": screens.humanbg(), "title.png": title, "PR_bg.png": panels.pr_panel()})
+                          "humanbg.png": screens.humanbg(), "title.png": title, "PR_bg.png": panels.pr_panel(),
+                          english("title.png"): screens.title("Wanderer's Meal", "One food a day", 58),
+                          english("PR_bg.png"): panels.pr_panel("Wanderer Series")})
     out["Record-1"].update({"bg_paper_record.png": papers["bg_paper_record.png"], **marks.arrows()})
     out["Record-2"].update({"new.png": marks.new_mark(), "no_show_sign_.png": marks.no_show_stamp(),
+                            english("no_show_sign_.png"): marks.no_show_stamp("OFF", 48),
                             "turupwr_clct_off.png": marks.collection_header(),
+                            english("turupwr_clct_off.png"): marks.collection_header("Taru Power"),
                             "clct_icon/clct_00_000.png": food_art.locked_icon()})
     return out, title
 

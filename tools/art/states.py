@@ -6,6 +6,7 @@ bubble over his head, the middle stays clear for the day's food drawn beneath.
 
 from canvas import Canvas
 import decor
+from lettering import english
 import wanderer
 from palette import SKIN, mix
 
@@ -14,7 +15,7 @@ FIGURE = (150, 165)          # the wanderer's box, standing on the picture's bot
 FIGURE_LEFT = 24
 PALE = mix(SKIN, (214, 222, 236), 0.55)
 
-# name -> (face, arms, belly, skin, bubble text, sweat drops)
+# name -> (face, arms, belly, skin, bubble text, sweat drops); the `_en` twins say ENGLISH's words.
 STATES = {
     "human_1.png": ("smile", "down", 0.0, SKIN, "今日は何かな？", 0),
     "human_2_1.png": ("happy", "belly", 1.0, SKIN, "まんぷく！", 0),
@@ -25,9 +26,21 @@ STATES = {
     "human_4_2.png": ("weak", "belly", 0.0, PALE, "ふらふら…", 3),
 }
 
+ENGLISH = {
+    "human_1.png": "What's today?",
+    "human_2_1.png": "So full!",
+    "human_2_2.png": "Can't eat more...",
+    "human_3_1.png": "I'm hungry...",
+    "human_3_2.png": "Grumble...",
+    "human_4_1.png": "I can't go on...",
+    "human_4_2.png": "So dizzy...",
+}
 
-def picture(name):
+
+def picture(name, english_words=False):
     face, arms, belly, skin, text, drops = STATES[name]
+    if english_words:
+        text = ENGLISH[name]
     body = wanderer.figure(*FIGURE, face=face, arms=arms, belly=belly, skin=skin)
     c = Canvas(WIDTH, HEIGHT)
     top = HEIGHT - FIGURE[1]
@@ -40,4 +53,5 @@ def picture(name):
 
 
 def pictures():
-    return {name: picture(name) for name in STATES}
+    return {**{name: picture(name) for name in STATES},
+            **{english(name): picture(name, english_words=True) for name in STATES}}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "platform/desktop/GalleryScene.h"
@@ -14,16 +15,23 @@
 
 namespace {
 
-// A sheet of `count` frames of 10 x 10 named "<prefix>_<n>.png", its texture missing (frames without pixels).
-std::string sheet(const std::string& prefix, int count) {
+// A sheet of frames of 10 x 10 with these names, its texture missing (frames without pixels).
+std::string sheetOf(const std::vector<std::string>& names) {
   std::string frames;
-  for (int i = 1; i <= count; ++i) {
-    frames += "<key>" + prefix + "_" + std::to_string(i) +
-              ".png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string><key>offset</key><string>{0,0}"
+  for (const std::string& name : names) {
+    frames += "<key>" + name +
+              "</key><dict><key>frame</key><string>{{0,0},{10,10}}</string><key>offset</key><string>{0,0}"
               "</string><key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>";
   }
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
          "</dict></dict></plist>";
+}
+
+// A sheet of `count` frames named "<prefix>_<n>.png".
+std::string sheet(const std::string& prefix, int count) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) names.push_back(prefix + "_" + std::to_string(i) + ".png");
+  return sheetOf(names);
 }
 
 class GallerySceneTest : public ::testing::Test {
@@ -32,10 +40,16 @@ class GallerySceneTest : public ::testing::Test {
 
   // Writes the sheets, adds them to the sprite-frame cache and runs the gallery of them.
   GalleryScene* runGallery(const std::vector<std::pair<std::string, int>>& sheets) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [prefix, count] : sheets) texts.emplace_back(prefix, sheet(prefix, count));
+    return runGalleryOf(texts);
+  }
+  // The same with each sheet's name and text.
+  GalleryScene* runGalleryOf(const std::vector<std::pair<std::string, std::string>>& sheets) {
     std::vector<std::string> files;
-    for (const auto& [prefix, count] : sheets) {
+    for (const auto& [prefix, text] : sheets) {
       std::string file = assets.file(prefix + ".plist");
-      kit::writeFile(file, sheet(prefix, count));
+      kit::writeFile(file, text);
       engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file);
       files.push_back(file);
     }
@@ -134,7 +148,8 @@ TEST_P(GalleryLayout, TextsStayWholeOnScreenAndApart) {
     EXPECT_LE(sheets.getMaxX(), width) << "page " << page;
     std::vector<engine::Node*> names =
         kit.findAll([](const engine::Node& n) { return kit::labelText(&n).rfind("a_rather", 0) == 0; });
-    std::vector<engine::Node*> sizes = kit.findAll([](const engine::Node& n) { return kit::labelText(&n) == "10 x 10"; });
+    std::vector<engine::Node*> sizes =
+        kit.findAll([](const engine::Node& n) { return kit::labelText(&n) == "10 x 10"; });
     ASSERT_EQ(names.size(), sizes.size());
     for (size_t i = 0; i < names.size(); ++i) {
       engine::Rect name = kit::worldBox(names[i]);
@@ -152,3 +167,15 @@ INSTANTIATE_TEST_SUITE_P(Windows, GalleryLayout,
                                            WindowShape{"wide short", {1600.0f, 900.0f}},
                                            WindowShape{"small", {320.0f, 480.0f}}),
                          kit::CaseName());
+
+TEST_F(GallerySceneTest, ALetteredPictureShowsInTheDevicesLanguageOnly) {
+  const std::vector<std::string> frames = {"plain.png", "word.png", "word_en.png"};
+  engine::Application::setCurrentLanguage(engine::kLanguageJapanese);
+  runGalleryOf({{"japanese", sheetOf(frames)}});
+  EXPECT_EQ(shownFrames(), (std::vector<std::string>{"plain.png", "word.png"}));
+  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+  engine::Application::setCurrentLanguage(engine::kLanguageEnglish);
+  runGalleryOf({{"english", sheetOf(frames)}});
+  EXPECT_EQ(shownFrames(), (std::vector<std::string>{"plain.png", "word_en.png"}));
+  engine::Application::useEnvironmentLanguage();
+}

@@ -99,6 +99,21 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenData{"no foods", "<data></data>", "cannot be read as a food catalogue"}),
     kit::CaseName());
 
+TEST(ScriptedRunTest, AnUnreadableEnglishCatalogueStopsTheGameToo) {
+  kit::TempFolder assets;
+  for (const char* file : {"settings.json", "fonts/aliases.txt", "data/sample.xml"}) {
+    std::filesystem::create_directories(std::filesystem::path(assets.file(file)).parent_path());
+    std::filesystem::copy_file(kit::sourceDir() + "/assets/" + file, assets.file(file));
+  }
+  kit::writeFile(assets.file("data/sample_en.xml"), "<data><FoodArray1>");
+  kit::ScriptRun run;
+  run.arguments = {"--assets", assets.path()};
+  kit::ScriptRun::Result result = run.play("dump never.json\n");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.output.find("data/sample_en.xml cannot be read as a food catalogue"), std::string::npos)
+      << result.output;
+}
+
 TEST(ScriptedRunTest, TheHomeScreenOpensWithEveryButtonNamedAndEnabled) {
   kit::ScriptRun run;
   run.start = "home";
