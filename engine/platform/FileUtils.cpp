@@ -8,6 +8,21 @@ namespace fs = std::filesystem;
 
 namespace engine {
 
+namespace {
+FileUtils::FileSource& source() {
+  static FileUtils::FileSource installed;
+  return installed;
+}
+
+bool isFile(const fs::path& path) {
+  if (source().isFile) return source().isFile(path.string());
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+}  // namespace
+
+void FileUtils::setFileSource(FileSource newSource) { source() = std::move(newSource); }
+
 FileUtils* FileUtils::getInstance() {
   static FileUtils instance;
   return &instance;
@@ -23,22 +38,20 @@ void FileUtils::setGeneratedAssetsRoot(const std::string& root) { generatedRoot_
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
   if (name.empty()) return {};
-  std::error_code ec;
   fs::path asGiven(name);
-  if (asGiven.is_absolute()) return fs::is_regular_file(asGiven, ec) ? name : std::string();
+  if (asGiven.is_absolute()) return isFile(asGiven) ? name : std::string();
   std::string found = findUnder(root_, name);
   if (found.empty() && !generatedRoot_.empty()) found = findUnder(generatedRoot_, name);
   return found;
 }
 
 std::string FileUtils::findUnder(const std::string& root, const std::string& name) const {
-  std::error_code ec;
   for (const std::string& folder : searchPaths_) {
     fs::path candidate = fs::path(root) / folder / name;
-    if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    if (isFile(candidate)) return candidate.string();
   }
   fs::path candidate = fs::path(root) / name;
-  return fs::is_regular_file(candidate, ec) ? candidate.string() : std::string();
+  return isFile(candidate) ? candidate.string() : std::string();
 }
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
@@ -52,6 +65,7 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name)
 void FileUtils::setWritablePath(const std::string& folder) { writable_ = folder; }
 
 std::optional<std::string> FileUtils::readFile(const std::string& path) {
+  if (source().read) return source().read(path);
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream content;

@@ -59,6 +59,7 @@ constexpr Flag kFlags[] = {
     {"-h", &DesktopOptions::help},
     {"--headless", &DesktopOptions::headless},
     {"--open-links", &DesktopOptions::openLinks},
+    {"--touch", &DesktopOptions::touch},
 };
 
 // An option that stands for another with its value.
@@ -116,6 +117,17 @@ const Reader kReaders[] = {
        options.galleryPage = int(*page);
        return std::nullopt;
      }},
+    {"--renderer",
+     [](const std::string& value, DesktopOptions& options) -> Problem {
+       // Our names and SDL's: the phone's is OpenGL ES 2.
+       for (auto [name, driver] : {std::pair{"software", "software"}, {"opengl", "opengl"}, {"gles2", "opengles2"}}) {
+         if (value == name) {
+           options.renderDriver = driver;
+           return std::nullopt;
+         }
+       }
+       return "--renderer takes software, opengl or gles2, not \"" + value + "\"";
+     }},
     {"--seed",
      [](const std::string& value, DesktopOptions& options) -> Problem {
        options.seed = wholeNumber(value);
@@ -153,16 +165,20 @@ std::string userDataFolder() {
 
 std::string desktopUsage() {
   return "usage: mirelo4 [--lang ja|en|fr] [--size WxH] [--data-dir DIR] [--assets DIR] [--open-links]\n"
+         "               [--renderer software|opengl|gles2] [--touch]\n"
          "               [--start SCREEN [--page N]] [--script FILE] [--record FILE] [--seed N] [--now EPOCH]\n"
          "       mirelo4 --headless (--frames N [--screenshot FILE] | --script FILE) [same options]\n"
          "plays the game in a window: the mouse is the finger, Escape or Backspace the back key.\n"
-         "  --lang        the game's language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
+         "  --lang        the game's language (default: the locale SDL prefers (SDL_PREFERRED_LOCALES, else\n"
+         "                LANG), else LC_ALL, LC_MESSAGES or LANG)\n"
          "  --size        the window's size in pixels (default 640x960); either is scaled down to fit the screen\n"
          "  --data-dir    where progress and the device records go (default $XDG_DATA_HOME/mirelo4,\n"
          "                else ~/.local/share/mirelo4)\n"
          "  --assets      the assets folder (default: the source tree's, as the build knows it)\n"
          "  --open-links  hand http(s) links the game opens to the browser (they are always recorded in\n"
          "                links.log of the data folder)\n"
+         "  --renderer    SDL's render driver for the window (default: SDL's best); gles2 draws as a phone does\n"
+         "  --touch       mouse clicks come as SDL finger events, as a touch screen sends them\n"
          "  --start       the screen to open after the game's start-up: " +
          startScreenNames() +
          "\n"

@@ -43,6 +43,27 @@ void ScriptRecorder::passTime(double seconds) {
   firstFramePassed_ = true;
 }
 
+void ScriptRecorder::record(const InputEvent& event) {
+  using In = InputEvent::Kind;
+  using Out = ScriptCommand::Kind;
+  ScriptCommand command{};
+  switch (event.kind) {
+    case In::Tap: command.kind = Out::TapPoint; break;
+    case In::FingerDown: command.kind = Out::FingerDown; break;
+    case In::FingerMove: command.kind = Out::FingerMove; break;
+    case In::FingerUp: command.kind = Out::FingerUp; break;
+    case In::Wheel: command.kind = Out::Wheel; break;
+    case In::Key: command.kind = Out::Key; break;
+    case In::Background: command.kind = Out::Background; break;
+    case In::Foreground: command.kind = Out::Foreground; break;
+  }
+  command.point = event.point;
+  command.hasPoint = true;
+  command.notches = event.notches;
+  command.key = event.key;
+  record(command);
+}
+
 void ScriptRecorder::record(const ScriptCommand& command) {
   writeWait();
   file_.append(formatScriptCommand(command));

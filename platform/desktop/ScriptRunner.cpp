@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
 #include "platform/desktop/SceneDump.h"
-#include "platform/desktop/WindowInput.h"
+#include "platform/sdl/SdlInput.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void addShownNames(const engine::Node* node, std::string& names) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, WindowInput& input)
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, SdlInput& input)
     : commands_(std::move(commands)), input_(input) {}
 
 ScriptRunner::State ScriptRunner::run(double elapsed) {
@@ -95,6 +95,10 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
       drag_ = command;
       wait_ = command.seconds;
       return true;
+    case ScriptCommand::Kind::FingerTap: {
+      std::string reason;
+      return input_.fingerTap(view->toFramePixel(command.point), reason) || fail(command, reason);
+    }
     case ScriptCommand::Kind::FingerDown:
       input_.press(view->toFramePixel(command.point));
       return true;

@@ -1,0 +1,33 @@
+#include "platform/sdl/SdlFrameLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/director/Director.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace {
+constexpr double kLongestStep = 0.25;
+}  // namespace
+
+void runFrameLoop(SdlInput& input, const FrameHooks& hooks) {
+  engine::Director* director = engine::Director::getInstance();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 previous = SDL_GetPerformanceCounter();
+  bool running = true;
+  while (running) {
+    SDL_Event event;
+    while (running && SDL_PollEvent(&event)) running = input.handle(event);
+    Uint64 now = SDL_GetPerformanceCounter();
+    double passed = static_cast<double>(now - previous) / ticksPerSecond;
+    previous = now;
+    if (hooks.passTime) hooks.passTime(passed);
+    director->step(static_cast<float>(std::min(kLongestStep, passed)));
+    if (hooks.afterFrame && !hooks.afterFrame(passed)) break;
+    // Presenting waits for the display already; this keeps the pace while nothing is drawn (background).
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+    double left = director->getAnimationInterval() - spent;
+    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+  }
+}

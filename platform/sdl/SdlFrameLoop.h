@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+class SdlInput;
+
+// What the app around the loop does each frame: `passTime` before the step, with the real time since the
+// last frame; `afterFrame` after it (false ends the loop).
+struct FrameHooks {
+  std::function<void(double seconds)> passTime;
+  std::function<bool(double seconds)> afterFrame;
+};
+
+// Steps the director in real time, a frame at its animation interval, until SDL's events (handed to `input`
+// first each frame) end the app or a hook does. A frame that took longer than a quarter second (the window
+// being dragged, a debugger stop) counts as that long, so the game's timers do not leap ahead.
+void runFrameLoop(SdlInput& input, const FrameHooks& hooks);
