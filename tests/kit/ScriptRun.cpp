@@ -55,7 +55,8 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
   std::string scriptFile = work_.file("script.mscript");
   writeFile(scriptFile, script);
 
-  std::vector<std::string> argv = {program, "--headless", "--data-dir", data_.path(), "--script", scriptFile};
+  std::vector<std::string> argv = {program, "--data-dir", data_.path(), "--script", scriptFile};
+  if (display.empty()) argv.insert(argv.begin() + 1, "--headless");
   if (passRunOptions) {
     argv.insert(argv.end(), {"--seed", std::to_string(seed), "--now", std::to_string(static_cast<long long>(now)),
                              "--start", start});
@@ -65,6 +66,7 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
   // The run's own entries first: the first of a name is the one a program reads. UTC, so local times are the
   // same on every machine.
   std::vector<std::string> environment = {"TZ=UTC"};
+  if (!display.empty()) environment.push_back("DISPLAY=" + display);
   for (const std::string& key : makerServerSettingKeys()) {
     environment.push_back(environmentName(key) + "=" + makerAddress);
   }
