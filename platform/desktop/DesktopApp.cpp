@@ -144,12 +144,7 @@ DeviceOverlay* DesktopApp::overlay() const { return deviceSide_->device().overla
 
 bool DesktopApp::launch(engine::ApplicationDelegate& delegate, int width, int height,
                         std::unique_ptr<engine::Renderer> renderer) {
-  engine::Director* director = engine::Director::getInstance();
-  engine::RefPtr<engine::GLView> view = engine::GLView::create("mirelo4");
-  view->setFrameSize(engine::Size(static_cast<float>(width), static_cast<float>(height)));
-  director->setOpenGLView(view);
-  // Before the launch: textures get their pixels only while a drawing backend exists.
-  director->setRenderer(std::move(renderer));
+  prepareFrame(width, height, std::move(renderer));
   if (recorder_) {
     recorder_->writeOptions(playbackOptions(options_, engine::Application::getCurrentLanguage(), width, height));
   }

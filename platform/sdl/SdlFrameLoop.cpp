@@ -5,11 +5,21 @@
 #include <algorithm>
 
 #include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/render/Renderer.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace {
 constexpr double kLongestStep = 0.25;
 }  // namespace
+
+void prepareFrame(int width, int height, std::unique_ptr<engine::Renderer> renderer) {
+  engine::Director* director = engine::Director::getInstance();
+  engine::RefPtr<engine::GLView> view = engine::GLView::create("mirelo4");
+  view->setFrameSize(engine::Size(static_cast<float>(width), static_cast<float>(height)));
+  director->setOpenGLView(view);
+  director->setRenderer(std::move(renderer));
+}
 
 void runFrameLoop(SdlInput& input, const FrameHooks& hooks) {
   engine::Director* director = engine::Director::getInstance();

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+namespace engine {
+class Renderer;
+}
 class SdlInput;
+
+// The director's view of a frame of that many pixels and the renderer drawing it, before the game's launch:
+// textures get their pixels only while a drawing backend exists.
+void prepareFrame(int width, int height, std::unique_ptr<engine::Renderer> renderer);
 
 // What the app around the loop does each frame: `passTime` before the step, with the real time since the
 // last frame; `afterFrame` after it (false ends the loop).
