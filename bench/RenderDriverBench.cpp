@@ -1,8 +1,8 @@
 // The busiest screen, the art gallery's slowest page, drawn in a 640 × 960 window by SDL's OpenGL ES 2 driver
 // (a phone's) against SDL's software driver, in one run under an Xvfb of its own. Mesa draws OpenGL ES on the
 // CPU there, so the counter "gles2 vs software" is a ratio of two CPU renderers, not a phone's speed.
-#include <benchmark/benchmark.h>
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>

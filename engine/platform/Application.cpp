@@ -28,9 +28,7 @@ std::string deviceLocale() {
 }
 }  // namespace
 
-int Application::getCurrentLanguage() {
-  return explicitLanguage ? *explicitLanguage : languageCodeOf(deviceLocale());
-}
+int Application::getCurrentLanguage() { return explicitLanguage ? *explicitLanguage : languageCodeOf(deviceLocale()); }
 
 void Application::setLocaleSource(LocaleSource source) { localeSource = std::move(source); }
 

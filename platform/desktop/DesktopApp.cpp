@@ -258,7 +258,9 @@ int DesktopApp::runHeadless(engine::ApplicationDelegate& delegate) {
 int DesktopApp::runScriptHeadless(engine::ApplicationDelegate& delegate) {
   engine::Director* director = engine::Director::getInstance();
   // A script's finger taps go through SDL's event queue.
-  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return fail(std::string("cannot start SDL's events (") + SDL_GetError() + ")");
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+    return fail(std::string("cannot start SDL's events (") + SDL_GetError() + ")");
+  }
   SdlInput input(delegate, overlay(), recorder_.get());
   ScriptRunner runner(*script_, input);
   double frame = director->getAnimationInterval();

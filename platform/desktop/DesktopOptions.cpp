@@ -55,10 +55,8 @@ struct Flag {
   bool DesktopOptions::*field;
 };
 constexpr Flag kFlags[] = {
-    {"--help", &DesktopOptions::help},
-    {"-h", &DesktopOptions::help},
-    {"--headless", &DesktopOptions::headless},
-    {"--open-links", &DesktopOptions::openLinks},
+    {"--help", &DesktopOptions::help},         {"-h", &DesktopOptions::help},
+    {"--headless", &DesktopOptions::headless}, {"--open-links", &DesktopOptions::openLinks},
     {"--touch", &DesktopOptions::touch},
 };
 
@@ -76,9 +74,9 @@ struct Text {
   std::string DesktopOptions::*field;
 };
 constexpr Text kTexts[] = {
-    {"--data-dir", &DesktopOptions::dataDir},      {"--assets", &DesktopOptions::assetsDir},
-    {"--start", &DesktopOptions::start},           {"--script", &DesktopOptions::script},
-    {"--record", &DesktopOptions::record},         {"--screenshot", &DesktopOptions::screenshot},
+    {"--data-dir", &DesktopOptions::dataDir}, {"--assets", &DesktopOptions::assetsDir},
+    {"--start", &DesktopOptions::start},      {"--script", &DesktopOptions::script},
+    {"--record", &DesktopOptions::record},    {"--screenshot", &DesktopOptions::screenshot},
 };
 
 // The options whose value is read, each with what it takes.

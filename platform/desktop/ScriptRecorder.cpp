@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
@@ -46,16 +47,14 @@ void ScriptRecorder::passTime(double seconds) {
 void ScriptRecorder::record(const InputEvent& event) {
   using In = InputEvent::Kind;
   using Out = ScriptCommand::Kind;
+  // The script line of each kind of input.
+  static constexpr std::pair<In, Out> kLines[] = {{In::Tap, Out::TapPoint},          {In::FingerDown, Out::FingerDown},
+                                                  {In::FingerMove, Out::FingerMove}, {In::FingerUp, Out::FingerUp},
+                                                  {In::Wheel, Out::Wheel},           {In::Key, Out::Key},
+                                                  {In::Background, Out::Background}, {In::Foreground, Out::Foreground}};
   ScriptCommand command{};
-  switch (event.kind) {
-    case In::Tap: command.kind = Out::TapPoint; break;
-    case In::FingerDown: command.kind = Out::FingerDown; break;
-    case In::FingerMove: command.kind = Out::FingerMove; break;
-    case In::FingerUp: command.kind = Out::FingerUp; break;
-    case In::Wheel: command.kind = Out::Wheel; break;
-    case In::Key: command.kind = Out::Key; break;
-    case In::Background: command.kind = Out::Background; break;
-    case In::Foreground: command.kind = Out::Foreground; break;
+  for (const auto& [in, out] : kLines) {
+    if (in == event.kind) command.kind = out;
   }
   command.point = event.point;
   command.hasPoint = true;

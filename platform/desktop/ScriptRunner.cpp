@@ -8,8 +8,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
-#include "platform/desktop/SceneDump.h"
 #include "engine/ui/NamedTap.h"
+#include "platform/desktop/SceneDump.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace {

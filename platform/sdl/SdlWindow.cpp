@@ -11,7 +11,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowRequest& request, std:
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
   // SDL tries the named driver first and falls back to the others; the log below tells which it gave.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, request.renderDriver.c_str());
+  if (!request.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, request.renderDriver.c_str());
 
   SDL_Window* window = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         request.width, request.height, request.flags);

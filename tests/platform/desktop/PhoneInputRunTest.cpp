@@ -33,7 +33,8 @@ TEST(PhoneInputRun, FingerTapsPlayARunToItsDeath) {
   kit::ScriptRun fingers;
   fingers.start = "game";
   std::string day = "wait 3\n" + leave + "wait 2\n";
-  kit::ScriptRun::Result result = fingers.play(day + next + day + next + "wait 3\n" + leave + "wait 5\ndump death.json\n");
+  kit::ScriptRun::Result result =
+      fingers.play(day + next + day + next + "wait 3\n" + leave + "wait 5\ndump death.json\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   rapidjson::Document death = fingers.dump("death.json");
   EXPECT_TRUE(death["game"]["player"]["isDead"].GetBool()) << day + next;
@@ -83,17 +84,16 @@ TEST_P(BackKey, ReachesTheRunningScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackKey,
-    testing::Values(
-        BackCase{"home: the exit dialog", "home", "", "HomeScene", "start", "", "showAIDDialog"},
-        BackCase{"more apps: home", "home", "tap moreApps\nwait 2\n", "HomeScene", "start", ""},
-        BackCase{"record: home", "record", "", "HomeScene", "start", ""},
-        BackCase{"game mid-day: nothing", "game", "", "GameScene", "dontEat", ""},
-        BackCase{"taru power dialog: closed as its cancel", "game", "tap taruPower\nwait 1\n", "GameScene", "eat",
-                 "taruCancel"},
-        BackCase{"death screen: home", "game",
-                 "tap dontEat\nwait 2\ntap nextDay\nwait 3\ntap dontEat\nwait 2\ntap nextDay\nwait 3\n"
-                 "tap dontEat\nwait 5\n",
-                 "HomeScene", "start", ""}),
+    testing::Values(BackCase{"home: the exit dialog", "home", "", "HomeScene", "start", "", "showAIDDialog"},
+                    BackCase{"more apps: home", "home", "tap moreApps\nwait 2\n", "HomeScene", "start", ""},
+                    BackCase{"record: home", "record", "", "HomeScene", "start", ""},
+                    BackCase{"game mid-day: nothing", "game", "", "GameScene", "dontEat", ""},
+                    BackCase{"taru power dialog: closed as its cancel", "game", "tap taruPower\nwait 1\n", "GameScene",
+                             "eat", "taruCancel"},
+                    BackCase{"death screen: home", "game",
+                             "tap dontEat\nwait 2\ntap nextDay\nwait 3\ntap dontEat\nwait 2\ntap nextDay\nwait 3\n"
+                             "tap dontEat\nwait 5\n",
+                             "HomeScene", "start", ""}),
     kit::CaseName());
 
 }  // namespace

@@ -33,7 +33,9 @@ constexpr double kLargerShare = 0.001;
 // detailed pictures, so more pixels differ, each still a texel of the same picture.
 constexpr double kShrunkShare = 0.025;
 
-bool showsShrunkPictures(const std::string& file) { return file.rfind("gallery-", 0) == 0 || file == "record-best.png"; }
+bool showsShrunkPictures(const std::string& file) {
+  return file.rfind("gallery-", 0) == 0 || file == "record-best.png";
+}
 
 int channelDifference(const std::uint8_t* a, const std::uint8_t* b) {
   int largest = 0;
@@ -141,10 +143,9 @@ TEST_P(RenderDrivers, DrawTheReadmeScreenAlike) {
     }
     double share = double(larger) / (double(a->getWidth()) * a->getHeight());
     RecordProperty(file, "largest " + std::to_string(largest) + ", over tolerance " + std::to_string(share));
-    std::printf("%s: largest difference %d, share of pixels over %d: %.5f\n", file.c_str(), largest,
-                kChannelTolerance, share);
-    EXPECT_LE(share, showsShrunkPictures(file) ? kShrunkShare : kLargerShare)
-        << "largest difference " << largest;
+    std::printf("%s: largest difference %d, share of pixels over %d: %.5f\n", file.c_str(), largest, kChannelTolerance,
+                share);
+    EXPECT_LE(share, showsShrunkPictures(file) ? kShrunkShare : kLargerShare) << "largest difference " << largest;
   }
 }
 

@@ -268,7 +268,8 @@ TEST_F(SdlInputTest, TheAppsLifeFromSdlAndTheWindowsStateAreToldOnceEachChange) 
     std::vector<SDL_Event> events;
     Log told;
   } cases[] = {
-      {"the phone's trip away", {app(SDL_APP_WILLENTERBACKGROUND), app(SDL_APP_DIDENTERFOREGROUND)},
+      {"the phone's trip away",
+       {app(SDL_APP_WILLENTERBACKGROUND), app(SDL_APP_DIDENTERFOREGROUND)},
        {"background", "foreground"}},
       {"away twice, as a phone tells it with the focus",
        {app(SDL_APP_WILLENTERBACKGROUND), window(SDL_WINDOWEVENT_FOCUS_LOST), app(SDL_APP_DIDENTERFOREGROUND),
@@ -310,6 +311,6 @@ TEST_F(SdlInputTest, AFingerTapGoesThroughSdlsQueueAndIsRecordedAsTheFingerEvent
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
   EXPECT_EQ(engine::FileUtils::readFile(file).value_or(""),
             "finger down 320 480\nfinger up 320 480\nfinger down 160 480\nfinger up 160 480\n");
-  EXPECT_EQ(log, (Log{"began 320,480", "began#1 40,20", "ended#1 40,20", "ended 320,480", "began 160,480",
-                      "ended 160,480"}));
+  EXPECT_EQ(
+      log, (Log{"began 320,480", "began#1 40,20", "ended#1 40,20", "ended 320,480", "began 160,480", "ended 160,480"}));
 }
