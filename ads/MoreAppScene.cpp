@@ -2,9 +2,11 @@
 
 #include "ads/AdsManager.h"
 #include "engine/director/Director.h"
+#include "engine/director/EventDispatcher.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/NamedTap.h"
 #include "services/AssetFiles.h"
 #include "services/AudioManager.h"
 #include "services/ScreenMetrics.h"
@@ -37,6 +39,12 @@ bool MoreAppScene::init() {
   back->setPosition(screen.width - kBackInset, screen.height - kBackInset);
   back->setClickEventListener([this](engine::Widget* sender) { closeBtnCallback(sender); });
 
+  // The back key goes home as the back button does.
+  engine::Director::getInstance()->getEventDispatcher()->addKeyListener(
+      [this](engine::KeyCode key) {
+        if (key == engine::KeyCode::Back) engine::tapShownNamed(*this, {"moreApps.back"});
+      },
+      this);
   scheduleUpdate();
   return true;
 }

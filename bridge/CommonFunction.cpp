@@ -41,7 +41,10 @@ CommonFunction* CommonFunction::getInstance() {
 
 void CommonFunction::setInstance(std::unique_ptr<CommonFunction> replacement) { instance() = std::move(replacement); }
 
-void CommonFunction::setJavaVM(JavaVM* vm) { bridge::setJavaVM(vm); }
+void CommonFunction::setJavaVM(JavaVM* vm) {
+  bridge::setJavaVM(vm);
+  bridge::keepClass(kJavaClass);
+}
 
 std::string CommonFunction::getPackageName() { return ask(*this, "getPackageName", std::string()); }
 std::string CommonFunction::getPackageVersion() { return ask(*this, "getPackageVersion", std::string()); }
@@ -198,8 +201,8 @@ void CommonFunction::hideAdfurikunNativeVideo() { tell(*this, "hideAdfurikunNati
 jobject CommonFunction::getJavaInstance() {
   JNIEnv* env = bridge::currentJniEnv();
   if (!env) return nullptr;
-  bridge::LocalRef<jclass> type(env, env->FindClass(kJavaClass));
-  if (bridge::clearJavaException(env, "FindClass") || !type) return nullptr;
+  bridge::LocalRef<jclass> type(env, bridge::findClass(env, kJavaClass));
+  if (!type) return nullptr;
   jmethodID getSingleton =
       env->GetStaticMethodID(type.get(), "getInstance", "()Lcom/lorvane/gameengine/CommonFunction;");
   if (bridge::clearJavaException(env, "getInstance lookup") || !getSingleton) return nullptr;

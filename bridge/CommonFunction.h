@@ -14,6 +14,15 @@
 // Java VM, class, singleton or method it does nothing and gives its default ("", false, 0; true for
 // checkNotificationsPermission and registerNotifications). Every operation is virtual so a desktop
 // device side can answer instead of Java.
+//
+// The Java side's contract: each method is a public instance method of the singleton that the static
+// getInstance()Lcom/lorvane/gameengine/CommonFunction; gives, with the JNI descriptor the C++ types map to
+// (std::string Ljava/lang/String;, bool Z, int I, int64_t J, float F; a void operation returns V), so
+// getPackageName()Ljava/lang/String;, isAppInstalled(Ljava/lang/String;)Z, scheduleNotification(Ljava/lang/
+// String;Ljava/lang/String;IIZI)V. Calls come from the game's thread (SDL's on a phone); a thread the VM does
+// not know reaches no Java and gets the defaults. The class's natives (onCommonCallback and the ad events)
+// are registered on it when their callbacks are set; a native the class does not declare fails the
+// registration, and its Java error is logged.
 class CommonFunction {
  public:
   using CommonCallback = std::function<void(const std::string& key, const std::string& value)>;
@@ -47,8 +56,11 @@ class CommonFunction {
   virtual std::string getModelName();
   // Always "": the game never reads an advertising id.
   virtual std::string getIDFA();
-  // kRegionJapan for the Java side's "JP", kRegionChina for "CN", else kRegionOther.
+  // getRegion()Ljava/lang/String;, the device's country as two letters: kRegionJapan for "JP", kRegionChina
+  // for "CN", else kRegionOther (null or "" too).
   virtual int getRegion();
+  // getCurrentTime()J: the wall clock in whole seconds since 1970 UTC (not milliseconds: the lives timer
+  // counts seconds), 64-bit on every processor.
   virtual int64_t getCurrentTime();
   virtual bool isAppInstalled(const std::string& package);
   virtual bool isTablet();

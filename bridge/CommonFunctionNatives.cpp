@@ -37,8 +37,8 @@ template <size_t count>
 void registerNatives(const std::array<JNINativeMethod, count>& methods) {
   JNIEnv* env = currentJniEnv();
   if (!env) return;
-  LocalRef<jclass> type(env, env->FindClass(CommonFunction::kJavaClass));
-  if (clearJavaException(env, "FindClass for RegisterNatives") || !type) return;
+  LocalRef<jclass> type(env, findClass(env, CommonFunction::kJavaClass));
+  if (!type) return;
   env->RegisterNatives(type.get(), methods.data(), static_cast<jint>(methods.size()));
   clearJavaException(env, "RegisterNatives");
 }

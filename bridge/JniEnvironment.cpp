@@ -1,5 +1,6 @@
 #include "bridge/JniEnvironment.h"
 
+#include <map>
 #include <string>
 
 #include "bridge/JavaString.h"
@@ -8,6 +9,11 @@
 namespace bridge {
 
 namespace {
+// Global references, never deleted: a class stays loaded as long as its VM.
+std::map<std::string, jclass>& keptClasses() {
+  static std::map<std::string, jclass> kept;
+  return kept;
+}
 JavaVM* currentVM = nullptr;
 
 // The exception's own toString(), or a fixed phrase when even that fails.
@@ -23,7 +29,27 @@ std::string describe(JNIEnv* env, jthrowable thrown) {
 }
 }  // namespace
 
-void setJavaVM(JavaVM* vm) { currentVM = vm; }
+void setJavaVM(JavaVM* vm) {
+  // A class kept belongs to the VM it came from.
+  if (vm != currentVM) keptClasses().clear();
+  currentVM = vm;
+}
+
+void keepClass(const char* name) {
+  JNIEnv* env = currentJniEnv();
+  if (!env) return;
+  LocalRef<jclass> found(env, env->FindClass(name));
+  if (env->ExceptionCheck()) env->ExceptionClear();
+  if (found) keptClasses()[name] = static_cast<jclass>(env->NewGlobalRef(found.get()));
+}
+
+jclass findClass(JNIEnv* env, const char* name) {
+  auto kept = keptClasses().find(name);
+  if (kept != keptClasses().end()) return static_cast<jclass>(env->NewLocalRef(kept->second));
+  jclass found = env->FindClass(name);
+  if (clearJavaException(env, "FindClass")) return nullptr;
+  return found;
+}
 
 JNIEnv* currentJniEnv() {
   if (!currentVM) return nullptr;

@@ -4,8 +4,9 @@ cmake_minimum_required(VERSION 3.25)
 #
 # A layer is a folder; a file belongs to the first layer whose folder holds it, so frame/launch/ (the
 # application delegate, the native entry and the splash: the only part of frame/ that makes screens) comes
-# before the rest of frame/ (the game context).
-set(layers engine rules services bridge idle lives widgets ads frame/launch frame scenes platform tools)
+# before the rest of frame/ (the game context), and platform/sdl/ (what the desktop and the phone share)
+# before the rest of platform/.
+set(layers engine rules services bridge idle lives widgets ads frame/launch frame scenes platform/sdl platform tools)
 
 set(allowed_engine       engine)
 set(allowed_rules        rules services engine)
@@ -18,6 +19,7 @@ set(allowed_ads          ads rules services bridge engine)
 set(allowed_frame        frame ads rules services bridge idle lives widgets engine)
 set(allowed_scenes       scenes ${allowed_frame})
 set(allowed_frame/launch frame/launch ${allowed_scenes})
+set(allowed_platform/sdl platform/sdl engine)
 set(allowed_platform     ${layers})
 set(allowed_tools        tools frame/launch ${allowed_scenes})
 

@@ -1,3 +1,8 @@
+# On Android jni.h is the NDK's, in its sysroot, and the VM is the app's: no JDK.
+if(ANDROID)
+  set(JNI_INCLUDE_DIRS "")
+  return()
+endif()
 # Finds the JDK: jni.h (JNI::JNI), libjvm (JNI::JVM) and javac (Java_JAVAC_EXECUTABLE).
 # Imported targets are local to a folder, so each folder that needs them includes this file.
 # Without JAVA_HOME, the JDK is the one whose javac is on the PATH, so javac and libjvm always match.

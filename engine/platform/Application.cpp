@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 std::optional<int> explicitLanguage;
 Application::URLOpener urlOpener;
+Application::LocaleSource localeSource;
 
 // POSIX order: LC_ALL overrides LC_MESSAGES, which overrides LANG; an empty variable counts as unset.
 std::string environmentLocale() {
@@ -20,11 +21,16 @@ std::string environmentLocale() {
   }
   return {};
 }
+
+std::string deviceLocale() {
+  std::string locale = localeSource ? localeSource() : std::string();
+  return locale.empty() ? environmentLocale() : locale;
+}
 }  // namespace
 
-int Application::getCurrentLanguage() {
-  return explicitLanguage ? *explicitLanguage : languageCodeOf(environmentLocale());
-}
+int Application::getCurrentLanguage() { return explicitLanguage ? *explicitLanguage : languageCodeOf(deviceLocale()); }
+
+void Application::setLocaleSource(LocaleSource source) { localeSource = std::move(source); }
 
 void Application::setCurrentLanguage(int code) { explicitLanguage = code; }
 

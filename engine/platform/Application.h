@@ -13,14 +13,18 @@ enum LanguageCode : int {
   kLanguageJapanese = 10,
 };
 
-// Facts about the running application. Its language follows the process's locale (LC_ALL, then
-// LC_MESSAGES, then LANG, the first one set) unless a code was set explicitly: the desktop's --lang, tests.
+// Facts about the running application. Its language follows the device's locale unless a code was set
+// explicitly (the desktop's --lang, tests): the platform's locale source when it installed one and that
+// names a locale, else the process's (LC_ALL, then LC_MESSAGES, then LANG, the first one set).
 class Application {
  public:
   static int getCurrentLanguage();
   static void setCurrentLanguage(int code);
   // Drops an explicit code: the language follows the environment again.
   static void useEnvironmentLanguage();
+  // The device's preferred locale ("ja_JP", "fr"), or empty when it tells none. An empty function removes it.
+  using LocaleSource = std::function<std::string()>;
+  static void setLocaleSource(LocaleSource source);
 
   // The code of a locale name or a bare language: "ja_JP.UTF-8", "ja" and "JA" give kLanguageJapanese,
   // "fr_CA" gives kLanguageFrench; "C", "POSIX", "" and every other language give kLanguageEnglish.

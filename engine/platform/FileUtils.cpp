@@ -10,6 +10,21 @@ namespace fs = std::filesystem;
 
 namespace engine {
 
+namespace {
+FileUtils::FileSource& source() {
+  static FileUtils::FileSource installed;
+  return installed;
+}
+
+bool isFile(const fs::path& path) {
+  if (source().isFile) return source().isFile(path.string());
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+}  // namespace
+
+void FileUtils::setFileSource(FileSource newSource) { source() = std::move(newSource); }
+
 FileUtils* FileUtils::getInstance() {
   static FileUtils instance;
   return &instance;
@@ -25,22 +40,20 @@ void FileUtils::setGeneratedAssetsRoot(const std::string& root) { generatedRoot_
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
   if (name.empty()) return {};
-  std::error_code ec;
   fs::path asGiven(name);
-  if (asGiven.is_absolute()) return fs::is_regular_file(asGiven, ec) ? name : std::string();
+  if (asGiven.is_absolute()) return isFile(asGiven) ? name : std::string();
   std::string found = findUnder(root_, name);
   if (found.empty() && !generatedRoot_.empty()) found = findUnder(generatedRoot_, name);
   return found;
 }
 
 std::string FileUtils::findUnder(const std::string& root, const std::string& name) const {
-  std::error_code ec;
   for (const std::string& folder : searchPaths_) {
     fs::path candidate = fs::path(root) / folder / name;
-    if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    if (isFile(candidate)) return candidate.string();
   }
   fs::path candidate = fs::path(root) / name;
-  return fs::is_regular_file(candidate, ec) ? candidate.string() : std::string();
+  return isFile(candidate) ? candidate.string() : std::string();
 }
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
@@ -56,6 +69,7 @@ void FileUtils::setWritablePath(const std::string& folder) { writable_ = folder;
 // Straight into the string at the size the file has, then whatever more there is (a file that grew, a
 // pipe, which has no size), without a stream buffer's copy in between: sheets are megabytes.
 std::optional<std::string> FileUtils::readFile(const std::string& path) {
+  if (source().read) return source().read(path);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return std::nullopt;
   std::string content;

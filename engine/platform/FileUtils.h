@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,14 @@ class FileUtils {
 
   // Reads a whole file given by its real path (not looked up in the assets).
   static std::optional<std::string> readFile(const std::string& path);
+
+  // Where files are found and read: the file system unless the platform installs another (SDL_RWops, which
+  // on a phone reads the assets inside the app's package). An empty member keeps the file system's.
+  struct FileSource {
+    std::function<bool(const std::string& path)> isFile;
+    std::function<std::optional<std::string>(const std::string& path)> read;
+  };
+  static void setFileSource(FileSource source);
 
  private:
   // The asset under one root (its search paths first), or empty.

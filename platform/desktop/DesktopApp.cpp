@@ -30,7 +30,10 @@
 #include "platform/desktop/ProgramLauncher.h"
 #include "platform/desktop/ScriptRecorder.h"
 #include "platform/desktop/ScriptRunner.h"
-#include "platform/desktop/WindowInput.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlFrameLoop.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
 #include "services/StorageKeyCheck.h"
 
 namespace fs = std::filesystem;
@@ -41,9 +44,6 @@ constexpr int kDesignWidth = static_cast<int>(engine::kDesignSize.width);
 constexpr int kDesignHeight = static_cast<int>(engine::kDesignSize.height);
 // Of the screen's usable height: room left for the window's title bar.
 constexpr float kScreenShare = 0.9f;
-// A frame that took longer (the window being dragged, a debugger stop) counts as this long, so the
-// game's timers do not leap ahead.
-constexpr double kLongestStep = 0.25;
 constexpr const char* kStoreFile = "store.sqlite";
 }  // namespace
 
@@ -53,6 +53,9 @@ DesktopApp::DesktopApp(DesktopOptions options, std::optional<std::vector<ScriptC
 DesktopApp::~DesktopApp() {
   shutDownWithDeviceSide(deviceSide_);
   SDL_Quit();
+  engine::Application::setLocaleSource({});
+  engine::FileUtils::setFileSource({});
+  engine::setLogSink({});
 }
 
 int DesktopApp::fail(const std::string& message) {
@@ -61,6 +64,9 @@ int DesktopApp::fail(const std::string& message) {
 }
 
 int DesktopApp::run(engine::ApplicationDelegate& delegate) {
+  sdl_device::logThroughSdl(true);
+  sdl_device::readFilesThroughSdl();
+  sdl_device::takeLanguageFromSdl();
   if (options_.language) engine::Application::setCurrentLanguage(*options_.language);
   if (options_.now) engine::Clock::setNow(*options_.now);
   if (!options_.record.empty()) {
@@ -139,12 +145,7 @@ DeviceOverlay* DesktopApp::overlay() const { return deviceSide_->device().overla
 
 bool DesktopApp::launch(engine::ApplicationDelegate& delegate, int width, int height,
                         std::unique_ptr<engine::Renderer> renderer) {
-  engine::Director* director = engine::Director::getInstance();
-  engine::RefPtr<engine::GLView> view = engine::GLView::create("mirelo4");
-  view->setFrameSize(engine::Size(static_cast<float>(width), static_cast<float>(height)));
-  director->setOpenGLView(view);
-  // Before the launch: textures get their pixels only while a drawing backend exists.
-  director->setRenderer(std::move(renderer));
+  prepareFrame(width, height, std::move(renderer));
   if (recorder_) {
     recorder_->writeOptions(playbackOptions(options_, engine::Application::getCurrentLanguage(), width, height));
   }
@@ -164,6 +165,8 @@ void DesktopApp::fitToScreen(int& width, int& height) {
 }
 
 int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
+  // --touch: SDL sends mouse clicks as finger events too, so the finger path is played by hand.
+  if (options_.touch) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return fail(std::string("cannot open a window (") + SDL_GetError() +
                 "); run it on a desktop session, or draw offscreen with --headless --frames N --screenshot FILE");
@@ -176,14 +179,6 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
                 " video driver); run it on a desktop session, or draw offscreen with --headless --frames N "
                 "--screenshot FILE");
   }
-  engine::GLContextAttributes attributes = delegate.glContextAttributes();
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
-
   int width = options_.frameWidth ? options_.frameWidth : kDesignWidth;
   int height = options_.frameHeight ? options_.frameHeight : kDesignHeight;
   fitToScreen(width, height);
@@ -191,57 +186,44 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
     engine::log("mirelo4: --size %dx%d does not fit the screen; the window is %dx%d", options_.frameWidth,
                 options_.frameHeight, width, height);
   }
-  SDL_Window* window =
-      SDL_CreateWindow(options_.start == "gallery" ? "mirelo4 gallery" : "mirelo4", SDL_WINDOWPOS_CENTERED,
-                       SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
-  if (!window) return fail(std::string("cannot open a window (") + SDL_GetError() + "); check the display");
-  std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createForWindow(window);
-  if (!renderer) {
-    SDL_DestroyWindow(window);
-    return fail("cannot draw into the window; the line above says why");
-  }
+  SdlWindowRequest request;
+  request.title = options_.start == "gallery" ? "mirelo4 gallery" : "mirelo4";
+  request.width = width;
+  request.height = height;
+  request.surface = delegate.glContextAttributes();
+  request.renderDriver = options_.renderDriver;
+  std::string error;
+  std::unique_ptr<SdlWindow> window = SdlWindow::open(request, error);
+  if (!window) return fail(error);
   engine::SimpleAudioEngine::setInstance(engine::SdlMixerAudioEngine::open());
-  if (!launch(delegate, width, height, std::move(renderer))) {
-    engine::Director::getInstance()->reset();
-    SDL_DestroyWindow(window);
+  engine::Director* director = engine::Director::getInstance();
+  if (!launch(delegate, width, height, window->takeRenderer())) {
+    director->reset();
     return 1;
   }
 
-  engine::Director* director = engine::Director::getInstance();
-  WindowInput input(delegate, overlay(), recorder_.get());
+  SdlInput input(delegate, overlay(), recorder_.get());
+  input.setMouseIsTouch(options_.touch);
   std::optional<ScriptRunner> runner;
   if (script_) runner.emplace(*script_, input);
   int exitCode = 0;
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 previous = SDL_GetPerformanceCounter();
-  bool running = true;
-  while (running) {
-    SDL_Event event;
-    while (running && SDL_PollEvent(&event)) running = input.handle(event);
-    Uint64 now = SDL_GetPerformanceCounter();
-    double passed = static_cast<double>(now - previous) / ticksPerSecond;
-    previous = now;
-    passTime(passed);
-    double dt = std::min(kLongestStep, passed);
-    director->step(static_cast<float>(dt));
-    // After the frame, so the first scene has entered; the script waits in real time, and once it has
-    // finished the player goes on.
-    if (runner) {
-      ScriptRunner::State state = runner->run(passed);
-      if (state == ScriptRunner::State::Failed) {
-        exitCode = scriptFailed(*runner);
-        break;
-      }
-      if (state == ScriptRunner::State::Finished) runner.reset();
+  FrameHooks hooks;
+  hooks.passTime = [this](double passed) { passTime(passed); };
+  // After the frame, so the first scene has entered; the script waits in real time, and once it has
+  // finished the player goes on.
+  hooks.afterFrame = [&](double passed) {
+    if (!runner) return true;
+    ScriptRunner::State state = runner->run(passed);
+    if (state == ScriptRunner::State::Failed) {
+      exitCode = scriptFailed(*runner);
+      return false;
     }
-    // Presenting waits for the display already; this keeps the pace while nothing is drawn (background).
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-    double left = director->getAnimationInterval() - spent;
-    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
-  }
+    if (state == ScriptRunner::State::Finished) runner.reset();
+    return true;
+  };
+  runFrameLoop(input, hooks);
   // The renderer goes with the director's reset, before its window.
   director->reset();
-  SDL_DestroyWindow(window);
   return exitCode;
 }
 
@@ -281,7 +263,11 @@ int DesktopApp::runHeadless(engine::ApplicationDelegate& delegate) {
 // Frames of the director's interval, as fast as they go: a wait of S seconds is S of game time.
 int DesktopApp::runScriptHeadless(engine::ApplicationDelegate& delegate) {
   engine::Director* director = engine::Director::getInstance();
-  WindowInput input(delegate, overlay(), recorder_.get());
+  // A script's finger taps go through SDL's event queue.
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+    return fail(std::string("cannot start SDL's events (") + SDL_GetError() + ")");
+  }
+  SdlInput input(delegate, overlay(), recorder_.get());
   ScriptRunner runner(*script_, input);
   double frame = director->getAnimationInterval();
   // Each line runs after a frame, so the first scene has entered before the first line.

@@ -56,10 +56,9 @@ struct Flag {
   bool DesktopOptions::*field;
 };
 constexpr Flag kFlags[] = {
-    {"--help", &DesktopOptions::help},
-    {"-h", &DesktopOptions::help},
-    {"--headless", &DesktopOptions::headless},
-    {"--open-links", &DesktopOptions::openLinks},
+    {"--help", &DesktopOptions::help},         {"-h", &DesktopOptions::help},
+    {"--headless", &DesktopOptions::headless}, {"--open-links", &DesktopOptions::openLinks},
+    {"--touch", &DesktopOptions::touch},
 };
 
 // An option that stands for another with its value.
@@ -76,9 +75,9 @@ struct Text {
   std::string DesktopOptions::*field;
 };
 constexpr Text kTexts[] = {
-    {"--data-dir", &DesktopOptions::dataDir},      {"--assets", &DesktopOptions::assetsDir},
-    {"--start", &DesktopOptions::start},           {"--script", &DesktopOptions::script},
-    {"--record", &DesktopOptions::record},         {"--screenshot", &DesktopOptions::screenshot},
+    {"--data-dir", &DesktopOptions::dataDir}, {"--assets", &DesktopOptions::assetsDir},
+    {"--start", &DesktopOptions::start},      {"--script", &DesktopOptions::script},
+    {"--record", &DesktopOptions::record},    {"--screenshot", &DesktopOptions::screenshot},
 };
 
 // The options whose value is read, each with what it takes.
@@ -117,6 +116,17 @@ const Reader kReaders[] = {
        options.galleryPage = int(*page);
        return std::nullopt;
      }},
+    {"--renderer",
+     [](const std::string& value, DesktopOptions& options) -> Problem {
+       // Our names and SDL's: the phone's is OpenGL ES 2.
+       for (auto [name, driver] : {std::pair{"software", "software"}, {"opengl", "opengl"}, {"gles2", "opengles2"}}) {
+         if (value == name) {
+           options.renderDriver = driver;
+           return std::nullopt;
+         }
+       }
+       return "--renderer takes software, opengl or gles2, not \"" + value + "\"";
+     }},
     {"--seed",
      [](const std::string& value, DesktopOptions& options) -> Problem {
        options.seed = wholeNumber(value);
@@ -154,16 +164,20 @@ std::string userDataFolder() {
 
 std::string desktopUsage() {
   return "usage: mirelo4 [--lang ja|en|fr] [--size WxH] [--data-dir DIR] [--assets DIR] [--open-links]\n"
+         "               [--renderer software|opengl|gles2] [--touch]\n"
          "               [--start SCREEN [--page N]] [--script FILE] [--record FILE] [--seed N] [--now EPOCH]\n"
          "       mirelo4 --headless (--frames N [--screenshot FILE] | --script FILE) [same options]\n"
          "plays the game in a window: the mouse is the finger, Escape or Backspace the back key.\n"
-         "  --lang        the game's language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
+         "  --lang        the game's language (default: the locale SDL prefers (SDL_PREFERRED_LOCALES, else\n"
+         "                LANG), else LC_ALL, LC_MESSAGES or LANG)\n"
          "  --size        the window's size in pixels (default 640x960); either is scaled down to fit the screen\n"
          "  --data-dir    where progress and the device records go (default $XDG_DATA_HOME/mirelo4,\n"
          "                else ~/.local/share/mirelo4)\n"
          "  --assets      the assets folder (default: the source tree's, as the build knows it)\n"
          "  --open-links  hand http(s) links the game opens to the browser (they are always recorded in\n"
          "                links.log of the data folder)\n"
+         "  --renderer    SDL's render driver for the window (default: SDL's best); gles2 draws as a phone does\n"
+         "  --touch       mouse clicks come as SDL finger events, as a touch screen sends them\n"
          "  --start       the screen to open after the game's start-up: " +
          startScreenNames() +
          "\n"

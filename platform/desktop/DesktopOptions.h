@@ -33,6 +33,10 @@ struct DesktopOptions {
   std::optional<long long> seed;
   // --now EPOCH: the engine clock starts there and runs on.
   std::optional<std::int64_t> now;
+  // --renderer software|opengl|gles2, as SDL names its render driver; empty for SDL's best.
+  std::string renderDriver;
+  // --touch: mouse clicks come as SDL finger events.
+  bool touch = false;
   bool openLinks = false;
   bool help = false;
 };

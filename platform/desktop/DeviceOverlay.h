@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "platform/desktop/AdCards.h"
 #include "platform/desktop/OverlayButtons.h"
+#include "platform/sdl/InputHooks.h"
 
 namespace engine {
 class LayerColor;
@@ -19,7 +20,7 @@ class LayerColor;
 // and up to two buttons) and the ad networks' views (AdCards). While the indicator, the dialog or an ad card
 // shows, the overlay is modal and takes every touch. It belongs to no
 // scene: the director draws it as its notification node, and the app hands it each touch first.
-class DeviceOverlay : public engine::Node {
+class DeviceOverlay : public engine::Node, public InputOverlay {
  public:
   using ButtonHandler = std::function<void()>;
 
@@ -47,14 +48,14 @@ class DeviceOverlay : public engine::Node {
   // Moves the ad cards' and the notice's time on.
   void advance(float dt);
 
-  bool isModal() const { return isLoadingIndicatorShown() || isDialogShown() || adCards_->isModal(); }
+  bool isModal() const override { return isLoadingIndicatorShown() || isDialogShown() || adCards_->isModal(); }
 
   // Touches in design points. touchBegan takes the touch (true) whenever the overlay is modal; the button
   // it began on fires if it also ends there.
-  bool touchBegan(const engine::Vec2& point);
-  void touchEnded(const engine::Vec2& point);
+  bool touchBegan(const engine::Vec2& point) override;
+  void touchEnded(const engine::Vec2& point) override;
   // The back key closes the dialog as if dismissed (no handler runs); true when the overlay took the key.
-  bool backPressed();
+  bool backPressed() override;
 
  private:
   // The window the touch under way began on, which its end goes to.

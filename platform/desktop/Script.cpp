@@ -146,8 +146,18 @@ std::optional<ScriptCommand> command(const std::vector<std::string>& words, int 
     result.seconds = *length;
     return result;
   }
+  if (verb == "finger" && arguments == 2) {
+    std::optional<engine::Vec2> at = point(words, 1);
+    if (!at) {
+      reason = "finger X Y takes two numbers, not \"" + printable(argumentsOf(words)) + "\"";
+      return std::nullopt;
+    }
+    result.kind = ScriptCommand::Kind::FingerTap;
+    result.point = *at;
+    return result;
+  }
   if (verb == "finger") {
-    if (!wants(3, "finger down|move|up X Y (design points)")) return std::nullopt;
+    if (!wants(3, "finger X Y or finger down|move|up X Y (design points)")) return std::nullopt;
     std::optional<engine::Vec2> at = point(words, 2);
     const auto* step = std::find_if(std::begin(kFingerSteps), std::end(kFingerSteps),
                                     [&](const auto& entry) { return words[1] == entry.first; });
@@ -249,6 +259,8 @@ std::string formatScriptCommand(const ScriptCommand& command) {
     case ScriptCommand::Kind::Drag:
       return "drag " + formatPoint(command.point) + " " + formatPoint(command.to) + " " +
              formatSeconds(command.seconds);
+    case ScriptCommand::Kind::FingerTap:
+      return "finger " + formatPoint(command.point);
     case ScriptCommand::Kind::FingerDown:
     case ScriptCommand::Kind::FingerMove:
     case ScriptCommand::Kind::FingerUp:

@@ -17,6 +17,8 @@ struct ScriptCommand {
     TapPoint,
     TapName,
     Drag,
+    // A tap as a touch screen sends it (SDL finger events); its steps below go as the mouse's finger.
+    FingerTap,
     FingerDown,
     FingerMove,
     FingerUp,
@@ -32,7 +34,7 @@ struct ScriptCommand {
 
   Kind kind;
   int line;
-  // TapPoint, the finger's steps and Wheel: design point; Drag: where it starts.
+  // TapPoint, FingerTap, the finger's steps and Wheel: design point; Drag: where it starts.
   engine::Vec2 point;
   // TapName: the node's name; Screenshot and Dump: the file.
   std::string text;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
@@ -41,6 +42,25 @@ void ScriptRecorder::writeOptions(const std::vector<std::string>& options) {
 void ScriptRecorder::passTime(double seconds) {
   if (firstFramePassed_) time_ += seconds;
   firstFramePassed_ = true;
+}
+
+void ScriptRecorder::record(const InputEvent& event) {
+  using In = InputEvent::Kind;
+  using Out = ScriptCommand::Kind;
+  // The script line of each kind of input.
+  static constexpr std::pair<In, Out> kLines[] = {{In::Tap, Out::TapPoint},          {In::FingerDown, Out::FingerDown},
+                                                  {In::FingerMove, Out::FingerMove}, {In::FingerUp, Out::FingerUp},
+                                                  {In::Wheel, Out::Wheel},           {In::Key, Out::Key},
+                                                  {In::Background, Out::Background}, {In::Foreground, Out::Foreground}};
+  ScriptCommand command{};
+  for (const auto& [in, out] : kLines) {
+    if (in == event.kind) command.kind = out;
+  }
+  command.point = event.point;
+  command.hasPoint = true;
+  command.notches = event.notches;
+  command.key = event.key;
+  record(command);
 }
 
 void ScriptRecorder::record(const ScriptCommand& command) {

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/RecordFile.h"
 #include "platform/desktop/Script.h"
+#include "platform/sdl/InputHooks.h"
 
 struct DesktopOptions;
 
@@ -15,7 +16,7 @@ struct DesktopOptions;
 // frame, where a script's first line runs, so a headless replay gives each command the frame it came in (a
 // window's uneven frames round to the nearest). Each line is flushed as it is written: a crash or a kill still
 // leaves the way to it.
-class ScriptRecorder {
+class ScriptRecorder : public InputRecorder {
  public:
   // Empties `path` to start; nothing, with a message saying what to do, when it cannot be written.
   static std::unique_ptr<ScriptRecorder> create(const std::string& path, std::string& error);
@@ -28,11 +29,12 @@ class ScriptRecorder {
   void writeOptions(const std::vector<std::string>& options);
   // The time the app loop moved the game on by, once a frame.
   void passTime(double seconds);
-  void record(const ScriptCommand& command);
+  void record(const InputEvent& event) override;
 
  private:
   explicit ScriptRecorder(std::string path) : file_(std::move(path)) {}
   void writeWait();
+  void record(const ScriptCommand& command);
 
   RecordFile file_;
   bool firstFramePassed_ = false;

@@ -8,20 +8,11 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/NamedTap.h"
 #include "platform/desktop/SceneDump.h"
-#include "platform/desktop/WindowInput.h"
+#include "platform/sdl/SdlInput.h"
 
 namespace {
-
-// The last shown node of that name in draw order (the one on top) in the subtree.
-const engine::Node* topmostNamed(const engine::Node* node, const std::string& name) {
-  if (!node->isVisible()) return nullptr;
-  const engine::Node* found = node->getName() == name ? node : nullptr;
-  for (const auto& child : node->getChildren()) {
-    if (const engine::Node* inChild = topmostNamed(child.get(), name)) found = inChild;
-  }
-  return found;
-}
 
 void addShownNames(const engine::Node* node, std::string& names) {
   if (!node->isVisible()) return;
@@ -31,7 +22,7 @@ void addShownNames(const engine::Node* node, std::string& names) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, WindowInput& input)
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, SdlInput& input)
     : commands_(std::move(commands)), input_(input) {}
 
 ScriptRunner::State ScriptRunner::run(double elapsed) {
@@ -95,6 +86,10 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
       drag_ = command;
       wait_ = command.seconds;
       return true;
+    case ScriptCommand::Kind::FingerTap: {
+      std::string reason;
+      return input_.fingerTap(view->toFramePixel(command.point), reason) || fail(command, reason);
+    }
     case ScriptCommand::Kind::FingerDown:
       input_.press(view->toFramePixel(command.point));
       return true;
@@ -148,7 +143,7 @@ bool ScriptRunner::tapNamed(const ScriptCommand& command) {
   const engine::Node* roots[] = {director->getNotificationNode(), director->getRunningScene()};
   for (const engine::Node* root : roots) {
     if (!root) continue;
-    if (const engine::Node* node = topmostNamed(root, command.text)) {
+    if (const engine::Node* node = engine::topmostShownNamed(root, command.text)) {
       input_.tap(director->getOpenGLView()->toFramePixel(engine::worldBox(node).getCenter()));
       return true;
     }

@@ -7,7 +7,7 @@
 
 #include "platform/desktop/Script.h"
 
-class WindowInput;
+class SdlInput;
 
 // Plays a script's commands against the running game through the same input paths as the window (taps and
 // keys reach the device overlay first). The app loop calls run() after each frame with the time since the
@@ -17,7 +17,7 @@ class ScriptRunner {
  public:
   enum class State { Running, Finished, Failed };
 
-  ScriptRunner(std::vector<ScriptCommand> commands, WindowInput& input);
+  ScriptRunner(std::vector<ScriptCommand> commands, SdlInput& input);
 
   State run(double elapsed);
   // "line N: reason" once run() gave Failed.
@@ -31,7 +31,7 @@ class ScriptRunner {
   bool fail(const ScriptCommand& command, const std::string& reason);
 
   std::vector<ScriptCommand> commands_;
-  WindowInput& input_;
+  SdlInput& input_;
   std::size_t next_ = 0;
   // The wait of the last line run, and the time run() has been given since.
   double wait_ = 0.0;

@@ -3,12 +3,14 @@
 #include "ads/AdIds.h"
 #include "ads/AdsManager.h"
 #include "bridge/CommonFunction.h"
+#include "engine/director/Director.h"
 #include "engine/platform/StoreTransaction.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "engine/ui/NamedTap.h"
 #include "frame/Game.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
@@ -43,6 +45,7 @@ engine::RefPtr<GameScene> GameScene::create() { return engine::createNode<GameSc
 
 bool GameScene::init() {
   if (!Layer::init()) return false;
+  setKeyboardEnabled(true);
   Game* game = Game::getInstance();
   player = game->getPlayer();
   foodManager = game->getFoodManager();
@@ -224,4 +227,11 @@ void GameScene::dumpDay(rapidjson::Value& game, rapidjson::Document::AllocatorTy
     game.AddMember("name", rapidjson::Value(food->name.c_str(), allocator), allocator);
     game.AddMember("currentRisk", food->currentRisk, allocator);
   }
+}
+
+void GameScene::onKeyReleased(engine::KeyCode key) {
+  if (key != engine::KeyCode::Back) return;
+  engine::Node& screen = *engine::Director::getInstance()->getRunningScene();
+  if (engine::tapShownNamed(screen, {"rewardOk", "watchStop", "reviewNo", "taruCancel"})) return;
+  if (player->isDead) engine::tapShownNamed(screen, {"home"});
 }

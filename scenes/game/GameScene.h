@@ -48,6 +48,9 @@ class GameScene : public engine::Layer, public DumpSource {
   void onEnterTransitionDidFinish() override;
   void onExitTransitionDidStart() override;
   void update(float dt) override;
+  // The back key: an open dialog closes as its cancel would; on the death screen, home; mid-day nothing, so a
+  // slip of the thumb does not end the run.
+  void onKeyReleased(engine::KeyCode key) override;
 
   // Buttons.
   void eatBtnCallback();

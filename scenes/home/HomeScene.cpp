@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "engine/ui/NamedTap.h"
 #include "frame/Game.h"
 #include "frame/GameFont.h"
 #include "scenes/common/Buttons.h"
@@ -61,6 +62,7 @@ engine::RefPtr<engine::Scene> HomeScene::scene() {
 
 bool HomeScene::init() {
   if (!Layer::init()) return false;
+  setKeyboardEnabled(true);
   const Vec2 centre = Game::SCREEN_CENTER;
   const float top = Game::SCREEN_SIZE.height;
   addChild(makePicture("bg_home.png", Vec2(centre.x, top), Vec2(0.5f, 1.0f)), 0);
@@ -110,7 +112,12 @@ void HomeScene::addMenu() {
 
 void HomeScene::update(float dt) { AdsManager::getInstance()->update(dt, this); }
 
-void HomeScene::onKeyReleased(engine::KeyCode) { CommonFunction::getInstance()->showAIDDialog(); }
+// Back closes the cross promotion's pop-up when it is up, else asks whether to leave the game.
+void HomeScene::onKeyReleased(engine::KeyCode key) {
+  if (key != engine::KeyCode::Back) return;
+  if (engine::tapShownNamed(*engine::Director::getInstance()->getRunningScene(), {"crossPromotion.close"})) return;
+  CommonFunction::getInstance()->showAIDDialog();
+}
 
 void HomeScene::onEnterTransitionDidFinish() {
   Layer::onEnterTransitionDidFinish();

@@ -32,8 +32,7 @@ class HomeScene : public engine::Layer {
   void onEnterTransitionDidFinish() override;
   void onExitTransitionDidStart() override;
   void update(float dt) override;
-  // Would show the AID network's exit dialog; never reached, as the screen leaves key events off (the back key
-  // does nothing here).
+  // The back key: the AID network's exit dialog (the cross promotion's pop-up closes first when it is up).
   void onKeyReleased(engine::KeyCode key) override;
 
   void startBtnCallback();

@@ -7,11 +7,13 @@
 #include "ads/AdsManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HBox.h"
+#include "engine/ui/NamedTap.h"
 #include "engine/ui/VBox.h"
 #include "frame/Game.h"
 #include "rules/CollectionManager.h"
@@ -128,6 +130,7 @@ RecordScene::~RecordScene() {
 
 bool RecordScene::init() {
   if (!engine::Layer::init()) return false;
+  setKeyboardEnabled(true);
   player = Game::getInstance()->getPlayer();
   for (int id : kHiddenWebViewAds) AdsManager::getInstance()->hideWebViewAds(id);
   checkAdsVideo(0);
@@ -458,3 +461,10 @@ void RecordScene::onGameCenterRankRetrieved(const std::string&, int rank) {
 void RecordScene::onGameCenterIncrementalAchievementUnlocked(const std::string&) {}
 
 void RecordScene::onGameCenterAchievementUnlocked(const std::string&, bool) {}
+
+void RecordScene::onKeyReleased(engine::KeyCode key) {
+  if (key != engine::KeyCode::Back) return;
+  engine::tapShownNamed(*engine::Director::getInstance()->getRunningScene(),
+                        {"record.rewardDialog.ok", "record.videoDialog.cancel", "record.switchOff.cancel",
+                         "record.switchOn.cancel", "record.card.back", "record.home"});
+}

@@ -42,6 +42,8 @@ class RecordScene : public engine::Layer, public GameCenterListener, public AdsV
   void onEnterTransitionDidFinish() override;
   void onExitTransitionDidStart() override;
   void update(float dt) override;
+  // The back key: the open dialog or food card closes as its cancel or back button would; else home.
+  void onKeyReleased(engine::KeyCode key) override;
 
   void recordBtnCallback();
   void deathBtnCallback();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bridge/CommonFunction.h"
@@ -231,6 +232,20 @@ TEST_F(CommonFunctionOverJava, WithoutAJavaVMEveryOperationGivesItsDefault) {
   EXPECT_EQ(device.getJavaInstance(), nullptr);
   expectDefaults(device);
   EXPECT_EQ(java.takeCalls(), "");
+}
+
+// A thread the native side started and never attached (a worker, or SDL's before it attaches) reaches no Java.
+TEST_F(CommonFunctionOverJava, OnAThreadTheVMDoesNotKnowEveryOperationGivesItsDefault) {
+  for (const char* method : {"getPackageName", "isTablet", "checkNotificationsPermission", "registerNotifications"}) {
+    java.answer(method, method == std::string("getPackageName") ? "jp.game" : "false");
+  }
+  std::thread unattached([this] {
+    EXPECT_EQ(device.getJavaInstance(), nullptr);
+    expectDefaults(device);
+  });
+  unattached.join();
+  EXPECT_EQ(java.takeCalls(), "");
+  EXPECT_EQ(device.getPackageName(), "jp.game") << "the game's own thread still reaches Java";
 }
 
 TEST_F(CommonFunctionOverJava, WithoutAJavaSingletonEveryOperationGivesItsDefault) {

@@ -57,7 +57,8 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
   writeFile(scriptFile, script);
 
   std::vector<std::string> argv = programCommand(program);
-  argv.insert(argv.end(), {"--headless", "--data-dir", data_.path(), "--script", scriptFile});
+  argv.insert(argv.end(), {"--data-dir", data_.path(), "--script", scriptFile});
+  if (display.empty()) argv.push_back("--headless");
   if (passRunOptions) {
     argv.insert(argv.end(), {"--seed", std::to_string(seed), "--now", std::to_string(now), "--start", start});
   }
@@ -66,6 +67,7 @@ ScriptRun::Result ScriptRun::play(const std::string& script) {
   // The run's own entries first: the first of a name is the one a program reads. UTC, so local times are the
   // same on every machine.
   std::vector<std::string> environment = {"TZ=UTC"};
+  if (!display.empty()) environment.push_back("DISPLAY=" + display);
   for (const std::string& key : makerServerSettingKeys()) {
     environment.push_back(environmentName(key) + "=" + makerAddress);
   }

@@ -41,6 +41,9 @@ class ScriptRun {
   bool passRunOptions = true;
   // More options, as given on the command line ("--lang", "ja").
   std::vector<std::string> arguments;
+  // An X display (":N", kit::Xvfb) to play in a window there instead of headless; the window's script waits in
+  // real time, and the app ends only when the script kills it.
+  std::string display;
   // The largest file the app may write, as `ulimit -f` sets it (bytes); 0: no limit.
   unsigned long fileSizeLimitBytes = 0;
 

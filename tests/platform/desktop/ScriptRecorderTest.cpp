@@ -12,18 +12,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-ScriptCommand at(ScriptCommand::Kind kind, float x, float y) {
-  ScriptCommand command{};
-  command.kind = kind;
-  command.point = engine::Vec2(x, y);
-  return command;
-}
+InputEvent at(InputEvent::Kind kind, float x, float y) { return InputEvent{kind, engine::Vec2(x, y)}; }
 
-ScriptCommand bare(ScriptCommand::Kind kind) {
-  ScriptCommand command{};
-  command.kind = kind;
-  return command;
-}
+InputEvent bare(InputEvent::Kind kind) { return InputEvent{kind, engine::Vec2()}; }
 
 std::string textOf(const std::string& file) { return engine::FileUtils::readFile(file).value_or("(no file)"); }
 
@@ -39,15 +30,15 @@ TEST(ScriptRecorderTest, WritesEachCommandAsItComesAfterAWaitInWholeFramesFromTh
   recorder->writeOptions({"--seed", "1", "--lang", "ja"});
   // A script's first line runs at the end of the first frame: no wait before it.
   recorder->passTime(kFrame);
-  recorder->record(at(ScriptCommand::Kind::TapPoint, 320, 480.5f));
-  recorder->record(bare(ScriptCommand::Kind::Background));
+  recorder->record(at(InputEvent::Kind::Tap, 320, 480.5f));
+  recorder->record(bare(InputEvent::Kind::Background));
   for (int frame = 0; frame < 3; ++frame) recorder->passTime(kFrame);
-  recorder->record(bare(ScriptCommand::Kind::Foreground));
+  recorder->record(bare(InputEvent::Kind::Foreground));
   // A window's uneven frames of 24 ms (1.44 frames each) round to the nearest frame of the time so far, so the
   // replay does not drift: 1, 2, 1, 2 frames.
   for (float y : {1.0f, 2.0f, 3.0f, 4.0f}) {
     recorder->passTime(0.024);
-    recorder->record(at(ScriptCommand::Kind::FingerMove, 10, y));
+    recorder->record(at(InputEvent::Kind::FingerMove, 10, y));
   }
   EXPECT_EQ(textOf(file),
             "#! --seed 1 --lang ja\ntap 320 480.5\nbackground\nwait 0.05\nforeground\nwait 0.016667\n"

@@ -16,7 +16,7 @@
 #include "platform/desktop/AdCards.h"
 #include "platform/desktop/DeviceOverlay.h"
 #include "platform/desktop/ScriptRunner.h"
-#include "platform/desktop/WindowInput.h"
+#include "platform/sdl/SdlInput.h"
 #include "tests/kit/Kit.h"
 
 namespace {
@@ -69,7 +69,7 @@ class ScriptRunnerTest : public ::testing::Test {
   std::vector<std::string> log;
   RecordingDelegate delegate{log};
   engine::RefPtr<DeviceOverlay> overlay = DeviceOverlay::create();
-  WindowInput input{delegate, overlay.get()};
+  SdlInput input{delegate, overlay.get()};
   std::unique_ptr<ScriptRunner> runner;
   int framesPlayed = 0;
 };

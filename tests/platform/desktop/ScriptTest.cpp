@@ -61,6 +61,7 @@ using Kind = ScriptCommand::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptGestureLine,
     testing::Values(GestureLine{"drag", "drag 320 300 320.5 700 0.5", Kind::Drag, {320, 300}, {320.5f, 700}, 0.5, 0},
+                    GestureLine{"finger tap", "finger 320 480.5", Kind::FingerTap, {320, 480.5f}, {}, 0, 0},
                     GestureLine{"finger down", "finger down 12.25 -3", Kind::FingerDown, {12.25f, -3}, {}, 0, 0},
                     GestureLine{
                         "finger move", "finger move 213.33333 960", Kind::FingerMove, {213.33333f, 960}, {}, 0, 0},
@@ -102,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"drag past a day", "drag 1 2 3 4 86401", "line 1: drag takes two design points"},
                     BadLine{"drag to a name", "drag 1 2 next 4 1", "line 1: drag takes two design points"},
                     BadLine{"finger sideways", "finger left 1 2", "line 1: finger takes down, move or up"},
-                    BadLine{"finger without a point", "finger down", "line 1: usage: finger down|move|up X Y"},
+                    BadLine{"finger without a point", "finger down",
+                            "line 1: usage: finger X Y or finger down|move|up X Y"},
+                    BadLine{"a finger tap at a word", "finger down 2", "line 1: finger X Y takes two numbers"},
                     BadLine{"wheel with one coordinate", "wheel 1 2", "line 1: usage: wheel NOTCHES"},
                     BadLine{"wheel of a word", "wheel up", "line 1: wheel takes its notches"},
                     BadLine{"control bytes in a command", "ju\x01\x1b[2Jmp",

@@ -7,7 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/Game.h"
-#include "platform/desktop/WheelScroll.h"
+#include "platform/sdl/WheelScroll.h"
 #include "rules/Player.h"
 #include "rules/RecordManager.h"
 #include "scenes/record/RecordScene.h"

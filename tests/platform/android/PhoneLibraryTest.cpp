@@ -27,7 +27,7 @@ std::string stderrOf(const kit::TempFolder& folder, Run run) {
   return engine::FileUtils::readFile(path).value_or("");
 }
 
-TEST(JniOnLoadTest, LoadingTheLibraryRunsTheNativeEntry) {
+TEST(PhoneLibraryTest, LoadingTheLibraryHandsTheVMToTheBridgeQuietly) {
   JNIEnv* env = JavaTestSide::get().env();
   jclass java = env->FindClass("com/lorvane/gameengine/CommonFunction");
   ASSERT_NE(java, nullptr);
@@ -44,9 +44,26 @@ TEST(JniOnLoadTest, LoadingTheLibraryRunsTheNativeEntry) {
     env->ExceptionClear();
     FAIL() << "System.load(" << MIRELO4_ANDROID_LIBRARY << ") threw";
   }
-  EXPECT_NE(logged.find("main: native entry"), std::string::npos) << "stderr was: " << logged;
+  // The game starts later, when SDL's activity calls SDL_main on its thread.
+  EXPECT_EQ(logged, "");
   env->DeleteLocalRef(path);
   env->DeleteLocalRef(java);
+}
+
+// The library exports its entry points and nothing else: no symbol of the game or of the libraries linked in
+// can clash with another library's in the app.
+TEST(PhoneLibraryTest, ExportsOnlyItsEntryPoints) {
+  FILE* listing = popen("nm -D --defined-only " MIRELO4_ANDROID_LIBRARY, "r");
+  ASSERT_NE(listing, nullptr);
+  std::string names;
+  char line[512];
+  while (std::fgets(line, sizeof line, listing)) {
+    std::string text(line);
+    // "ADDRESS TYPE NAME\n"
+    names += text.substr(text.rfind(' ') + 1);
+  }
+  ASSERT_EQ(pclose(listing), 0) << "nm (binutils) could not read " << MIRELO4_ANDROID_LIBRARY;
+  EXPECT_EQ(names, "JNI_OnLoad\nSDL_main\n");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/desktop/WheelScroll.h"
+#include "platform/sdl/WheelScroll.h"
 
 #include <algorithm>
 
