@@ -2,15 +2,16 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Crc32.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -49,13 +50,9 @@ bool isDamage(int error) {
 }
 
 // The key and value with a zero byte between them, so "ab"+"c" and "a"+"bc" differ.
-std::int64_t checksum(const std::string& key, const std::string& value) {
-  const Bytef separator = 0;
-  uLong crc = crc32(0L, Z_NULL, 0);
-  crc = crc32(crc, reinterpret_cast<const Bytef*>(key.data()), uInt(key.size()));
-  crc = crc32(crc, &separator, 1);
-  crc = crc32(crc, reinterpret_cast<const Bytef*>(value.data()), uInt(value.size()));
-  return std::int64_t(crc);
+std::int64_t checksum(std::string_view key, std::string_view value) {
+  constexpr std::string_view kSeparator("\0", 1);
+  return std::int64_t(crc32(value, crc32(kSeparator, crc32(key))));
 }
 
 // An SQLite URI for the file, with the characters a URI gives a meaning escaped.
@@ -292,14 +289,14 @@ bool KeyValueStore::loadEntries(int version) {
   while ((step = sqlite3_step(all)) == SQLITE_ROW) {
     auto text = [&](int column) {
       const unsigned char* bytes = sqlite3_column_text(all, column);
-      return std::string(bytes ? reinterpret_cast<const char*>(bytes) : "", sqlite3_column_bytes(all, column));
+      return std::string_view(bytes ? reinterpret_cast<const char*>(bytes) : "", sqlite3_column_bytes(all, column));
     };
-    std::string key = text(0), value = text(1);
+    std::string_view key = text(0), value = text(1);
     if (checked && sqlite3_column_int64(all, 2) != checksum(key, value)) {
       ++failed;
       continue;
     }
-    values_[std::move(key)] = std::move(value);
+    values_.insert_or_assign(std::string(key), std::string(value));
   }
   sqlite3_finalize(all);
   // Some of the values are no better than none: the game would start from a mix of two saves.
