@@ -11,7 +11,7 @@
 
 #include "engine/assets/FontCache.h"
 #include "engine/audio/NullAudioEngine.h"
-#include "engine/audio/SdlMixerAudioEngine.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -200,7 +200,7 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
     SDL_DestroyWindow(window);
     return fail("cannot draw into the window; the line above says why");
   }
-  engine::SimpleAudioEngine::setInstance(engine::SdlMixerAudioEngine::open());
+  engine::SimpleAudioEngine::setInstance(engine::openSoundDevice());
   if (!launch(delegate, width, height, std::move(renderer))) {
     engine::Director::getInstance()->reset();
     SDL_DestroyWindow(window);
