@@ -1,5 +1,9 @@
 #pragma once
 
+#include <future>
+#include <memory>
+
+#include "engine/assets/PictureData.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/ApplicationDelegate.h"
 
@@ -37,6 +41,9 @@ class AppDelegate : public engine::ApplicationDelegate {
   virtual engine::RefPtr<engine::Scene> firstScene();
 
  private:
+  // The splash picture's pixels, decoding on another thread; nothing when they are not wanted.
+  static std::future<std::shared_ptr<engine::PictureData>> decodeSplashPicture();
+
   // A counted return above this and even may show a resume interstitial: the 4th, 6th, 8th ...
   static constexpr int kResumeInterstitialAbove = 2;
 
