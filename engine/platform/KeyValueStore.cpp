@@ -22,6 +22,8 @@ namespace {
 constexpr int kApplicationId = 0x4D344B56;  // "M4KV"
 // From schema version 1 on, every row carries the crc32 of its key and value.
 constexpr int kSchemaVersion = 1;
+// A store is used on one thread (the game's): its connection takes none of SQLite's locks around each call.
+constexpr int kOneThread = SQLITE_OPEN_NOMUTEX;
 // A file shorter than SQLite's header cannot hold a store.
 constexpr std::uintmax_t kSqliteHeaderBytes = 100;
 
@@ -169,7 +171,8 @@ KeyValueStore::Opened KeyValueStore::open() {
     return Opened::Damaged;
   }
 
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  const int flags = kOneThread | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     return classifyFailure();
   }
   if (sqlite3_db_readonly(db_, "main") == 1) return openReadOnly();
@@ -225,7 +228,7 @@ void KeyValueStore::readSnapshot() {
   const std::string copy = folder + "/store.sqlite";
   bool copied = fs::copy_file(path_, copy, ec);
   if (copied && fs::exists(path_ + "-wal", ec)) copied = fs::copy_file(path_ + "-wal", copy + "-wal", ec);
-  if (copied && sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+  if (copied && sqlite3_open_v2(copy.c_str(), &db_, kOneThread | SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     int tables = 0;
     int version = kSchemaVersion;
     if (readStore(tables, version) != Opened::Ok) values_.clear();
@@ -242,7 +245,7 @@ KeyValueStore::Opened KeyValueStore::openReadOnly() {
   if (!std::filesystem::is_regular_file(path_, ec)) return Opened::CannotOpen;
   // Immutable reads take no locks and open no journal, which a read-only folder could not hold.
   std::string uri = fileUri(path_, "immutable=1");
-  if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(uri.c_str(), &db_, kOneThread | SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
     close();
     return Opened::CannotOpen;
   }
