@@ -3,6 +3,7 @@
 #include <ctime>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ads/AdsManager.h"
