@@ -83,9 +83,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 // The splash's full-screen picture takes longer to decode than the game context takes to start: it is decoded
-// on another thread meanwhile. Nothing to wait for when no drawing backend wants pixels.
-std::future<std::shared_ptr<engine::PictureData>> AppDelegate::decodeSplashPicture() {
-  if (!engine::TextureCache::getInstance()->wantsPixels()) return {};
+// on another thread meanwhile. Nothing to wait for when no drawing backend wants pixels or another screen opens.
+std::future<std::shared_ptr<engine::PictureData>> AppDelegate::decodeSplashPicture() const {
+  if (!firstSceneIsSplash() || !engine::TextureCache::getInstance()->wantsPixels()) return {};
   std::string path =
       engine::FileUtils::getInstance()->fullPathForFilename(std::string(kArtworkFolder) + "/" + SplashScene::kPicture);
   if (path.empty()) return {};

@@ -39,10 +39,12 @@ class AppDelegate : public engine::ApplicationDelegate {
  protected:
   // The scene the launch runs first: the splash. The desktop app opens another screen here when asked to.
   virtual engine::RefPtr<engine::Scene> firstScene();
+  // Whether firstScene() gives the splash, whose picture is then decoded while the game context starts.
+  virtual bool firstSceneIsSplash() const { return true; }
 
  private:
   // The splash picture's pixels, decoding on another thread; nothing when they are not wanted.
-  static std::future<std::shared_ptr<engine::PictureData>> decodeSplashPicture();
+  std::future<std::shared_ptr<engine::PictureData>> decodeSplashPicture() const;
 
   // A counted return above this and even may show a resume interstitial: the 4th, 6th, 8th ...
   static constexpr int kResumeInterstitialAbove = 2;
