@@ -1,7 +1,8 @@
 // Cold start of the rules, as the game context does it at launch: open the store file, load the catalogue,
 // build the collection of every food and the book of runs. The store is prefilled as after long play: every
 // food's collection entry written and 1,000 runs in the book. Its floor, timed in turn in the same run: a raw
-// SQLite read of every row of the same file. Goal: floor_ratio at most 2.
+// read of what it reads, every row of the same file with SQLite alone and the catalogue file's bytes. Goal:
+// floor_ratio at most 2.
 //
 // GameStartUpAgainstRules: the game context's whole start-up (Game::getInstance() on a Japanese device, with
 // the desktop device side and every maker server on a closed port, so no network) over the same store,
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,23 +95,32 @@ double rulesColdStart(const std::string& path, size_t& foodCount, size_t& runCou
   return std::chrono::duration<double>(end - start).count();
 }
 
-// Seconds to open the file with SQLite alone and copy out every row's key and value.
+struct Row {
+  std::string key;
+  std::string value;
+  sqlite3_int64 crc;
+};
+
+// Seconds to read what the cold start reads, raw: open the store file with SQLite alone and copy out every
+// row's key, value and checksum, and read the catalogue file's bytes.
 double rawRead(const std::string& path, size_t& rowCount) {
   auto start = std::chrono::steady_clock::now();
   sqlite3* db = nullptr;
-  std::vector<std::pair<std::string, std::string>> rows;
+  std::vector<Row> rows;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* all = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM entries", -1, &all, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT key, value, crc FROM entries", -1, &all, nullptr) == SQLITE_OK) {
       while (sqlite3_step(all) == SQLITE_ROW) {
-        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)),
-                          reinterpret_cast<const char*>(sqlite3_column_text(all, 1)));
+        rows.push_back({reinterpret_cast<const char*>(sqlite3_column_text(all, 0)),
+                        reinterpret_cast<const char*>(sqlite3_column_text(all, 1)), sqlite3_column_int64(all, 2)});
       }
     }
     sqlite3_finalize(all);
   }
   sqlite3_close(db);
+  std::optional<std::string> catalogue = engine::FileUtils::getInstance()->getStringFromFile(kCatalogue);
   auto end = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(catalogue);
   rowCount = rows.size();
   return std::chrono::duration<double>(end - start).count();
 }

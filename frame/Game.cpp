@@ -47,6 +47,27 @@ namespace {
 // after the bridge it calls.
 Game* instance = nullptr;
 
+// What provideFoodData() left for the next start-up, and the file it was read from.
+struct ProvidedFoodData {
+  std::string fullPath;
+  std::unique_ptr<FoodManager> foods;
+};
+ProvidedFoodData& providedFoodData() {
+  static ProvidedFoodData provided;
+  return provided;
+}
+
+// The catalogue provideFoodData() left, if it came from the file the game reads now; else the file's own.
+std::unique_ptr<FoodManager> readFoodData(DataRes& loader, const std::string& file) {
+  ProvidedFoodData provided = std::move(providedFoodData());
+  providedFoodData() = {};
+  if (provided.foods && provided.fullPath == engine::FileUtils::getInstance()->fullPathForFilename(file)) {
+    return std::move(provided.foods);
+  }
+  loader.init(file);
+  return loader.takeFoodManager();
+}
+
 constexpr bool kEncrypt = true;
 constexpr char kDieCountKey[] = "KEY_DIE_COUNT";
 constexpr char kAnotherFoodKey[] = "ANOTHER_FOOD_LEFT";
@@ -87,6 +108,10 @@ Game* Game::getInstance() {
 }
 
 bool Game::hasInstance() { return instance != nullptr; }
+
+void Game::provideFoodData(const std::string& fullPath, std::unique_ptr<FoodManager> foods) {
+  providedFoodData() = {fullPath, std::move(foods)};
+}
 
 void Game::destroyInstance() { engine::clearThenDelete(instance); }
 
@@ -137,8 +162,7 @@ void Game::init() {
   dieCount_ = DataManager::getInstance()->loadData(kDieCountKey, 0, kEncrypt);
 
   dataRes_ = std::make_unique<DataRes>();
-  dataRes_->init(foodDataFile());
-  foodManager_ = dataRes_->takeFoodManager();
+  foodManager_ = readFoodData(*dataRes_, foodDataFile());
   if (!foodManager_) foodManager_ = std::make_unique<FoodManager>();
 
   DataManager* data = DataManager::getInstance();

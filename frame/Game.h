@@ -46,6 +46,11 @@ class Game final : public SocialLoginListener, public LeaderboardServiceListener
   // Height over width from which a screen counts as tall (16:9).
   static constexpr float kTallScreenRatio = 1.7777778f;
 
+  // The catalogue a platform has read from foodDataFile() at `fullPath` already (the desktop checks it before
+  // the game starts): the next start-up takes it instead of reading the file again, if it would read the same
+  // file. Taken once.
+  static void provideFoodData(const std::string& fullPath, std::unique_ptr<FoodManager> foods);
+
   static Game* getInstance();
   // Tears the context down in the reverse order of its start-up; the next getInstance() starts afresh.
   static void destroyInstance();

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -18,6 +19,32 @@ const tinyxml2::XMLElement* child(const tinyxml2::XMLElement* element, const cha
 const tinyxml2::XMLElement* firstChild(const tinyxml2::XMLElement* element) {
   return element ? element->FirstChildElement() : nullptr;
 }
+
+// An entry's fields, each the first child of its name, looked up in the order the catalogue writes them: while
+// every field so far was the next child in turn, the next one is tried first, and none before it can have the
+// name asked for (they matched the earlier, different names). An entry in another order falls back to a search.
+class Fields {
+ public:
+  explicit Fields(const tinyxml2::XMLElement* entry) : entry_(entry), next_(entry->FirstChildElement()) {}
+
+  const tinyxml2::XMLElement* find(const char* name) {
+    if (inOrder_ && next_ && std::strcmp(next_->Name(), name) == 0) {
+      const tinyxml2::XMLElement* found = next_;
+      next_ = found->NextSiblingElement();
+      return found;
+    }
+    inOrder_ = false;
+    return entry_->FirstChildElement(name);
+  }
+  std::string text(const char* name) { return XmlRes::textOf(find(name)); }
+  // Only the low 32 bits of each 64-bit reading are kept.
+  int number(const char* name) { return static_cast<int>(XmlRes::longLongOf(find(name))); }
+
+ private:
+  const tinyxml2::XMLElement* entry_;
+  const tinyxml2::XMLElement* next_;
+  bool inOrder_ = true;
+};
 }  // namespace
 
 void DataRes::readData(const tinyxml2::XMLElement* root) {
@@ -63,25 +90,23 @@ void DataRes::readData(const tinyxml2::XMLElement* root) {
 }
 
 std::unique_ptr<FoodInfo> DataRes::readFood(const tinyxml2::XMLElement* entry, int arrayNumber) const {
-  // Only the low 32 bits of each 64-bit reading are kept.
-  auto readInt = [entry](const char* name) { return static_cast<int>(getXMLLongLongValue(entry, name)); };
-
+  Fields fields(entry);
   auto food = std::make_unique<FoodInfo>();
   food->arrayNumber = arrayNumber;
-  food->foodCategory = readInt("foodCategory");
-  food->eatTxt = getXMLStringValue(entry, "eatTxt");
-  food->Id = readInt("Id");
-  food->name = getXMLStringValue(entry, "name");
-  food->risk = readInt("risk");
-  food->riskRange = readInt("riskRange");
-  food->stomach = readInt("stomach");
-  food->stamina = readInt("stamina");
-  food->incidence = getXMLStringValue(entry, "incidence");
+  food->foodCategory = fields.number("foodCategory");
+  food->eatTxt = fields.text("eatTxt");
+  food->Id = fields.number("Id");
+  food->name = fields.text("name");
+  food->risk = fields.number("risk");
+  food->riskRange = fields.number("riskRange");
+  food->stomach = fields.number("stomach");
+  food->stamina = fields.number("stamina");
+  food->incidence = fields.text("incidence");
   food->drawWeight = FoodInfo::weightOfIncidence(food->incidence);
-  food->daysToAppeared = readInt("daysToAppeared");
-  for (int n = 0; n < FoodInfo::kCauseCount; ++n) food->causesOfDeath[n] = getXMLStringValue(entry, kCauseElements[n]);
-  for (int n = 0; n < FoodInfo::kCauseCount; ++n) food->deathImages[n] = readInt(kImageElements[n]);
-  food->turupowerpoint = readInt("turupowerpoint");
-  food->costToClose = readInt("costToClose");
+  food->daysToAppeared = fields.number("daysToAppeared");
+  for (int n = 0; n < FoodInfo::kCauseCount; ++n) food->causesOfDeath[n] = fields.text(kCauseElements[n]);
+  for (int n = 0; n < FoodInfo::kCauseCount; ++n) food->deathImages[n] = fields.number(kImageElements[n]);
+  food->turupowerpoint = fields.number("turupowerpoint");
+  food->costToClose = fields.number("costToClose");
   return food;
 }

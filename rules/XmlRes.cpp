@@ -43,8 +43,11 @@ void XmlRes::loadXMLText(std::string_view text) {
 }
 
 long long XmlRes::getXMLLongLongValue(const tinyxml2::XMLElement* element, const char* name) {
-  const tinyxml2::XMLElement* child = firstChild(element, name);
-  const char* text = child ? child->GetText() : nullptr;
+  return longLongOf(firstChild(element, name));
+}
+
+long long XmlRes::longLongOf(const tinyxml2::XMLElement* element) {
+  const char* text = element ? element->GetText() : nullptr;
   return text ? toLongLong(text) : 0;
 }
 

@@ -42,7 +42,8 @@ class XmlRes {
   static std::vector<std::string> split(const std::string& text, char delimiter);
   static void split(const std::string& text, char delimiter, std::vector<std::string>& pieces);
 
- protected:
   // The element's text, or empty for a null element or one without text.
   static std::string textOf(const tinyxml2::XMLElement* element);
+  // The leading decimal number of the element's text; 0 for a null element or one without text.
+  static long long longLongOf(const tinyxml2::XMLElement* element);
 };

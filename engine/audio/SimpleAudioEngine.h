@@ -9,7 +9,7 @@ namespace engine {
 // one-shot effects, each known by an id while it plays. Paths are asset names found through FileUtils
 // ("sounds/bgm.mp3"). Volumes run from 0 (silent) to 1 (full); values outside are clamped, NaN is 0.
 //
-// The platform installs the engine it has (the desktop: SdlMixerAudioEngine::open()); until it does,
+// The platform installs the engine it has (the desktop: openSoundDevice()); until it does,
 // getInstance() gives a NullAudioEngine, which plays nothing.
 class SimpleAudioEngine {
  public:

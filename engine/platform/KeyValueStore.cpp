@@ -2,15 +2,16 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Crc32.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int kApplicationId = 0x4D344B56;  // "M4KV"
 // From schema version 1 on, every row carries the crc32 of its key and value.
 constexpr int kSchemaVersion = 1;
+// A store is used on one thread (the game's): its connection takes none of SQLite's locks around each call.
+constexpr int kOneThread = SQLITE_OPEN_NOMUTEX;
 // A file shorter than SQLite's header cannot hold a store.
 constexpr std::uintmax_t kSqliteHeaderBytes = 100;
 
@@ -49,13 +52,9 @@ bool isDamage(int error) {
 }
 
 // The key and value with a zero byte between them, so "ab"+"c" and "a"+"bc" differ.
-std::int64_t checksum(const std::string& key, const std::string& value) {
-  const Bytef separator = 0;
-  uLong crc = crc32(0L, Z_NULL, 0);
-  crc = crc32(crc, reinterpret_cast<const Bytef*>(key.data()), uInt(key.size()));
-  crc = crc32(crc, &separator, 1);
-  crc = crc32(crc, reinterpret_cast<const Bytef*>(value.data()), uInt(value.size()));
-  return std::int64_t(crc);
+std::int64_t checksum(std::string_view key, std::string_view value) {
+  constexpr std::string_view kSeparator("\0", 1);
+  return std::int64_t(crc32(value, crc32(kSeparator, crc32(key))));
 }
 
 // An SQLite URI for the file, with the characters a URI gives a meaning escaped.
@@ -172,7 +171,8 @@ KeyValueStore::Opened KeyValueStore::open() {
     return Opened::Damaged;
   }
 
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  const int flags = kOneThread | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     return classifyFailure();
   }
   if (sqlite3_db_readonly(db_, "main") == 1) return openReadOnly();
@@ -228,7 +228,7 @@ void KeyValueStore::readSnapshot() {
   const std::string copy = folder + "/store.sqlite";
   bool copied = fs::copy_file(path_, copy, ec);
   if (copied && fs::exists(path_ + "-wal", ec)) copied = fs::copy_file(path_ + "-wal", copy + "-wal", ec);
-  if (copied && sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+  if (copied && sqlite3_open_v2(copy.c_str(), &db_, kOneThread | SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     int tables = 0;
     int version = kSchemaVersion;
     if (readStore(tables, version) != Opened::Ok) values_.clear();
@@ -245,7 +245,7 @@ KeyValueStore::Opened KeyValueStore::openReadOnly() {
   if (!std::filesystem::is_regular_file(path_, ec)) return Opened::CannotOpen;
   // Immutable reads take no locks and open no journal, which a read-only folder could not hold.
   std::string uri = fileUri(path_, "immutable=1");
-  if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(uri.c_str(), &db_, kOneThread | SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
     close();
     return Opened::CannotOpen;
   }
@@ -292,14 +292,14 @@ bool KeyValueStore::loadEntries(int version) {
   while ((step = sqlite3_step(all)) == SQLITE_ROW) {
     auto text = [&](int column) {
       const unsigned char* bytes = sqlite3_column_text(all, column);
-      return std::string(bytes ? reinterpret_cast<const char*>(bytes) : "", sqlite3_column_bytes(all, column));
+      return std::string_view(bytes ? reinterpret_cast<const char*>(bytes) : "", sqlite3_column_bytes(all, column));
     };
-    std::string key = text(0), value = text(1);
+    std::string_view key = text(0), value = text(1);
     if (checked && sqlite3_column_int64(all, 2) != checksum(key, value)) {
       ++failed;
       continue;
     }
-    values_[std::move(key)] = std::move(value);
+    values_.insert_or_assign(std::string(key), std::string(value));
   }
   sqlite3_finalize(all);
   // Some of the values are no better than none: the game would start from a mix of two saves.

@@ -25,6 +25,8 @@ namespace engine {
 // as far as it has committed them), sets are kept for this session only, and
 // saveProblem() says why and what to do.
 //
+// A store is used on one thread at a time (the game's).
+//
 // An empty path gives a store kept in memory only (the simulator plays thousands
 // of runs that nobody needs on disk).
 class KeyValueStore {

@@ -1,8 +1,14 @@
 #include "frame/launch/AppDelegate.h"
 
 #include <ctime>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "ads/AdsManager.h"
+#include "engine/assets/PictureDecoder.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
@@ -63,14 +69,31 @@ bool AppDelegate::applicationDidFinishLaunching() {
   engine::Director* director = engine::Director::getInstance();
   if (!director->getOpenGLView()) director->setOpenGLView(engine::GLView::create(kViewName));
   setDesignResolution(*director->getOpenGLView());
+  std::future<std::shared_ptr<engine::PictureData>> splashPicture = decodeSplashPicture();
 
   Game* game = Game::getInstance();
   game->setMode(GameMode::Release);
   director->setDisplayStats(game->isDebugMode());
   director->setAnimationInterval(kFrameInterval);
   engine::FileUtils::getInstance()->addSearchPath(kArtworkFolder);
+  // A picture that did not decode there is decoded here again, which logs why.
+  if (splashPicture.valid()) engine::TextureCache::getInstance()->addImage(SplashScene::kPicture, splashPicture.get());
   director->runWithScene(firstScene());
   return true;
+}
+
+// The splash's full-screen picture takes longer to decode than the game context takes to start: it is decoded
+// on another thread meanwhile. Nothing to wait for when no drawing backend wants pixels or another screen opens.
+std::future<std::shared_ptr<engine::PictureData>> AppDelegate::decodeSplashPicture() const {
+  if (!firstSceneIsSplash() || !engine::TextureCache::getInstance()->wantsPixels()) return {};
+  std::string path =
+      engine::FileUtils::getInstance()->fullPathForFilename(std::string(kArtworkFolder) + "/" + SplashScene::kPicture);
+  if (path.empty()) return {};
+  return std::async(std::launch::async, [path]() -> std::shared_ptr<engine::PictureData> {
+    std::optional<std::string> bytes = engine::FileUtils::readFile(path);
+    const char* problem = nullptr;
+    return bytes ? engine::decodePictureQuietly(*bytes, problem) : nullptr;
+  });
 }
 
 engine::RefPtr<engine::Scene> AppDelegate::firstScene() { return SplashScene::scene(); }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <future>
+#include <memory>
+
+#include "engine/assets/PictureData.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/ApplicationDelegate.h"
 
@@ -35,8 +39,13 @@ class AppDelegate : public engine::ApplicationDelegate {
  protected:
   // The scene the launch runs first: the splash. The desktop app opens another screen here when asked to.
   virtual engine::RefPtr<engine::Scene> firstScene();
+  // Whether firstScene() gives the splash, whose picture is then decoded while the game context starts.
+  virtual bool firstSceneIsSplash() const { return true; }
 
  private:
+  // The splash picture's pixels, decoding on another thread; nothing when they are not wanted.
+  std::future<std::shared_ptr<engine::PictureData>> decodeSplashPicture() const;
+
   // A counted return above this and even may show a resume interstitial: the 4th, 6th, 8th ...
   static constexpr int kResumeInterstitialAbove = 2;
 

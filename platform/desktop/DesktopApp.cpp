@@ -11,7 +11,7 @@
 
 #include "engine/assets/FontCache.h"
 #include "engine/audio/NullAudioEngine.h"
-#include "engine/audio/SdlMixerAudioEngine.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -195,7 +195,7 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
   std::string error;
   std::unique_ptr<SdlWindow> window = SdlWindow::open(request, error);
   if (!window) return fail(error);
-  engine::SimpleAudioEngine::setInstance(engine::SdlMixerAudioEngine::open());
+  engine::SimpleAudioEngine::setInstance(engine::openSoundDevice());
   engine::Director* director = engine::Director::getInstance();
   if (!launch(delegate, width, height, window->takeRenderer())) {
     director->reset();

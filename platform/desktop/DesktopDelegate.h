@@ -14,6 +14,7 @@ class DesktopDelegate : public AppDelegate {
 
  protected:
   engine::RefPtr<engine::Scene> firstScene() override;
+  bool firstSceneIsSplash() const override { return !screen_.create; }
 
  private:
   const StartScreen& screen_;

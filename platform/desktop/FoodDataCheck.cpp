@@ -17,13 +17,15 @@ std::optional<std::string> unreadableCatalogue(const std::string& file) {
   if (data.getFoodManager()) {
     for (const Food& category : data.getFoodManager()->getAllFoods()) foods += category.foods.size();
   }
-  if (foods == 0) {
-    return "the food data file " + files->fullPathForFilename(file) +
-           " cannot be read as a food catalogue (not well-formed XML, or no \"data\" element with foods); "
-           "restore it from the repository and check it with mirelo4-check-data " +
-           file;
+  if (foods > 0) {
+    // The game then starts on this reading rather than parsing its file again.
+    if (file == Game::foodDataFile()) Game::provideFoodData(files->fullPathForFilename(file), data.takeFoodManager());
+    return std::nullopt;
   }
-  return std::nullopt;
+  return "the food data file " + files->fullPathForFilename(file) +
+         " cannot be read as a food catalogue (not well-formed XML, or no \"data\" element with foods); "
+         "restore it from the repository and check it with mirelo4-check-data " +
+         file;
 }
 }  // namespace
 

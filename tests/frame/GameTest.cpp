@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "engine/platform/FileUtils.h"
 #include "frame/Game.h"
 #include "rules/CollectionManager.h"
 #include "rules/FoodManager.h"
@@ -31,6 +33,29 @@ TEST(GameTest, GetInstanceStartsOnceAndBuildsTheRulesFromTheStore) {
   EXPECT_EQ(first->getPlayer()->getAnotherFoodCount(), 7);
   ASSERT_EQ(first->getFoodManager()->getAllFoods().size(), 7u);
   EXPECT_NE(first->getCollectionManager()->getCollection(0, 0), nullptr);
+}
+
+// A catalogue a platform read already is taken once, and only for the file the game would read itself.
+TEST(GameTest, StartUpTakesAProvidedCatalogueOfItsOwnFileOnce) {
+  kit::GameKit::Options unstarted;
+  unstarted.startGame = false;
+  kit::GameKit kit(unstarted);
+  const std::string file = engine::FileUtils::getInstance()->fullPathForFilename(Game::kFoodDataFile);
+  ASSERT_FALSE(file.empty());
+  auto oneCategory = [] {
+    auto foods = std::make_unique<FoodManager>();
+    foods->addCategory({});
+    return foods;
+  };
+
+  Game::provideFoodData(file, oneCategory());
+  EXPECT_EQ(Game::getInstance()->getFoodManager()->getAllFoods().size(), 1u);
+  Game::destroyInstance();
+  EXPECT_EQ(Game::getInstance()->getFoodManager()->getAllFoods().size(), 7u) << "taken twice";
+  Game::destroyInstance();
+
+  Game::provideFoodData(file + ".elsewhere", oneCategory());
+  EXPECT_EQ(Game::getInstance()->getFoodManager()->getAllFoods().size(), 7u) << "taken from another file";
 }
 
 TEST(GameTest, ModesAnswerTheirQueries) {

@@ -52,6 +52,31 @@ TEST(DataResTest, EntryReadsEveryElementIntoItsMember) {
   EXPECT_EQ(food.costToClose, 60);
 }
 
+// Fields are read in the catalogue's order in one pass; any other order, a repeated field or one missing reads
+// as a search for the first element of each name would.
+TEST(DataResTest, EachFieldIsItsFirstElementInAnyOrder) {
+  auto manager = loadFirstArray(
+      "<food><Id>7</Id><risk>1</risk><foodCategory>2</foodCategory><foodCategory>5</foodCategory><eatTxt>E</eatTxt>"
+      "<name>a</name><risk>2</risk><costToClose>9</costToClose></food>"
+      "<food><foodCategory>3</foodCategory><foodCategory>4</foodCategory><eatTxt>F</eatTxt><Id>8</Id>"
+      "<stomach>6</stomach><name>b</name></food>");
+  ASSERT_TRUE(manager);
+  const std::vector<FoodInfo*> foods = manager->getAllFoods()[0].foods;
+  ASSERT_EQ(foods.size(), 2u);
+  EXPECT_EQ(foods[0]->foodCategory, 2);
+  EXPECT_EQ(foods[0]->eatTxt, "E");
+  EXPECT_EQ(foods[0]->Id, 7);
+  EXPECT_EQ(foods[0]->name, "a");
+  EXPECT_EQ(foods[0]->risk, 1);
+  EXPECT_EQ(foods[0]->costToClose, 9);
+  EXPECT_EQ(foods[1]->foodCategory, 3);
+  EXPECT_EQ(foods[1]->eatTxt, "F");
+  EXPECT_EQ(foods[1]->Id, 8);
+  EXPECT_EQ(foods[1]->name, "b");
+  EXPECT_EQ(foods[1]->stomach, 6);
+  EXPECT_EQ(foods[1]->risk, 0);
+}
+
 TEST(DataResTest, LoadedEntryStartsWithNoRolledRiskOrCause) {
   auto manager = loadFirstArray(kFullEntry);
   const FoodInfo& food = *manager->getAllFoods()[0].foods.at(0);
