@@ -60,6 +60,7 @@ constexpr Flag kFlags[] = {
     {"-h", &DesktopOptions::help},
     {"--headless", &DesktopOptions::headless},
     {"--open-links", &DesktopOptions::openLinks},
+    {"--verbose", &DesktopOptions::verbose},
 };
 
 // An option that stands for another with its value.
@@ -154,6 +155,7 @@ std::string userDataFolder() {
 
 std::string desktopUsage() {
   return "usage: mirelo4 [--lang ja|en|fr] [--size WxH] [--data-dir DIR] [--assets DIR] [--open-links]\n"
+         "               [--verbose]\n"
          "               [--start SCREEN [--page N]] [--script FILE] [--record FILE] [--seed N] [--now EPOCH]\n"
          "       mirelo4 --headless (--frames N [--screenshot FILE] | --script FILE) [same options]\n"
          "plays the game in a window: the mouse is the finger, Escape or Backspace the back key.\n"
@@ -177,6 +179,7 @@ std::string desktopUsage() {
          "                a script that plays the run back: mirelo4 --script FILE\n"
          "  --seed        seed the game's random generator with N instead of the time\n"
          "  --now         start the game's clock at EPOCH (seconds since 1970 UTC); time runs on from there\n"
+         "  --verbose     write the game's debugging lines to stderr too\n"
          "  --headless    no window: draw N frames offscreen, and with --screenshot save the last as a PNG;\n"
          "                or run --script, as fast as it goes\n";
 }
@@ -211,6 +214,11 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
       }
     } else if (value.empty()) {
       error = option + " needs a non-empty value";
+      return std::nullopt;
+    } else if (value[0] == '-') {
+      // A forgotten value would otherwise make the next option a path or a name.
+      error = option + " needs a value, not the option " + value + " (write ./" + value +
+              " for a path that starts with -)";
       return std::nullopt;
     } else {
       options.*(named(kTexts, option)->field) = value;

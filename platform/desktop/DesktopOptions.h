@@ -34,6 +34,8 @@ struct DesktopOptions {
   // --now EPOCH: the engine clock starts there and runs on.
   std::optional<std::int64_t> now;
   bool openLinks = false;
+  // --verbose: the game's debugging lines go to stderr too.
+  bool verbose = false;
   bool help = false;
 };
 

@@ -190,7 +190,7 @@ bool DeathLayer::storeDeath() {
   game->setDieCount(dieCount);
   if (reviewDue && reviewDialog && !reviewDialog->getParent()) gameLayer->addChild(reviewDialog, kReviewDialogZ);
 
-  bool offer = VideoOffer::decideAtDeath(isVideoReady);
+  bool offer = VideoOffer::decideAtDeath(isVideoReady, run.earnedTaruPower);
   game->submitScore(Game::kLeaderboardName, run.day);
   return offer;
 }
@@ -293,7 +293,7 @@ void DeathLayer::onAdsVideoReady() { isVideoReady = true; }
 void DeathLayer::onAdsVideoReward() {
   if (!videoWatched || videoRewarded) return;
   videoRewarded = true;
-  videoBonus = clampToInt(saturatingTruncate(run.earnedTaruPower * kVideoMultiplier));
+  videoBonus = VideoOffer::bonusFor(run.earnedTaruPower);
   const int gain = clampToInt(static_cast<long long>(videoBonus) - run.earnedTaruPower);
   player->addAnotherFoodCount(gain);
   creditedTaruPower = saturatingAdd(creditedTaruPower, gain);

@@ -31,7 +31,6 @@ class SurvivalRun;
 class DeathLayer : public AdsVideoListener, public GameCenterListener, public SocialShareListener {
  public:
   static constexpr int kReviewEvery = 5;
-  static constexpr double kVideoMultiplier = 1.5;
   static constexpr int kShareReward = 10;
   static constexpr int kReviewDialogZ = 10000;
 

@@ -185,7 +185,7 @@ void FoodCard::buildSwitchOffDialog() {
                                    [this] { noEatConfirmBtnCallback(selectedCategory_, selectedFood_); })}),
       4);
   switchOffDialog_ = screen_.addChild(dialog, kDialogZ);
-  engine::log("noEatConfirmNode:%f %f", switchOffDialog_->getPositionX(), switchOffDialog_->getPositionY());
+  engine::logDebug("noEatConfirmNode:%f %f", switchOffDialog_->getPositionX(), switchOffDialog_->getPositionY());
 
   // The greyed OK stands in front of the real one when there is too little taru power; it lives outside the
   // dialog and is only ever faded in and out.

@@ -268,7 +268,7 @@ void RecordScene::createDeathTab(engine::Sprite* paper) {
   int minute = MovieTimer::minuteOf(now);
   // Today's day in memory only: a watch before today no longer clears the timer on this screen.
   player->movieTimerDay = MovieTimer::dayOf(now);
-  engine::log("Movie Timer Check: targetMinsRecondScene:%i, currentMins:%i, hourNow:%i, tm_min:%i, tm_yday:%i",
+  engine::logDebug("Movie Timer Check: targetMinsRecondScene:%i, currentMins:%i, hourNow:%i, tm_min:%i, tm_yday:%i",
               player->movieTimer, minute, now.tm_hour % 24, now.tm_min, now.tm_yday);
   checkAdsVideo(0);
   createVideoButtonLayer();

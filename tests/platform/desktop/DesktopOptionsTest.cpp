@@ -47,7 +47,7 @@ std::optional<DesktopOptions> parse(const Arguments& arguments, std::string* err
 
 TEST(DesktopOptions, EveryOptionIsReadIntoItsField) {
   auto options = parse({"--lang", "ja", "--size", "768x1024", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--gallery",
-                        "--open-links", "--headless", "--frames", "30", "--screenshot", "/tmp/s.png", "--page", "4"});
+                        "--open-links", "--verbose", "--headless", "--frames", "30", "--screenshot", "/tmp/s.png", "--page", "4"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->language, engine::kLanguageJapanese);
   EXPECT_EQ(options->frameWidth, 768);
@@ -56,6 +56,7 @@ TEST(DesktopOptions, EveryOptionIsReadIntoItsField) {
   EXPECT_EQ(options->assetsDir, "/tmp/a");
   EXPECT_EQ(options->start, "gallery");
   EXPECT_TRUE(options->openLinks);
+  EXPECT_TRUE(options->verbose);
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->frames, 30);
   EXPECT_EQ(options->galleryPage, 4);
@@ -79,6 +80,7 @@ TEST(DesktopOptions, WithoutOptionsTheWindowUsesTheEnvironmentsLanguageAndTheSou
   EXPECT_EQ(options->frameWidth, 0) << "fitted to the screen";
   EXPECT_FALSE(options->headless);
   EXPECT_FALSE(options->openLinks);
+  EXPECT_FALSE(options->verbose) << "quiet unless asked";
   EXPECT_EQ(options->assetsDir, kit::sourceDir() + "/assets");
   EXPECT_EQ(options->generatedAssetsDir, kit::binaryDir() + "/assets");
   EXPECT_EQ(options->start, "splash") << "the game as a player meets it";
@@ -137,6 +139,8 @@ TEST(DesktopOptions, MistakesAreRefusedWithAMessageThatSaysWhatToPass) {
       {{"--frames", "3"}, "pass --headless"},
       {{"--screenshot", "/tmp/a.png"}, "pass --headless"},
       {{"--data-dir", ""}, "non-empty"},
+      {{"--data-dir", "--headless"}, "--data-dir needs a value, not the option --headless"},
+      {{"--script", "-h"}, "--script needs a value, not the option -h"},
       {{"--gallery", "--page", "0"}, "--page takes a gallery page number from 1 to 2147483647"},
       {{"--gallery", "--page", "99999999999999999999"}, "from 1 to 2147483647"},
   };
