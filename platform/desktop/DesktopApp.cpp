@@ -26,18 +26,24 @@
 #include "platform/desktop/DesktopDeviceSide.h"
 #include "platform/desktop/ErrorScene.h"
 #include "platform/desktop/FoodDataCheck.h"
+#include "platform/desktop/LoopbackServers.h"
 #include "platform/desktop/ProgramLauncher.h"
 #include "platform/desktop/ScriptRecorder.h"
 #include "platform/desktop/ScriptRunner.h"
+#include "platform/desktop/StartScreens.h"
 #include "platform/desktop/WindowInput.h"
+#include "services/Settings.h"
 #include "services/StorageKeyCheck.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// The window's frame without --size: the design size, one pixel a point.
+// The offscreen frame without --size: the design size, one pixel a point, as the scripts and screenshots
+// were made at.
 constexpr int kDesignWidth = static_cast<int>(engine::kDesignSize.width);
 constexpr int kDesignHeight = static_cast<int>(engine::kDesignSize.height);
+// The window's without --size: the design width on a common phone's 9:16, as most players hold one.
+constexpr int kWindowHeight = 1138;
 // Of the screen's usable height: room left for the window's title bar.
 constexpr float kScreenShare = 0.9f;
 // A frame that took longer (the window being dragged, a debugger stop) counts as this long, so the
@@ -123,6 +129,7 @@ bool DesktopApp::prepareFolders() {
                 error.message().c_str());
   }
   files->setWritablePath(options_.dataDir);
+  pointServersAtLoopback(*Settings::getInstance());
   engine::KeyValueStore::openShared((fs::path(options_.dataDir) / kStoreFile).string());
   return true;
 }
@@ -184,15 +191,14 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
 
   int width = options_.frameWidth ? options_.frameWidth : kDesignWidth;
-  int height = options_.frameHeight ? options_.frameHeight : kDesignHeight;
+  int height = options_.frameHeight ? options_.frameHeight : kWindowHeight;
   fitToScreen(width, height);
   if (options_.frameWidth && (width != options_.frameWidth || height != options_.frameHeight)) {
     engine::log("mirelo4: --size %dx%d does not fit the screen; the window is %dx%d", options_.frameWidth,
                 options_.frameHeight, width, height);
   }
   SDL_Window* window =
-      SDL_CreateWindow(options_.start == "gallery" ? "mirelo4 gallery" : "mirelo4", SDL_WINDOWPOS_CENTERED,
-                       SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+      SDL_CreateWindow("mirelo4", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
   if (!window) return fail(std::string("cannot open a window (") + SDL_GetError() + "); check the display");
   std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createForWindow(window);
   if (!renderer) {
@@ -205,6 +211,8 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
     SDL_DestroyWindow(window);
     return 1;
   }
+  // The game's name in its language, known once the game has started.
+  SDL_SetWindowTitle(window, windowTitle(options_.start).c_str());
 
   engine::Director* director = engine::Director::getInstance();
   WindowInput input(delegate, overlay(), recorder_.get());
