@@ -13,10 +13,13 @@
 
 namespace {
 
-// The last shown node of that name in draw order (the one on top) in the subtree.
+// A player sees it: not hidden, and not faded out to nothing (a faded-out button still takes no tap of ours).
+bool seen(const engine::Node* node) { return node->getDisplayedOpacity() > 0; }
+
+// The last seen node of that name in draw order (the one on top) in the subtree.
 const engine::Node* topmostNamed(const engine::Node* node, const std::string& name) {
   if (!node->isVisible()) return nullptr;
-  const engine::Node* found = node->getName() == name ? node : nullptr;
+  const engine::Node* found = node->getName() == name && seen(node) ? node : nullptr;
   for (const auto& child : node->getChildren()) {
     if (const engine::Node* inChild = topmostNamed(child.get(), name)) found = inChild;
   }
@@ -25,7 +28,7 @@ const engine::Node* topmostNamed(const engine::Node* node, const std::string& na
 
 void addShownNames(const engine::Node* node, std::string& names) {
   if (!node->isVisible()) return;
-  if (!node->getName().empty()) names += (names.empty() ? "" : ", ") + node->getName();
+  if (!node->getName().empty() && seen(node)) names += (names.empty() ? "" : ", ") + node->getName();
   for (const auto& child : node->getChildren()) addShownNames(child.get(), names);
 }
 
