@@ -1,5 +1,7 @@
 #include "scenes/game/DeathLayer.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -52,6 +54,12 @@ constexpr float kSignLastBobSeconds = 0.25f;
 constexpr int kSignBobs = 6;
 // As wide as the cause of death above it.
 constexpr float kRankingWidth = 570;
+constexpr float kRankingSize = 36;
+// The retry button's half height, and the room kept between it, the ranking line and the cause above.
+constexpr float kRetryHalfHeight = 50;
+constexpr float kTextGap = 4;
+// The sign stands on the video button's top edge, low enough that its highest bob stays under the cause.
+constexpr float kSignAboveButton = 25;
 // The review text's letters drawn in red, counted from 0.
 constexpr std::size_t kReviewRedFirst = 41;
 constexpr std::size_t kReviewRedLast = 45;
@@ -99,11 +107,13 @@ void DeathLayer::buildButtons(const GameSceneLayout& layout) {
   videoMenu = screen.addChild(makeGameMenu({makeGameButton("video", "btn_video_ad.png", "btn_video_ad.png",
                                                            {cx + 250, lowY}, [this] { movieBtnCallback(); })}),
                               GameSceneZ::kButton);
-  videoSign = addNamedSprite(screen, "videoSign", "turupwr_sign_result.png", kCentre, {cx + 250, lowY + 50},
-                             GameSceneZ::kVideoSign);
+  videoSign = addNamedSprite(screen, "videoSign", "turupwr_sign_result.png", kCentre,
+                             {cx + 250, lowY + kSignAboveButton}, GameSceneZ::kVideoSign);
   videoSign->setOpacity(0);
 
-  ranking = addNamedText(screen, "ranking", "", 36, engine::Color3B::YELLOW, kCentre, {cx, top - 615 + layout.I1 - 57});
+  // Under the cause, and on a short screen, where the retry button comes up to it, just above that.
+  const float rankingY = std::max(top - 615 + layout.I1 - 57, lowY + kRetryHalfHeight + kTextGap + kRankingSize / 2);
+  ranking = addNamedText(screen, "ranking", "", kRankingSize, engine::Color3B::YELLOW, kCentre, {cx, rankingY});
   centreInWidth(ranking, kRankingWidth);
   ranking->setVisible(false);
 }
@@ -208,6 +218,11 @@ void DeathLayer::showVideoOffer() {
   videoSign->runAction(std::make_unique<engine::Sequence>(std::move(steps)));
   fadeInAt(videoMenu, kButtonsFadeInAt, kButtonsFadeSeconds);
   videoMenu->setEnabled(true);
+}
+
+void DeathLayer::keepAboveRanking(engine::Label& cause) const {
+  const float lowest = ranking->getPositionY() + kRankingSize / 2 + kTextGap + cause.getContentSize().height / 2;
+  if (cause.getPositionY() < lowest) cause.setPositionY(lowest);
 }
 
 void DeathLayer::enableButtons() {

@@ -43,6 +43,8 @@ constexpr int kHungryStomach = 60;
 constexpr int kFullStomach = 100;
 constexpr int kPictureVariants = 2;
 constexpr const char* kNothingFoundHeadline = "何もみつけられなかった";
+// The paper's width inside its margins: a longer headline is drawn smaller to stay on it.
+constexpr float kHeadlineWidth = 570;
 
 void setTransparent(std::initializer_list<engine::Node*> nodes) {
   for (engine::Node* node : nodes) node->setOpacity(0);
@@ -54,6 +56,11 @@ void setTextColour(engine::Label* label, const engine::Color3B& color) {
 
 // A change of a vital: "+5", "-40". The catalogue has foods that take from a vital, shown with their sign.
 std::string signedChange(int value) { return value < 0 ? formatted("-%i", -value) : formatted("+%i", value); }
+
+void fitHeadline(engine::Label* headline) {
+  const float width = headline->getContentSize().width;
+  headline->setScale(width > kHeadlineWidth ? kHeadlineWidth / width : 1.0f);
+}
 
 std::string characterPicture(int stomach) {
   if (stomach > kHungryStomach && stomach <= kFullStomach) return "human_1.png";
@@ -165,6 +172,7 @@ void GameScene::playEatResultAnimation(bool eaten) {
     resultText->setString(foodManager->getStatusText(player->stomach));
     headline->setString("食べなかった");
   }
+  fitHeadline(headline);
   resultText->setPositionX(Game::SCREEN_CENTER.x);
   foodPicture->setOpacity(255);
   setTransparent({stomachCaption, stomachValue, staminaCaption, staminaValue});
@@ -192,10 +200,13 @@ void GameScene::playNoFoodTransitionAnimation() {
     return;
   }
   playSound(kSurvivedHungrySound);
-  // The day plays as a day of not eating, with its own headline and drains.
+  // The day plays as a day of not eating, with its own headline and drains, and the wanderer looks as the
+  // drained stomach makes him.
+  character->setSpriteFrame(characterPicture(player->stomach));
   playEatResultAnimation(false);
   resultText->setString(foodManager->getStatusText(player->stomach));
   headline->setString(kNothingFoundHeadline);
+  fitHeadline(headline);
   resultText->setPositionX(Game::SCREEN_CENTER.x);
   stomachChange->setString(drain);
   staminaChange->setString(drain);
@@ -239,6 +250,7 @@ void GameScene::playEatDieAnimation() {
   isBusy = true;
   showDeathLook();
   comment->setString("死因:" + (player->isStarved ? std::string(SurvivalRun::kStarvedReason) : run.deathDescription));
+  deathLayer->keepAboveRanking(*comment);
 
   character->setSpriteFrame(formatted("death_%02d.png", run.deathPicture == 0 ? 1 : run.deathPicture));
   const float restX = Game::SCREEN_CENTER.x;
