@@ -158,6 +158,7 @@ void FoodCard::buildSwitchOffDialog() {
   engine::Vec2 c = Game::SCREEN_CENTER;
   auto dialog = makeContainer();
   dialog->setName("record.switchOffDialog");
+  dialog->addChild(makeBackdrop(), 2);
   dialog->addChild(makePicture("turupwr_bg.png", c), 3);
   dialog->addChild(makeGameLabel("「なに？\nこれは食べないの？」", kDialogTextFontSize, engine::Color3B::BLACK,
                                  {0.5f, 0.5f}, c + engine::Vec2(50, 90)),

@@ -4,6 +4,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
@@ -48,8 +49,7 @@ std::vector<engine::Rect> letterBoxes(const engine::Label& label) {
 
 namespace {
 
-// A button over the whole visible screen is a modal dialog's veil: what lies under it cannot be tapped, and
-// the dim shows it is out of play.
+// Whether the node covers the whole visible screen.
 bool veilsTheScreen(const engine::Node* node) {
   const engine::Director* director = engine::Director::getInstance();
   const engine::Rect screen(director->getVisibleOrigin(), director->getVisibleSize());
@@ -68,6 +68,7 @@ void collect(const engine::Node* node, bool onButton, std::vector<Shown>& shown)
       std::vector<engine::Rect> boxes = letterBoxes(*label);
       if (!boxes.empty()) shown.push_back({Kind::Label, nameOf(node), boxes});
     } else if (button && veilsTheScreen(node)) {
+      // A modal dialog's veil: what lies under it cannot be tapped.
       shown.clear();
     } else if (button) {
       shown.push_back({Kind::Button, nameOf(node), {engine::worldBox(node)}});
@@ -107,6 +108,15 @@ bool allowed(const std::vector<AllowedOverlap>& list, const Shown& a, const Show
 }
 
 }  // namespace
+
+bool dimsTheScreen(const engine::Node* root) {
+  if (!root->isVisible()) return false;
+  const bool black = engine::pictureName(root) == "black.png" ||
+                     (dynamic_cast<const engine::LayerColor*>(root) && root->getColor() == engine::Color3B::BLACK);
+  if (black && root->getDisplayedOpacity() >= 128 && veilsTheScreen(root)) return true;
+  return std::any_of(root->getChildren().begin(), root->getChildren().end(),
+                     [](const auto& child) { return dimsTheScreen(child.get()); });
+}
 
 std::vector<std::string> overlapsShown(const std::vector<AllowedOverlap>& allowedPairs) {
   engine::Director* director = engine::Director::getInstance();

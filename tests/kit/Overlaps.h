@@ -7,6 +7,7 @@
 
 namespace engine {
 class Label;
+class Node;
 }
 
 namespace kit {
@@ -24,6 +25,10 @@ struct AllowedOverlap {
 // play. Labels drawn on a button as its part do not count, nor do the allowed pairs (either way round).
 // Each entry names both, as "retry overlaps ranking (全国ランキング：1位)".
 std::vector<std::string> overlapsShown(const std::vector<AllowedOverlap>& allowed);
+
+// Whether a shown black picture or colour layer at half opacity or more covers the whole screen under
+// `root`: the dim a dialog puts behind it.
+bool dimsTheScreen(const engine::Node* root);
 
 // A label's lines as drawn, in world points: each line's width, from a little below its baseline to the
 // font's height above it.
