@@ -26,6 +26,8 @@ namespace {
 constexpr int kPictureTag = 100;
 constexpr int kNameTag = 101;
 constexpr int kEatenTag = 102;
+// The card's lines keep this far from the paper's sides, inside its torn margin.
+constexpr float kCardMargin = 40;
 constexpr int kDiedTag = 103;
 constexpr int kFirstCauseTitleTag = 104;
 constexpr int kLastCauseTag = 109;
@@ -90,13 +92,13 @@ void FoodCard::buildDetails() {
   engine::Vec2 namePosition = picture_->getPosition() - engine::Vec2(0, picture_->getContentSize().height + 28);
   addChild(makeGameLabel("ごはん", kNameFontSize, engine::Color3B::BLACK, {0.5f, 0.5f}, namePosition), 0, kNameTag);
 
-  engine::Vec2 eatenPosition(20, namePosition.y - 38);
+  engine::Vec2 eatenPosition(kCardMargin, namePosition.y - 38);
   addChild(makeGameLabel("食べた回数", kLineFontSize, engine::Color3B::BLACK, {0, 0.5f}, eatenPosition));
-  addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - 20, eatenPosition.y}), 0,
+  addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - kCardMargin, eatenPosition.y}), 0,
            kEatenTag);
   engine::Vec2 diedPosition = eatenPosition - engine::Vec2(0, 35);
   addChild(makeGameLabel("死んだ回数", kLineFontSize, engine::Color3B::BLACK, {0, 0.5f}, diedPosition));
-  addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - 20, diedPosition.y}), 0,
+  addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - kCardMargin, diedPosition.y}), 0,
            kDiedTag);
 
   // Title and text of each cause, one under the other: 104 "死因1", 105 its text, 106 "死因2", and so on.
