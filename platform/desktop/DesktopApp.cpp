@@ -164,9 +164,17 @@ bool DesktopApp::launch(engine::ApplicationDelegate& delegate, int width, int he
 void DesktopApp::fitToScreen(int& width, int& height) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
-  float scale = std::min({1.0f, usable.w * kScreenShare / width, usable.h * kScreenShare / height});
-  width = std::max(1, static_cast<int>(std::lround(width * scale)));
-  height = std::max(1, static_cast<int>(std::lround(height * scale)));
+  fitInto(width, height, usable.w * kScreenShare, usable.h * kScreenShare);
+}
+
+void DesktopApp::fitInto(int& width, int& height, float roomWidth, float roomHeight) {
+  float scale = std::min({1.0f, roomWidth / width, roomHeight / height});
+  if (scale >= 1.0f) return;
+  // The height follows the rounded width upwards, so a 9:16 window stays at least 9:16 (a tall screen) after
+  // the rounding.
+  const int fittedWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
+  height = std::max(1, static_cast<int>(std::ceil(static_cast<double>(fittedWidth) * height / width)));
+  width = fittedWidth;
 }
 
 int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Application.h"
+#include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "tests/kit/TempFolder.h"
 
@@ -148,6 +150,23 @@ TEST(DesktopOptions, MistakesAreRefusedWithAMessageThatSaysWhatToPass) {
     std::string error;
     EXPECT_FALSE(parse(c.arguments, &error)) << c.arguments[0];
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+// The default window, 640 x 1138, on a screen that fits 1100 points of height: still 9:16 or taller after the
+// rounding, so the game lays itself out for a tall phone.
+TEST(DesktopWindow, AFittedWindowKeepsItsShapeOrComesOutTaller) {
+  const struct {
+    float roomWidth;
+    float roomHeight;
+  } rooms[] = {{1152, 990}, {1000, 700}, {2000, 2000}, {300, 2000}};
+  for (const auto& room : rooms) {
+    int width = 640;
+    int height = 1138;
+    DesktopApp::fitInto(width, height, room.roomWidth, room.roomHeight);
+    EXPECT_LE(width, std::max(640.0f, room.roomWidth)) << room.roomHeight;
+    EXPECT_GE(static_cast<double>(height) / width, 16.0 / 9.0) << width << "x" << height;
+    EXPECT_LE(height, std::min(1138.0f, room.roomHeight) + 1) << width << "x" << height;
   }
 }
 
