@@ -78,8 +78,8 @@ void AdsCrossPromotion::createAds(const engine::Image& image) {
 
   // Dims the screen behind the pop-up, as the game's own dialogs do.
   const engine::Size screen = screenMetrics().size;
-  auto* dim = container->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity), screen.width,
-                                                             screen.height));
+  auto* dim = container->addChild(
+      engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity), screen.width, screen.height));
   dim->setName("crossPromotion.dim");
   dim->setPosition(-screen.width / 2, -screen.height / 2);
   // Covers the screen, so that touches outside the pop-up's own buttons reach nothing underneath.

@@ -7,8 +7,7 @@
 
 int VideoOffer::bonusFor(int earned) { return clampToInt(saturatingTruncate(earned * kMultiplier)); }
 
-VideoOffer::Decision VideoOffer::decide(int count, bool videoReady, int earned,
-                                        const std::function<long()>& draw) {
+VideoOffer::Decision VideoOffer::decide(int count, bool videoReady, int earned, const std::function<long()>& draw) {
   if (bonusFor(earned) <= earned) return {false, count};
   if (count <= kWait) return {false, saturatingAdd(count, 1)};
   long drawn = draw();

@@ -56,10 +56,8 @@ struct Flag {
   bool DesktopOptions::*field;
 };
 constexpr Flag kFlags[] = {
-    {"--help", &DesktopOptions::help},
-    {"-h", &DesktopOptions::help},
-    {"--headless", &DesktopOptions::headless},
-    {"--open-links", &DesktopOptions::openLinks},
+    {"--help", &DesktopOptions::help},         {"-h", &DesktopOptions::help},
+    {"--headless", &DesktopOptions::headless}, {"--open-links", &DesktopOptions::openLinks},
     {"--verbose", &DesktopOptions::verbose},
 };
 
@@ -77,9 +75,9 @@ struct Text {
   std::string DesktopOptions::*field;
 };
 constexpr Text kTexts[] = {
-    {"--data-dir", &DesktopOptions::dataDir},      {"--assets", &DesktopOptions::assetsDir},
-    {"--start", &DesktopOptions::start},           {"--script", &DesktopOptions::script},
-    {"--record", &DesktopOptions::record},         {"--screenshot", &DesktopOptions::screenshot},
+    {"--data-dir", &DesktopOptions::dataDir}, {"--assets", &DesktopOptions::assetsDir},
+    {"--start", &DesktopOptions::start},      {"--script", &DesktopOptions::script},
+    {"--record", &DesktopOptions::record},    {"--screenshot", &DesktopOptions::screenshot},
 };
 
 // The options whose value is read, each with what it takes.
@@ -218,8 +216,8 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
       return std::nullopt;
     } else if (value[0] == '-') {
       // A forgotten value would otherwise make the next option a path or a name.
-      error = option + " needs a value, not the option " + value + " (write ./" + value +
-              " for a path that starts with -)";
+      error =
+          option + " needs a value, not the option " + value + " (write ./" + value + " for a path that starts with -)";
       return std::nullopt;
     } else {
       options.*(named(kTexts, option)->field) = value;

@@ -123,7 +123,7 @@ void DeviceOverlay::closeDialog() {
 }
 
 engine::Node* DeviceOverlay::addStrip(const std::string& name, const std::string& message, const Color4B& colour,
-                                     float top) {
+                                      float top) {
   Size screen = screenSize();
   auto label = overlayText(message, kTextSize, screen.width - 2 * kPadding, Color4B(255, 255, 255, 255));
   float height = label->getContentSize().height + 2 * kPadding;

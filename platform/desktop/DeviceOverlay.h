@@ -67,8 +67,7 @@ class DeviceOverlay : public engine::Node {
   enum class Touch { None, Dialog, Card };
 
   engine::RefPtr<engine::Node> dimmedScreen() const;
-  engine::Node* addStrip(const std::string& name, const std::string& message, const engine::Color4B& colour,
-                         float top);
+  engine::Node* addStrip(const std::string& name, const std::string& message, const engine::Color4B& colour, float top);
 
   engine::Node* loading_ = nullptr;
   engine::Node* dialog_ = nullptr;

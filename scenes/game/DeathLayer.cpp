@@ -1,7 +1,6 @@
 #include "scenes/game/DeathLayer.h"
 
 #include <algorithm>
-
 #include <cstdio>
 #include <ctime>
 #include <memory>

@@ -94,12 +94,14 @@ void FoodCard::buildDetails() {
 
   engine::Vec2 eatenPosition(kCardMargin, namePosition.y - 38);
   addChild(makeGameLabel("食べた回数", kLineFontSize, engine::Color3B::BLACK, {0, 0.5f}, eatenPosition));
-  addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - kCardMargin, eatenPosition.y}), 0,
-           kEatenTag);
+  addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f},
+                         {width - kCardMargin, eatenPosition.y}),
+           0, kEatenTag);
   engine::Vec2 diedPosition = eatenPosition - engine::Vec2(0, 35);
   addChild(makeGameLabel("死んだ回数", kLineFontSize, engine::Color3B::BLACK, {0, 0.5f}, diedPosition));
-  addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - kCardMargin, diedPosition.y}), 0,
-           kDiedTag);
+  addChild(
+      makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - kCardMargin, diedPosition.y}),
+      0, kDiedTag);
 
   // Title and text of each cause, one under the other: 104 "死因1", 105 its text, 106 "死因2", and so on.
   engine::Vec2 position = diedPosition - engine::Vec2(0, 40);

@@ -277,7 +277,7 @@ void RecordScene::createDeathTab(engine::Sprite* paper) {
   // Today's day in memory only: a watch before today no longer clears the timer on this screen.
   player->movieTimerDay = MovieTimer::dayOf(now);
   engine::logDebug("Movie Timer Check: targetMinsRecondScene:%i, currentMins:%i, hourNow:%i, tm_min:%i, tm_yday:%i",
-              player->movieTimer, minute, now.tm_hour % 24, now.tm_min, now.tm_yday);
+                   player->movieTimer, minute, now.tm_hour % 24, now.tm_min, now.tm_yday);
   checkAdsVideo(0);
   createVideoButtonLayer();
 }

@@ -41,8 +41,8 @@ std::vector<engine::Rect> letterBoxes(const engine::Label& label) {
     if (line.width <= 0) continue;
     engine::Vec2 low = label.convertToWorldSpace({line.origin.x, line.origin.y - size * 0.2f});
     engine::Vec2 high = label.convertToWorldSpace({line.origin.x + line.width, line.origin.y + size * 0.8f});
-    boxes.push_back({std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
-                     std::abs(high.y - low.y)});
+    boxes.push_back(
+        {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)});
   }
   return boxes;
 }
@@ -101,7 +101,9 @@ bool mustBeClear(Kind a, Kind b) {
 }
 
 bool allowed(const std::vector<AllowedOverlap>& list, const Shown& a, const Shown& b) {
-  auto named = [](const Shown& s, const char* name) { return s.name == name || s.name.rfind(std::string(name) + " (", 0) == 0; };
+  auto named = [](const Shown& s, const char* name) {
+    return s.name == name || s.name.rfind(std::string(name) + " (", 0) == 0;
+  };
   return std::any_of(list.begin(), list.end(), [&](const AllowedOverlap& pair) {
     return (named(a, pair.over) && named(b, pair.under)) || (named(b, pair.over) && named(a, pair.under));
   });

@@ -1,9 +1,8 @@
-#include "rules/VideoOffer.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 
+#include "rules/VideoOffer.h"
 #include "services/DataManager.h"
 #include "tests/rules/StoreFixture.h"
 

@@ -86,7 +86,8 @@ TEST_F(SettingsTest, PlatformDefaultsReplaceTheAssetsFileOnly) {
   write(data() + "/settings.json", R"({"port": "2"})");
   setenv("MIRELO4_SETTING_STORAGE_KEY", "from-env", 1);
   Settings* settings = Settings::getInstance();
-  settings->setPlatformDefaults({{"host", "127.0.0.1"}, {"port", "3"}, {"storage_key", "xyz"}}, "the desktop's defaults");
+  settings->setPlatformDefaults({{"host", "127.0.0.1"}, {"port", "3"}, {"storage_key", "xyz"}},
+                                "the desktop's defaults");
   EXPECT_EQ(settings->getString("host"), "127.0.0.1");
   EXPECT_EQ(settings->sourceOf("host")->layer, Settings::Source::Layer::PlatformDefaults);
   EXPECT_EQ(settings->sourceOf("host")->where, "the desktop's defaults");

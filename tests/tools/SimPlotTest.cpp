@@ -86,8 +86,8 @@ TEST(SimPlot, TheSimulatorWritesOneRowPerComparedStrategy) {
   EXPECT_STREQ(all(rows[6], "text").front()->GetText(), "never-eat");
   // The table printed beside the plot has a line for every strategy drawn.
   ASSERT_NE(run.output.find("the plotted strategies, 50 runs each"), std::string::npos) << run.output;
-  for (const char* strategy : {"always-eat", "below:50", "below:30 ", "below:30+lower", "below:30+other", "below:10",
-                               "never-eat"}) {
+  for (const char* strategy :
+       {"always-eat", "below:50", "below:30 ", "below:30+lower", "below:30+other", "below:10", "never-eat"}) {
     EXPECT_NE(run.output.find(std::string("\n") + strategy), std::string::npos) << strategy << " in\n" << run.output;
   }
 }

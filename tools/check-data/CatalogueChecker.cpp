@@ -28,7 +28,6 @@ constexpr int kLastDeathPicture = 12;
 // a catalogue it is a typo of one of these.
 const std::vector<std::string> kIncidences = {"high", "low", "normal"};
 
-
 const std::vector<std::string> kIntegerFields = {"foodCategory", "Id",          "risk",           "riskRange",
                                                  "stomach",      "stamina",     "daysToAppeared", "deathimage1",
                                                  "deathimage2",  "deathimage3", "turupowerpoint", "costToClose"};
@@ -132,8 +131,9 @@ std::vector<CatalogueProblem> CatalogueChecker::check(const std::string& xmlText
   checkTextTable(root, "StateTxt", kStatusGroups);
   for (int arrayNumber = 1; arrayNumber <= kCategoryCount; ++arrayNumber) checkCategory(root, arrayNumber);
   if (!foodOnDayOne_) {
-    report(root->GetLineNum(), "no food of FoodArray1 to FoodArray6 can appear on day 1 (daysToAppeared 1); every "
-                               "run would start with nothing found");
+    report(root->GetLineNum(),
+           "no food of FoodArray1 to FoodArray6 can appear on day 1 (daysToAppeared 1); every "
+           "run would start with nothing found");
   }
 
   std::stable_sort(problems_.begin(), problems_.end(),
@@ -242,7 +242,8 @@ void CatalogueChecker::checkRange(const XMLElement* field, const Range& range, c
   std::optional<int> value = strictInteger(textOf(field));
   if (!value || (*value >= range.low && *value <= range.high)) return;  // a non-number is reported already
   std::string high = range.high == INT_MAX ? "" : " to " + std::to_string(range.high);
-  std::string bounds = range.high == INT_MAX ? std::to_string(range.low) + " or more" : std::to_string(range.low) + high;
+  std::string bounds =
+      range.high == INT_MAX ? std::to_string(range.low) + " or more" : std::to_string(range.low) + high;
   report(field->GetLineNum(), where + ": <" + range.field + "> is " + std::to_string(*value) + "; it must be " +
                                   bounds + " (" + range.why + ")");
 }

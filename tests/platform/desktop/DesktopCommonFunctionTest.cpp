@@ -132,9 +132,11 @@ TEST_F(DesktopCommonFunctionTest, SharesAndLinksShowWhatThePhoneWouldDo) {
   };
   device->setGameShareInfo("Mirelo", "I lived 12 days", "https://maker.example/share", "share.png");
   device->showGameShareFacebook();
-  EXPECT_EQ(cardText(), "On a phone: the facebook share sheet, with \"I lived 12 days\" and https://maker.example/share");
+  EXPECT_EQ(cardText(),
+            "On a phone: the facebook share sheet, with \"I lived 12 days\" and https://maker.example/share");
   device->openLink("https://play.example/store?id=mirelo2");
-  EXPECT_EQ(cardText(), "On a phone: opens https://play.example/store?id=mirelo2") << "a second card replaces the first";
+  EXPECT_EQ(cardText(), "On a phone: opens https://play.example/store?id=mirelo2")
+      << "a second card replaces the first";
   device->overlay()->advance(DeviceOverlay::kPhoneCardSeconds + 0.1f);
   EXPECT_FALSE(device->overlay()->isPhoneCardShown());
 }

@@ -48,8 +48,9 @@ std::optional<DesktopOptions> parse(const Arguments& arguments, std::string* err
 }  // namespace
 
 TEST(DesktopOptions, EveryOptionIsReadIntoItsField) {
-  auto options = parse({"--lang", "ja", "--size", "768x1024", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--gallery",
-                        "--open-links", "--verbose", "--headless", "--frames", "30", "--screenshot", "/tmp/s.png", "--page", "4"});
+  auto options =
+      parse({"--lang", "ja", "--size", "768x1024", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--gallery",
+             "--open-links", "--verbose", "--headless", "--frames", "30", "--screenshot", "/tmp/s.png", "--page", "4"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->language, engine::kLanguageJapanese);
   EXPECT_EQ(options->frameWidth, 768);

@@ -1,11 +1,10 @@
-#include "platform/desktop/LoopbackServers.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "engine/platform/Application.h"
+#include "platform/desktop/LoopbackServers.h"
 #include "platform/desktop/StartScreens.h"
 #include "services/LocaleManager.h"
 #include "services/Settings.h"

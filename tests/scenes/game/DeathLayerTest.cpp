@@ -338,13 +338,12 @@ TEST_P(ReviewRequest, ComesEveryFifthDeathAndBlocksTheScreenUntilAnswered) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReviewRequest,
-                         testing::Values(ReviewCase{"fifth death asks and review opens the store", 4, true, 0,
-                                                    "reviewYes", true},
-                                         ReviewCase{"tenth death asks and no just closes it", 9, true, 0, "reviewNo",
-                                                    false},
-                                         ReviewCase{"fourth death asks for nothing", 3, false, 4, "", false}),
-                         kit::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReviewRequest,
+    testing::Values(ReviewCase{"fifth death asks and review opens the store", 4, true, 0, "reviewYes", true},
+                    ReviewCase{"tenth death asks and no just closes it", 9, true, 0, "reviewNo", false},
+                    ReviewCase{"fourth death asks for nothing", 3, false, 4, "", false}),
+    kit::CaseName());
 
 TEST_F(DeathLayerTest, ARankBeforeTheButtonsIsKeptButNotShown) {
   f.open();

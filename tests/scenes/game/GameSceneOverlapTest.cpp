@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/base/Size.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/HitTest.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
 #include "scenes/game/DeathLayer.h"
-#include "engine/scene/Label.h"
-#include "engine/ui/HitTest.h"
 #include "tests/kit/Overlaps.h"
 #include "tests/kit/Readback.h"
 #include "tests/scenes/game/GameSceneFixture.h"

@@ -105,7 +105,8 @@ TEST_F(MakerServerTest, TheIndexListsEveryRouteAndEachAnswers) {
   int links = 0;
   for (auto it = std::sregex_iterator(body.begin(), body.end(), link); it != std::sregex_iterator(); ++it, ++links) {
     std::string path = (*it)[1];
-    for (std::size_t at = path.find("&amp;"); at != std::string::npos; at = path.find("&amp;")) path.replace(at, 5, "&");
+    for (std::size_t at = path.find("&amp;"); at != std::string::npos; at = path.find("&amp;"))
+      path.replace(at, 5, "&");
     const bool postOnly = (*it)[2] == "POST";
     if (path == "/test/fail") continue;  // without a path it would set a fault for the routes after it
     HttpResponse reply = fetch(path, postOnly ? HttpRequest::Type::Post : HttpRequest::Type::Get);
