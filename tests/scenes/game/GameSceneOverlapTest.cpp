@@ -24,9 +24,6 @@ constexpr const char* kMovieCountKey = "MOVIE_COUNT_KEY";
 // Drawn over each other on purpose.
 const std::vector<kit::AllowedOverlap> kAllowed = {
     {"taruPowerCount", "taruPower", "the count is drawn in the button's window"},
-    {"taruPowerCount", "taruPowerNone", "the count is drawn in the spent button's window"},
-    {"earnedAmount", "earnedText", "the amount is drawn in the sentence's gap"},
-    {"remainingCount", "remainingText", "the count follows its caption"},
 };
 
 struct Screen {

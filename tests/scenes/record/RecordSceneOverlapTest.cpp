@@ -22,10 +22,8 @@
 
 namespace {
 
-// Drawn over each other on purpose.
-const std::vector<kit::AllowedOverlap> kAllowed = {
-    {"record.taruPower", "MenuItemImage", "the count is drawn in the taru power sign"},
-};
+// Nothing on the record screen is drawn over a button on purpose.
+const std::vector<kit::AllowedOverlap> kAllowed = {};
 
 // Three runs, one with a cause as long as the catalogue's longest, and a food eaten, so every tab has content.
 void playedBefore() {
