@@ -1,5 +1,7 @@
 #include "ads/AdsCrossPromotion.h"
 
+#include <cstdint>
+
 #include "ads/AdIds.h"
 #include "ads/AdsManager.h"
 #include "engine/action/CallFunc.h"
@@ -13,6 +15,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -22,6 +25,7 @@
 namespace {
 constexpr char kImageTag[] = "AdsCrossPromotionJson";
 constexpr char kTouchAreaPicture[] = "Ads/none.png";
+constexpr std::uint8_t kDimOpacity = 200;
 constexpr char kCloseOffPicture[] = "Ads/btn_close_off.png";
 constexpr char kCloseOnPicture[] = "Ads/btn_close_on.png";
 constexpr char kBackgroundKey[] = "IMAGE_ADS_CROSS_PROMOTION_BG";
@@ -72,8 +76,14 @@ void AdsCrossPromotion::createAds(const engine::Image& image) {
   container->setScale(0.0f);
   container->setPosition(screenMetrics().center);
 
+  // Dims the screen behind the pop-up, as the game's own dialogs do.
+  const engine::Size screen = screenMetrics().size;
+  auto* dim = container->addChild(
+      engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity), screen.width, screen.height));
+  dim->setName("crossPromotion.dim");
+  dim->setPosition(-screen.width / 2, -screen.height / 2);
   // Covers the screen, so that touches outside the pop-up's own buttons reach nothing underneath.
-  auto* blocker = container->addChild(touchArea(screenMetrics().size));
+  auto* blocker = container->addChild(touchArea(screen));
   blocker->setName("crossPromotion.blocker");
   blocker->setClickEventListener([this](engine::Widget* sender) { blockBtnCallback(sender); });
 

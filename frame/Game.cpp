@@ -194,7 +194,7 @@ void Game::saveMovieTimer(int minute, int day) {
 
 void Game::setMode(GameMode mode) {
   mode_ = mode;
-  engine::log("mode:%s", gameModeName(static_cast<int>(mode)));
+  engine::logDebug("mode:%s", gameModeName(static_cast<int>(mode)));
 }
 
 std::string Game::getLanguage() { return deviceLanguageCode(); }

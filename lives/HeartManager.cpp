@@ -125,8 +125,8 @@ void HeartManager::onHttpRequestCompleted(engine::HttpClient*, const engine::Htt
   }
   serverTime = *replied;
   updateCurrentTimeFromLocal();
-  engine::log("current server time: %lld", static_cast<long long>(serverTime));
-  engine::log("current local time: %lld", static_cast<long long>(localTime));
+  engine::logDebug("current server time: %lld", static_cast<long long>(serverTime));
+  engine::logDebug("current local time: %lld", static_cast<long long>(localTime));
   const long long offset = saturatingSubtract64(localTime, serverTime);
   if (hasTimeDiffRecord) {
     cheatTime = saturatingSubtract64(offset, timeDiff);

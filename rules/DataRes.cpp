@@ -67,7 +67,7 @@ void DataRes::readData(const tinyxml2::XMLElement* root) {
     }
     foodManager_->addCategory(std::move(entries));
   }
-  engine::log("foodvector:%ld", static_cast<long>(kCategoryCount));
+  engine::logDebug("foodvector:%ld", static_cast<long>(kCategoryCount));
 
   struct NamedTable {
     const char* element;

@@ -58,7 +58,7 @@ int FoodManager::getRandomFoodId(int category, int day) {
       if (food->daysToAppeared <= day) bagSize += food->drawWeight;
     }
   }
-  engine::log("tempVector:%ld", bagSize);
+  engine::logDebug("tempVector:%ld", bagSize);
   if (bagSize == 0) return -1;
   long index = static_cast<long>(static_cast<unsigned long>(lrand48()) % static_cast<unsigned long>(bagSize));
   for (size_t i = 0;; ++i) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -72,6 +73,11 @@ void Settings::reload() {
         kFileName, files->assetsRoot().c_str());
   }
 
+  for (const auto& [key, value] : platformDefaults_) {
+    values_[key] = value;
+    sources_[key] = {Source::Layer::PlatformDefaults, platformDefaultsWhere_};
+  }
+
   std::string overridePath = files->getWritablePath() + "/" + kFileName;
   std::error_code ec;
   if (std::optional<std::string> overrides = engine::FileUtils::readFile(overridePath)) {
@@ -87,6 +93,18 @@ void Settings::reload() {
       sources_[key] = {Source::Layer::Environment, variable};
     }
   }
+}
+
+void Settings::setPlatformDefaults(std::map<std::string, std::string> defaults, const std::string& where) {
+  platformDefaults_ = std::move(defaults);
+  platformDefaultsWhere_ = where;
+  reload();
+}
+
+std::vector<std::string> Settings::keys() const {
+  std::vector<std::string> all;
+  for (const auto& entry : values_) all.push_back(entry.first);
+  return all;
 }
 
 std::optional<Settings::Source> Settings::sourceOf(const std::string& key) const {

@@ -12,6 +12,8 @@ std::string howToFix(const Settings::Source& source) {
   switch (source.layer) {
     case Settings::Source::Layer::AssetsFile:
       return "restore " + source.where + " from the repository's assets/settings.json";
+    case Settings::Source::Layer::PlatformDefaults:
+      return "remove \"storage_key\" from " + source.where;
     case Settings::Source::Layer::DataFolderFile:
       return "remove \"storage_key\" from " + source.where + " or set it back to the key the progress was saved with";
     case Settings::Source::Layer::Environment:

@@ -12,19 +12,16 @@ LogSink& sink() {
   return instance;
 }
 bool muted = false;
-}  // namespace
+bool verbose = false;
 
-void log(const char* format, ...) {
-  if (muted) return;
-  va_list args;
-  va_start(args, format);
+void write(bool debug, const char* format, va_list args) {
+  if (muted || (debug && !verbose && !sink())) return;
   va_list copy;
   va_copy(copy, args);
   int length = std::vsnprintf(nullptr, 0, format, copy);
   va_end(copy);
   std::vector<char> buffer(length > 0 ? length + 1 : 1, '\0');
   if (length > 0) std::vsnprintf(buffer.data(), buffer.size(), format, args);
-  va_end(args);
 
   std::string line(buffer.data());
   if (sink()) {
@@ -34,8 +31,26 @@ void log(const char* format, ...) {
   }
 }
 
+}  // namespace
+
+void log(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  write(false, format, args);
+  va_end(args);
+}
+
+void logDebug(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  write(true, format, args);
+  va_end(args);
+}
+
 void setLogSink(LogSink newSink) { sink() = std::move(newSink); }
 
 void setLogMuted(bool mute) { muted = mute; }
+
+void setLogVerbose(bool on) { verbose = on; }
 
 }  // namespace engine

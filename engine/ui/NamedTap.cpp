@@ -14,9 +14,11 @@ namespace {
 constexpr int kTapFinger = 1000;
 }  // namespace
 
+bool isSeen(const Node& node) { return node.isShown() && node.getDisplayedOpacity() > 0; }
+
 const Node* topmostShownNamed(const Node* root, const std::string& name) {
   if (!root->isVisible()) return nullptr;
-  const Node* found = root->getName() == name ? root : nullptr;
+  const Node* found = root->getName() == name && root->getDisplayedOpacity() > 0 ? root : nullptr;
   for (const auto& child : root->getChildren()) {
     if (const Node* inChild = topmostShownNamed(child.get(), name)) found = inChild;
   }
@@ -28,8 +30,7 @@ bool tapShownNamed(const Node& root, std::initializer_list<const char*> names) {
   if (!view) return false;
   for (const char* name : names) {
     const Node* node = topmostShownNamed(&root, name);
-    // A button faded out is no button a finger would see.
-    if (!node || node->getDisplayedOpacity() == 0) continue;
+    if (!node) continue;
     std::vector<TouchPoint> finger{{kTapFinger, view->toFramePixel(worldBox(node).getCenter())}};
     view->handleTouchesBegan(finger);
     view->handleTouchesEnded(finger);

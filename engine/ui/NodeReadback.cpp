@@ -39,7 +39,13 @@ bool isEnabled(const Node* node) {
 }
 
 std::optional<bool> tapTargetEnabled(const Node* node) {
-  if (auto* item = dynamic_cast<const MenuItem*>(node)) return item->isEnabled();
+  if (auto* item = dynamic_cast<const MenuItem*>(node)) {
+    // A menu that takes no touches passes none to its items, whatever their own flag says.
+    for (const Node* above = item->getParent(); above; above = above->getParent()) {
+      if (auto* menu = dynamic_cast<const Menu*>(above); menu && !menu->isEnabled()) return false;
+    }
+    return item->isEnabled();
+  }
   if (auto* button = dynamic_cast<const Button*>(node)) return button->isEnabled();
   return std::nullopt;
 }

@@ -20,7 +20,8 @@ std::string shownPictureName(const Node* node);
 std::string labelText(const Node* node);
 // Whether a menu, menu item or widget takes touches (its enabled flag); false for other nodes.
 bool isEnabled(const Node* node);
-// The enabled flag of a button or menu item, the nodes a player taps; nothing for any other node.
+// Whether a button or menu item, the nodes a player taps, would take a tap by its flags (a menu item's menus
+// too); nothing for any other node.
 std::optional<bool> tapTargetEnabled(const Node* node);
 
 }  // namespace engine

@@ -27,21 +27,27 @@
 #include "platform/desktop/DesktopDeviceSide.h"
 #include "platform/desktop/ErrorScene.h"
 #include "platform/desktop/FoodDataCheck.h"
+#include "platform/desktop/LoopbackServers.h"
 #include "platform/desktop/ProgramLauncher.h"
 #include "platform/desktop/ScriptRecorder.h"
 #include "platform/desktop/ScriptRunner.h"
+#include "platform/desktop/StartScreens.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlFrameLoop.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "services/Settings.h"
 #include "services/StorageKeyCheck.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// The window's frame without --size: the design size, one pixel a point.
+// The offscreen frame without --size: the design size, one pixel a point, as the scripts and screenshots
+// were made at.
 constexpr int kDesignWidth = static_cast<int>(engine::kDesignSize.width);
 constexpr int kDesignHeight = static_cast<int>(engine::kDesignSize.height);
+// The window's without --size: the design width on a common phone's 9:16, as most players hold one.
+constexpr int kWindowHeight = 1138;
 // Of the screen's usable height: room left for the window's title bar.
 constexpr float kScreenShare = 0.9f;
 constexpr const char* kStoreFile = "store.sqlite";
@@ -130,6 +136,7 @@ bool DesktopApp::prepareFolders() {
                 error.message().c_str());
   }
   files->setWritablePath(options_.dataDir);
+  pointServersAtLoopback(*Settings::getInstance());
   engine::KeyValueStore::openShared((fs::path(options_.dataDir) / kStoreFile).string());
   return true;
 }
@@ -159,9 +166,17 @@ bool DesktopApp::launch(engine::ApplicationDelegate& delegate, int width, int he
 void DesktopApp::fitToScreen(int& width, int& height) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
-  float scale = std::min({1.0f, usable.w * kScreenShare / width, usable.h * kScreenShare / height});
-  width = std::max(1, static_cast<int>(std::lround(width * scale)));
-  height = std::max(1, static_cast<int>(std::lround(height * scale)));
+  fitInto(width, height, usable.w * kScreenShare, usable.h * kScreenShare);
+}
+
+void DesktopApp::fitInto(int& width, int& height, float roomWidth, float roomHeight) {
+  float scale = std::min({1.0f, roomWidth / width, roomHeight / height});
+  if (scale >= 1.0f) return;
+  // The height follows the rounded width upwards, so a 9:16 window stays at least 9:16 (a tall screen) after
+  // the rounding.
+  const int fittedWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
+  height = std::max(1, static_cast<int>(std::ceil(static_cast<double>(fittedWidth) * height / width)));
+  width = fittedWidth;
 }
 
 int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
@@ -180,14 +195,14 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
                 "--screenshot FILE");
   }
   int width = options_.frameWidth ? options_.frameWidth : kDesignWidth;
-  int height = options_.frameHeight ? options_.frameHeight : kDesignHeight;
+  int height = options_.frameHeight ? options_.frameHeight : kWindowHeight;
   fitToScreen(width, height);
   if (options_.frameWidth && (width != options_.frameWidth || height != options_.frameHeight)) {
     engine::log("mirelo4: --size %dx%d does not fit the screen; the window is %dx%d", options_.frameWidth,
                 options_.frameHeight, width, height);
   }
   SdlWindowRequest request;
-  request.title = options_.start == "gallery" ? "mirelo4 gallery" : "mirelo4";
+  request.title = "mirelo4";
   request.width = width;
   request.height = height;
   request.surface = delegate.glContextAttributes();
@@ -201,6 +216,8 @@ int DesktopApp::runWindowed(engine::ApplicationDelegate& delegate) {
     director->reset();
     return 1;
   }
+  // The game's name in its language, known once the game has started.
+  window->setTitle(windowTitle(options_.start));
 
   SdlInput input(delegate, overlay(), recorder_.get());
   input.setMouseIsTouch(options_.touch);

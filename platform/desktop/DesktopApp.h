@@ -23,6 +23,9 @@ class ScriptRunner;
 // a non-zero exit code.
 class DesktopApp {
  public:
+  // The size shrunk to fit the room, keeping its shape and never coming out less tall than it was (its height
+  // is rounded up), so a tall screen stays tall.
+  static void fitInto(int& width, int& height, float roomWidth, float roomHeight);
   // `script`: the commands of --script, read already.
   DesktopApp(DesktopOptions options, std::optional<std::vector<ScriptCommand>> script);
   // Undoes the set-up, last first.

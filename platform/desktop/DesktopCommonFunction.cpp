@@ -63,7 +63,13 @@ void DesktopCommonFunction::setGameShareInfo(const std::string& title, const std
   shareInfo_ = {title, text, link, picture};
 }
 
+bool DesktopCommonFunction::openLink(const std::string& url) {
+  overlay_->showPhoneCard("opens " + url);
+  return links_.open(url);
+}
+
 void DesktopCommonFunction::share(const std::string& channel) {
+  overlay_->showPhoneCard("the " + channel + " share sheet, with \"" + shareInfo_.text + "\" and " + shareInfo_.link);
   shares_.record(channel, shareInfo_);
   reports_.later([this] { notifyCommon(GameServices::kShareEvent, GameServices::kShareSucceeded); });
 }

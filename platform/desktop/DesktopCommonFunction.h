@@ -42,8 +42,9 @@ class DesktopCommonFunction : public CommonFunction {
   ~DesktopCommonFunction() override;
 
   DeviceOverlay* overlay() const { return overlay_.get(); }
-  // The engine's open-URL lands here on the desktop; true when the link went to the browser.
-  bool openLink(const std::string& url) { return links_.open(url); }
+  // The engine's open-URL lands here on the desktop; true when the link went to the browser. The phone card
+  // says where the phone would have gone.
+  bool openLink(const std::string& url);
 
   std::string getPackageName() override { return kPackageName; }
   std::string getPackageVersion() override { return kPackageVersion; }

@@ -14,7 +14,7 @@
 DesktopDeviceSide::DesktopDeviceSide(std::unique_ptr<DesktopCommonFunction> device) : device_(device.get()) {
   CommonFunction::setInstance(std::move(device));
   engine::Application::setURLOpener([device = device_](const std::string& url) { return device->openLink(url); });
-  GameServices::setFactory([] { return std::make_unique<DesktopGameServices>(); });
+  GameServices::setFactory([device = device_] { return std::make_unique<DesktopGameServices>(device->overlay()); });
 }
 
 DesktopDeviceSide::~DesktopDeviceSide() {

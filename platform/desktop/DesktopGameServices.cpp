@@ -5,6 +5,7 @@
 #include "bridge/SocialLoginListener.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "platform/desktop/DeviceOverlay.h"
 #include "platform/desktop/LocalLeaderboard.h"
 
 namespace {
@@ -12,8 +13,9 @@ namespace {
 constexpr bool kBestOfEverySpan = true;
 }  // namespace
 
-DesktopGameServices::DesktopGameServices()
-    : frameHook_(engine::Director::getInstance()->addFrameHook([this](float dt) { answers_.advance(dt); })) {}
+DesktopGameServices::DesktopGameServices(DeviceOverlay* overlay)
+    : overlay_(overlay),
+      frameHook_(engine::Director::getInstance()->addFrameHook([this](float dt) { answers_.advance(dt); })) {}
 
 DesktopGameServices::~DesktopGameServices() { engine::Director::getInstance()->removeFrameHook(frameHook_); }
 
@@ -31,7 +33,10 @@ void DesktopGameServices::logOutSocial() {
   });
 }
 
-void DesktopGameServices::showReview(bool force) { engine::log("game services: review prompt (force %d)", force); }
+void DesktopGameServices::showReview(bool force) {
+  engine::log("game services: review prompt (force %d)", force);
+  if (overlay_) overlay_->showPhoneCard("the store's review prompt opens");
+}
 
 void DesktopGameServices::initLeaderboard(LeaderboardServiceListener* listener) {
   leaderboardListener_ = listener;
@@ -73,6 +78,7 @@ void DesktopGameServices::submitScore(const std::string& name, int64_t score) {
 
 void DesktopGameServices::showLeaderboard(const std::string& name) {
   engine::log("game services: leaderboard \"%s\" shown", name.c_str());
+  if (overlay_) overlay_->showPhoneCard("the online leaderboard \"" + name + "\" opens");
 }
 
 void DesktopGameServices::retrieveMyScore(const std::string& name, int timeSpan, int collection) {

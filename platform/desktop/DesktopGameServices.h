@@ -6,21 +6,24 @@
 #include "bridge/GameServices.h"
 #include "platform/desktop/DelayedCalls.h"
 
+class DeviceOverlay;
+
 // The game services of the desktop. Sign-in and social login always succeed; the leaderboards are a
 // LocalLeaderboard in the key/value store. A submitted score is answered, as the phone's Java side does,
 // with the player's rank among the scores held through the common event kRankEvent, and the
 // service's own score event; the player-centred query answers with the player's best. Answers come on the
 // next frame, as the phone's would, except a score's, which takes as long as a leaderboard server
 // usually does (kScoreAnswerSeconds): the game screen shows a rank only once its death buttons are
-// on, so an answer on the next frame would never be seen. Showing a leaderboard or the review prompt only writes a log
-// line: the store's review page is opened as a link by the game itself.
+// on, so an answer on the next frame would never be seen. Showing a leaderboard or the review prompt writes a log
+// line and shows the phone card of the overlay given (the store's review page is opened as a link by the game
+// itself).
 class DesktopGameServices : public GameServices {
  public:
   static constexpr int kConnected = 1;
   static constexpr int kDisconnected = 0;
   static constexpr float kScoreAnswerSeconds = 2.5f;
 
-  DesktopGameServices();
+  explicit DesktopGameServices(DeviceOverlay* overlay = nullptr);
   ~DesktopGameServices() override;
 
   void initSocialLogin(SocialLoginListener* listener) override { socialListener_ = listener; }
@@ -57,5 +60,7 @@ class DesktopGameServices : public GameServices {
   bool signedIn_ = false;
   // The answers, delivered as the frames pass.
   DelayedCalls answers_;
+  // Where the phone cards go; null in tests that have none.
+  DeviceOverlay* overlay_;
   int frameHook_;
 };

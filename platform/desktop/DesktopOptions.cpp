@@ -59,6 +59,7 @@ constexpr Flag kFlags[] = {
     {"--help", &DesktopOptions::help},         {"-h", &DesktopOptions::help},
     {"--headless", &DesktopOptions::headless}, {"--open-links", &DesktopOptions::openLinks},
     {"--touch", &DesktopOptions::touch},
+    {"--verbose", &DesktopOptions::verbose},
 };
 
 // An option that stands for another with its value.
@@ -164,13 +165,14 @@ std::string userDataFolder() {
 
 std::string desktopUsage() {
   return "usage: mirelo4 [--lang ja|en|fr] [--size WxH] [--data-dir DIR] [--assets DIR] [--open-links]\n"
-         "               [--renderer software|opengl|gles2] [--touch]\n"
+         "               [--renderer software|opengl|gles2] [--touch] [--verbose]\n"
          "               [--start SCREEN [--page N]] [--script FILE] [--record FILE] [--seed N] [--now EPOCH]\n"
          "       mirelo4 --headless (--frames N [--screenshot FILE] | --script FILE) [same options]\n"
          "plays the game in a window: the mouse is the finger, Escape or Backspace the back key.\n"
          "  --lang        the game's language (default: the locale SDL prefers (SDL_PREFERRED_LOCALES, else\n"
          "                LANG), else LC_ALL, LC_MESSAGES or LANG)\n"
-         "  --size        the window's size in pixels (default 640x960); either is scaled down to fit the screen\n"
+         "  --size        the window's size in pixels (default 640x1138, a phone's 9:16, in a window; 640x960\n"
+         "                headless); a window is scaled down to fit the screen\n"
          "  --data-dir    where progress and the device records go (default $XDG_DATA_HOME/mirelo4,\n"
          "                else ~/.local/share/mirelo4)\n"
          "  --assets      the assets folder (default: the source tree's, as the build knows it)\n"
@@ -191,6 +193,7 @@ std::string desktopUsage() {
          "                a script that plays the run back: mirelo4 --script FILE\n"
          "  --seed        seed the game's random generator with N instead of the time\n"
          "  --now         start the game's clock at EPOCH (seconds since 1970 UTC); time runs on from there\n"
+         "  --verbose     write the game's debugging lines to stderr too\n"
          "  --headless    no window: draw N frames offscreen, and with --screenshot save the last as a PNG;\n"
          "                or run --script, as fast as it goes\n";
 }
@@ -225,6 +228,11 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
       }
     } else if (value.empty()) {
       error = option + " needs a non-empty value";
+      return std::nullopt;
+    } else if (value[0] == '-') {
+      // A forgotten value would otherwise make the next option a path or a name.
+      error =
+          option + " needs a value, not the option " + value + " (write ./" + value + " for a path that starts with -)";
       return std::nullopt;
     } else {
       options.*(named(kTexts, option)->field) = value;

@@ -38,6 +38,8 @@ struct DesktopOptions {
   // --touch: mouse clicks come as SDL finger events.
   bool touch = false;
   bool openLinks = false;
+  // --verbose: the game's debugging lines go to stderr too.
+  bool verbose = false;
   bool help = false;
 };
 

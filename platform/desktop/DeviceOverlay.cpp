@@ -1,5 +1,7 @@
 #include "platform/desktop/DeviceOverlay.h"
 
+#include <utility>
+
 #include "engine/director/DesignSize.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
@@ -18,6 +20,9 @@ constexpr Color4B kLoadingBox(40, 40, 40, 235);
 constexpr Color4B kPanel(250, 250, 250, 255);
 constexpr Color4B kDarkText(30, 30, 30, 255);
 constexpr Color4B kNoticeStrip(150, 30, 20, 235);
+// What a phone would have done: a calm blue, a third of the way down, clear of the header and the ads.
+constexpr Color4B kPhoneCardStrip(30, 60, 120, 235);
+constexpr float kPhoneCardFromTop = 0.3f;
 
 constexpr Size kLoadingSize(380.0f, 150.0f);
 constexpr float kPanelWidth = 540.0f;
@@ -117,26 +122,39 @@ void DeviceOverlay::closeDialog() {
   if (touch_ == Touch::Dialog) touch_ = Touch::None;
 }
 
-void DeviceOverlay::showNotice(const std::string& message, float seconds) {
-  if (notice_) notice_->removeFromParent();
+engine::Node* DeviceOverlay::addStrip(const std::string& name, const std::string& message, const Color4B& colour,
+                                      float top) {
   Size screen = screenSize();
   auto label = overlayText(message, kTextSize, screen.width - 2 * kPadding, Color4B(255, 255, 255, 255));
   float height = label->getContentSize().height + 2 * kPadding;
-  auto strip = LayerColor::create(kNoticeStrip, screen.width, height);
-  strip->setName("save_notice");
-  strip->setPosition(0.0f, screen.height - height);
+  auto strip = LayerColor::create(colour, screen.width, height);
+  strip->setName(name);
+  strip->setPosition(0.0f, top - height);
   label->setPosition(screen.width / 2, height / 2);
   strip->addChild(label);
-  notice_ = strip.get();
+  return addChild(strip, kNoticeZ);
+}
+
+void DeviceOverlay::showNotice(const std::string& message, float seconds) {
+  if (notice_) notice_->removeFromParent();
+  notice_ = addStrip("save_notice", message, kNoticeStrip, screenSize().height);
   noticeLeft_ = seconds;
-  addChild(strip, kNoticeZ);
+}
+
+void DeviceOverlay::showPhoneCard(const std::string& message) {
+  if (phoneCard_) phoneCard_->removeFromParent();
+  phoneCard_ = addStrip("phone_card", "On a phone: " + message, kPhoneCardStrip,
+                        screenSize().height * (1.0f - kPhoneCardFromTop));
+  phoneCardLeft_ = kPhoneCardSeconds;
 }
 
 void DeviceOverlay::advance(float dt) {
   adCards_->advance(dt);
-  if (!notice_ || (noticeLeft_ -= dt) > 0.0f) return;
-  notice_->removeFromParent();
-  notice_ = nullptr;
+  for (auto [strip, left] : {std::pair{&notice_, &noticeLeft_}, std::pair{&phoneCard_, &phoneCardLeft_}}) {
+    if (!*strip || (*left -= dt) > 0.0f) continue;
+    (*strip)->removeFromParent();
+    *strip = nullptr;
+  }
 }
 
 bool DeviceOverlay::touchBegan(const Vec2& point) {

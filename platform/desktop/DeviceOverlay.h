@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
@@ -45,7 +46,12 @@ class DeviceOverlay : public engine::Node, public InputOverlay {
   // of advance(); a second notice replaces the first.
   void showNotice(const std::string& text, float seconds);
   bool isNoticeShown() const { return notice_ != nullptr; }
-  // Moves the ad cards' and the notice's time on.
+  // What the phone would do instead of the desktop (a share sheet, a page in the browser, a leaderboard), as a
+  // strip a third of the way down (node "phone_card") that takes no touches and goes after kPhoneCardSeconds.
+  static constexpr float kPhoneCardSeconds = 3.0f;
+  void showPhoneCard(const std::string& message);
+  bool isPhoneCardShown() const { return phoneCard_ != nullptr; }
+  // Moves the ad cards', the notice's and the phone card's time on.
   void advance(float dt);
 
   bool isModal() const override { return isLoadingIndicatorShown() || isDialogShown() || adCards_->isModal(); }
@@ -62,11 +68,14 @@ class DeviceOverlay : public engine::Node, public InputOverlay {
   enum class Touch { None, Dialog, Card };
 
   engine::RefPtr<engine::Node> dimmedScreen() const;
+  engine::Node* addStrip(const std::string& name, const std::string& message, const engine::Color4B& colour, float top);
 
   engine::Node* loading_ = nullptr;
   engine::Node* dialog_ = nullptr;
   engine::Node* notice_ = nullptr;
   float noticeLeft_ = 0.0f;
+  engine::Node* phoneCard_ = nullptr;
+  float phoneCardLeft_ = 0.0f;
   OverlayButtons buttons_;
   AdCards* adCards_ = nullptr;
   Touch touch_ = Touch::None;

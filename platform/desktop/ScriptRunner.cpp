@@ -16,7 +16,7 @@ namespace {
 
 void addShownNames(const engine::Node* node, std::string& names) {
   if (!node->isVisible()) return;
-  if (!node->getName().empty()) names += (names.empty() ? "" : ", ") + node->getName();
+  if (!node->getName().empty() && engine::isSeen(*node)) names += (names.empty() ? "" : ", ") + node->getName();
   for (const auto& child : node->getChildren()) addShownNames(child.get(), names);
 }
 

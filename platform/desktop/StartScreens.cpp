@@ -6,6 +6,7 @@
 #include "scenes/game/GameScene.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/record/RecordScene.h"
+#include "services/LocaleManager.h"
 
 namespace {
 
@@ -39,4 +40,9 @@ std::string startScreenNames() {
   std::string names;
   for (const StartScreen& screen : startScreens()) names += (names.empty() ? "" : ", ") + std::string(screen.name);
   return names;
+}
+
+std::string windowTitle(const std::string& start) {
+  std::string name = LocaleManager::getInstance()->getString("TEXT_APP_NAME", "mirelo4");
+  return start == "gallery" ? name + ": gallery" : name;
 }

@@ -24,3 +24,5 @@ const std::vector<StartScreen>& startScreens();
 const StartScreen* findStartScreen(const std::string& name);
 // "gallery, home, ...": for messages.
 std::string startScreenNames();
+// The window's title: the game's name in the game's language, and which screen for the gallery.
+std::string windowTitle(const std::string& start);

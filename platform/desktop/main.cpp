@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileSizeSignal.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopDelegate.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     std::fputs(desktopUsage().c_str(), stdout);
     return 0;
   }
+  engine::setLogVerbose(options.verbose);
   // The options checked the name.
   DesktopDelegate delegate(*findStartScreen(options.start), options);
   DesktopApp app(options, std::move(request->script));

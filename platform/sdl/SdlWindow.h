@@ -34,6 +34,7 @@ class SdlWindow {
   std::unique_ptr<engine::SdlRenderer> takeRenderer() { return std::move(renderer_); }
   // SDL's name of the driver drawing into the window.
   const std::string& renderDriver() const { return driver_; }
+  void setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
  private:
   SdlWindow(SDL_Window* window, std::unique_ptr<engine::SdlRenderer> renderer, std::string driver)

@@ -8,7 +8,6 @@
 #include "scenes/common/PlacedNodes.h"
 
 namespace {
-constexpr int kDialogBackdropOpacity = 200;
 
 void stretchOverScreen(engine::Node& node) {
   engine::Size screen = engine::Director::getInstance()->getVisibleSize();
@@ -37,7 +36,7 @@ engine::RefPtr<engine::Node> makeDialog(const std::string& name, const std::stri
                                         engine::RefPtr<engine::Node> tapTaker) {
   auto dialog = makeContainer();
   dialog->setName(name);
-  dialog->addChild(makeBackdrop(kDialogBackdropOpacity), 0);
+  dialog->addChild(makeBackdrop(), 0);
   dialog->addChild(std::move(tapTaker), 0);
   dialog->addChild(makePicture(panel, Game::SCREEN_CENTER), 1);
   dialog->setVisible(false);

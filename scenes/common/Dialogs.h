@@ -12,8 +12,11 @@ class Sprite;
 
 // The screens' dialogs and what keeps taps from reaching the screen below them.
 
+// How dark a dialog's backdrop dims the screen behind it.
+inline constexpr int kDialogBackdropOpacity = 200;
+
 // "black.png" stretched over the whole screen at its centre, at the given opacity.
-engine::RefPtr<engine::Sprite> makeBackdrop(int opacity);
+engine::RefPtr<engine::Sprite> makeBackdrop(int opacity = kDialogBackdropOpacity);
 // A menu with one transparent full-screen item that does nothing: it takes every tap that reaches it.
 engine::RefPtr<engine::Menu> makeTapSwallower();
 // A dialog at the origin, hidden: the screen dimmed, `tapTaker` over it (it takes every tap that misses the

@@ -1,5 +1,6 @@
 #include "scenes/game/DeathLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -51,6 +52,12 @@ constexpr float kSignLastBobSeconds = 0.25f;
 constexpr int kSignBobs = 6;
 // As wide as the cause of death above it.
 constexpr float kRankingWidth = 570;
+constexpr float kRankingSize = 36;
+// The retry button's half height, and the room kept between it, the ranking line and the cause above.
+constexpr float kRetryHalfHeight = 50;
+constexpr float kTextGap = 4;
+// The sign stands on the video button's top edge, low enough that its highest bob stays under the cause.
+constexpr float kSignAboveButton = 25;
 // The review text's letters drawn in red, counted from 0.
 constexpr std::size_t kReviewRedFirst = 41;
 constexpr std::size_t kReviewRedLast = 45;
@@ -103,10 +110,12 @@ void DeathLayer::buildButtons(const GameSceneLayout& layout) {
                                    {cx + 250, lowY}, [this] { movieBtnCallback(); })}),
       GameSceneZ::kButton);
   videoSign = addNamedSprite(screen, "videoSign", localizedName("turupwr_sign_result.png"), kCentre,
-                             {cx + 250, lowY + 50}, GameSceneZ::kVideoSign);
+                             {cx + 250, lowY + kSignAboveButton}, GameSceneZ::kVideoSign);
   videoSign->setOpacity(0);
 
-  ranking = addNamedText(screen, "ranking", "", 36, engine::Color3B::YELLOW, kCentre, {cx, top - 615 + layout.I1 - 57});
+  // Under the cause, and on a short screen, where the retry button comes up to it, just above that.
+  const float rankingY = std::max(top - 615 + layout.I1 - 57, lowY + kRetryHalfHeight + kTextGap + kRankingSize / 2);
+  ranking = addNamedText(screen, "ranking", "", kRankingSize, engine::Color3B::YELLOW, kCentre, {cx, rankingY});
   centreInWidth(ranking, kRankingWidth);
   ranking->setVisible(false);
 }
@@ -198,7 +207,7 @@ bool DeathLayer::storeDeath() {
   game->setDieCount(dieCount);
   if (reviewDue && reviewDialog && !reviewDialog->getParent()) gameLayer->addChild(reviewDialog, kReviewDialogZ);
 
-  bool offer = VideoOffer::decideAtDeath(isVideoReady);
+  bool offer = VideoOffer::decideAtDeath(isVideoReady, run.earnedTaruPower);
   game->submitScore(Game::kLeaderboardName, run.day);
   return offer;
 }
@@ -216,6 +225,11 @@ void DeathLayer::showVideoOffer() {
   videoSign->runAction(std::make_unique<engine::Sequence>(std::move(steps)));
   fadeInAt(videoMenu, kButtonsFadeInAt, kButtonsFadeSeconds);
   videoMenu->setEnabled(true);
+}
+
+void DeathLayer::keepAboveRanking(engine::Label& cause) const {
+  const float lowest = ranking->getPositionY() + kRankingSize / 2 + kTextGap + cause.getContentSize().height / 2;
+  if (cause.getPositionY() < lowest) cause.setPositionY(lowest);
 }
 
 void DeathLayer::enableButtons() {
@@ -301,7 +315,7 @@ void DeathLayer::onAdsVideoReady() { isVideoReady = true; }
 void DeathLayer::onAdsVideoReward() {
   if (!videoWatched || videoRewarded) return;
   videoRewarded = true;
-  videoBonus = clampToInt(saturatingTruncate(run.earnedTaruPower * kVideoMultiplier));
+  videoBonus = VideoOffer::bonusFor(run.earnedTaruPower);
   const int gain = clampToInt(static_cast<long long>(videoBonus) - run.earnedTaruPower);
   player->addAnotherFoodCount(gain);
   creditedTaruPower = saturatingAdd(creditedTaruPower, gain);

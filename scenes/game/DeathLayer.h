@@ -31,7 +31,6 @@ class SurvivalRun;
 class DeathLayer : public AdsVideoListener, public GameCenterListener, public SocialShareListener {
  public:
   static constexpr int kReviewEvery = 5;
-  static constexpr double kVideoMultiplier = 1.5;
   static constexpr int kShareReward = 10;
   static constexpr int kReviewDialogZ = 10000;
 
@@ -50,6 +49,8 @@ class DeathLayer : public AdsVideoListener, public GameCenterListener, public So
   // The death, after the run has ended: credits what it earned, stores it inside the store transaction of
   // the action that killed, offers the video and brings the buttons in.
   void show();
+  // Moves the cause of death up, if need be, so that all its lines stand above the ranking line.
+  void keepAboveRanking(engine::Label& cause) const;
   // Makes the buttons transparent and disabled, as the game screen hides its day.
   void hide();
   // The buttons are in: they take taps, and a rank arriving now is shown.

@@ -72,7 +72,10 @@ void GameScene::onEnterTransitionDidFinish() {
   AdsManager* ads = AdsManager::getInstance();
   ads->showBanner(kBanner);
   ads->showWebViewAds(this, kTopWebViewAd);
-  if (!CommonFunction::getInstance()->isTablet()) ads->showWebViewAds(this, kMiddleWebViewAd);
+  // Web-view ad 1 lies where a short screen (below 16:9) puts the taru power button, the share button and
+  // the counts: there it stays hidden, so they can be tapped and read.
+  if (!CommonFunction::getInstance()->isTablet() && Game::isTallScreenSize())
+    ads->showWebViewAds(this, kMiddleWebViewAd);
   ads->showWebViewAds(this, kCornerWebViewAd);
   deathLayer->onEnterTransitionDidFinish();
 }

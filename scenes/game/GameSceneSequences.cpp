@@ -45,6 +45,8 @@ constexpr int kStarvingStomach = 30;
 constexpr int kHungryStomach = 60;
 constexpr int kFullStomach = 100;
 constexpr int kPictureVariants = 2;
+// The paper's width inside its margins: a longer headline is drawn smaller to stay on it.
+constexpr float kHeadlineWidth = 570;
 
 void setTransparent(std::initializer_list<engine::Node*> nodes) {
   for (engine::Node* node : nodes) node->setOpacity(0);
@@ -56,6 +58,11 @@ void setTextColour(engine::Label* label, const engine::Color3B& color) {
 
 // A change of a vital: "+5", "-40". The catalogue has foods that take from a vital, shown with their sign.
 std::string signedChange(int value) { return value < 0 ? formatted("-%i", -value) : formatted("+%i", value); }
+
+void fitHeadline(engine::Label* headline) {
+  const float width = headline->getContentSize().width;
+  headline->setScale(width > kHeadlineWidth ? kHeadlineWidth / width : 1.0f);
+}
 
 std::string characterPicture(int stomach) {
   if (stomach > kHungryStomach && stomach <= kFullStomach) return localizedName("human_1.png");
@@ -167,6 +174,7 @@ void GameScene::playEatResultAnimation(bool eaten) {
     resultText->setString(foodManager->getStatusText(player->stomach));
     headline->setString(LocalizedString("TEXT_LEFT", ""));
   }
+  fitHeadline(headline);
   resultText->setPositionX(Game::SCREEN_CENTER.x);
   foodPicture->setOpacity(255);
   setTransparent({stomachCaption, stomachValue, staminaCaption, staminaValue});
@@ -194,10 +202,13 @@ void GameScene::playNoFoodTransitionAnimation() {
     return;
   }
   playSound(kSurvivedHungrySound);
-  // The day plays as a day of not eating, with its own headline and drains.
+  // The day plays as a day of not eating, with its own headline and drains, and the wanderer looks as the
+  // drained stomach makes him.
+  character->setSpriteFrame(characterPicture(player->stomach));
   playEatResultAnimation(false);
   resultText->setString(foodManager->getStatusText(player->stomach));
   headline->setString(LocalizedString("TEXT_NOTHING_FOUND", ""));
+  fitHeadline(headline);
   resultText->setPositionX(Game::SCREEN_CENTER.x);
   stomachChange->setString(drain);
   staminaChange->setString(drain);
@@ -242,6 +253,7 @@ void GameScene::playEatDieAnimation() {
   showDeathLook();
   comment->setString(LocalizedString("TEXT_CAUSE_PREFIX", "") +
                      (player->isStarved ? run.starvedReason : run.deathDescription));
+  deathLayer->keepAboveRanking(*comment);
 
   character->setSpriteFrame(formatted("death_%02d.png", run.deathPicture == 0 ? 1 : run.deathPicture));
   const float restX = Game::SCREEN_CENTER.x;

@@ -55,7 +55,7 @@ void TuruPowerLayer::build() {
     return rootNode->addChild(makeGameLabel(content, size, color, kBottomCentre, {x, y}), kTextZ);
   };
 
-  rootNode->addChild(makeBackdrop(200), 0);
+  rootNode->addChild(makeBackdrop(), 0);
   rootNode->addChild(makeTapSwallower(), 0);
   panel = rootNode->addChild(engine::Sprite::createWithSpriteFrameName(localizedName("turupower/turupwr_bg.png")), 0);
   panel->setPosition(cx, cy + 80);

@@ -28,6 +28,8 @@ namespace {
 constexpr int kPictureTag = 100;
 constexpr int kNameTag = 101;
 constexpr int kEatenTag = 102;
+// The card's lines keep this far from the paper's sides, inside its torn margin.
+constexpr float kCardMargin = 40;
 constexpr int kDiedTag = 103;
 constexpr int kFirstCauseTitleTag = 104;
 constexpr int kLastCauseTag = 109;
@@ -95,16 +97,18 @@ void FoodCard::buildDetails() {
   engine::Vec2 namePosition = picture_->getPosition() - engine::Vec2(0, picture_->getContentSize().height + 28);
   addChild(makeGameLabel("ごはん", kNameFontSize, engine::Color3B::BLACK, {0.5f, 0.5f}, namePosition), 0, kNameTag);
 
-  engine::Vec2 eatenPosition(20, namePosition.y - 38);
+  engine::Vec2 eatenPosition(kCardMargin, namePosition.y - 38);
   addChild(makeGameLabel(LocalizedString("TEXT_CARD_EATEN", ""), kLineFontSize, engine::Color3B::BLACK, {0, 0.5f},
                          eatenPosition));
-  addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - 20, eatenPosition.y}), 0,
-           kEatenTag);
+  addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f},
+                         {width - kCardMargin, eatenPosition.y}),
+           0, kEatenTag);
   engine::Vec2 diedPosition = eatenPosition - engine::Vec2(0, 35);
   addChild(makeGameLabel(LocalizedString("TEXT_CARD_DIED", ""), kLineFontSize, engine::Color3B::BLACK, {0, 0.5f},
                          diedPosition));
-  addChild(makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - 20, diedPosition.y}), 0,
-           kDiedTag);
+  addChild(
+      makeGameLabel("9999999", kLineFontSize, engine::Color3B::BLACK, {1, 0.5f}, {width - kCardMargin, diedPosition.y}),
+      0, kDiedTag);
 
   // Title and text of each cause, one under the other: 104 "死因1", 105 its text, 106 "死因2", and so on.
   engine::Vec2 position = diedPosition - engine::Vec2(0, 40);
@@ -168,6 +172,7 @@ void FoodCard::buildSwitchOffDialog() {
   engine::Vec2 c = Game::SCREEN_CENTER;
   auto dialog = makeContainer();
   dialog->setName("record.switchOffDialog");
+  dialog->addChild(makeBackdrop(), 2);
   dialog->addChild(makePicture(localizedName("turupwr_bg.png"), c), 3);
   dialog->addChild(makeGameLabel(LocalizedString("TEXT_SWITCH_OFF_QUESTION", ""), kDialogTextFontSize,
                                  engine::Color3B::BLACK, {0.5f, 0.5f}, c + engine::Vec2(50, 90)),
@@ -195,7 +200,7 @@ void FoodCard::buildSwitchOffDialog() {
                                    [this] { noEatConfirmBtnCallback(selectedCategory_, selectedFood_); })}),
       4);
   switchOffDialog_ = screen_.addChild(dialog, kDialogZ);
-  engine::log("noEatConfirmNode:%f %f", switchOffDialog_->getPositionX(), switchOffDialog_->getPositionY());
+  engine::logDebug("noEatConfirmNode:%f %f", switchOffDialog_->getPositionX(), switchOffDialog_->getPositionY());
 
   // The greyed OK stands in front of the real one when there is too little taru power; it lives outside the
   // dialog and is only ever faded in and out.

@@ -47,6 +47,11 @@ constexpr int kTabButtonZ = 20;
 constexpr float kRunLabelWidth = 520.0f;
 constexpr float kTallRankRowHeight = 105.0f;
 constexpr float kRankRowHeight = 85.0f;
+// The run picture's height (RunPicture) and the room between two of them.
+constexpr float kRankRowPictureHeight = 96.0f;
+constexpr float kRankRowGap = 4.0f;
+// Inside the paper's torn margin.
+constexpr float kRankNumberX = 30.0f;
 constexpr float kTitleFontSize = 48.0f;
 constexpr float kRankNumberFontSize = 60.0f;
 constexpr float kRankTextFontSize = 36.0f;
@@ -221,17 +226,20 @@ void RecordScene::createRankingTab(engine::Sprite* paper) {
 
   float rowHeight = tall ? kTallRankRowHeight : kRankRowHeight;
   auto rows = engine::VBox::create({paperSize.width, height});
+  rows->setName("record.bestRuns");
   rows->setAnchorPoint({0.5f, 1.0f});
   rows->setPosition({paperSize.width / 2, height - 150 + rowHeight - 75});
+  // A short screen's rows are still as high as a run's picture, so the pictures do not overlap.
+  const float cellHeight = std::max(rowHeight, kRankRowPictureHeight + kRankRowGap);
   int rank = 1;
   for (const Record& run : Game::getInstance()->getRecordManager()->getBestRecord(kBestRunCount)) {
     auto* cell = rows->addChild(engine::Widget::create());
-    cell->setContentSize({paperSize.width, rowHeight});
+    cell->setContentSize({paperSize.width, cellHeight});
     cell->addChild(makeGameLabel(formatted("%d.", rank++), kRankNumberFontSize, engine::Color3B::BLACK, {0, 0.5f},
-                                 {15, rowHeight / 2}));
+                                 {kRankNumberX, cellHeight / 2}));
     auto picture = run_picture::create(run);
     picture->setAnchorPoint({1, 0.5f});
-    picture->setPosition({paperSize.width - 15, rowHeight / 2});
+    picture->setPosition({paperSize.width - 15, cellHeight / 2});
     cell->addChild(picture);
   }
   rankingLayer_->addChild(rows);
@@ -275,8 +283,8 @@ void RecordScene::createDeathTab(engine::Sprite* paper) {
   int minute = MovieTimer::minuteOf(now);
   // Today's day in memory only: a watch before today no longer clears the timer on this screen.
   player->movieTimerDay = MovieTimer::dayOf(now);
-  engine::log("Movie Timer Check: targetMinsRecondScene:%i, currentMins:%i, hourNow:%i, tm_min:%i, tm_yday:%i",
-              player->movieTimer, minute, now.tm_hour % 24, now.tm_min, now.tm_yday);
+  engine::logDebug("Movie Timer Check: targetMinsRecondScene:%i, currentMins:%i, hourNow:%i, tm_min:%i, tm_yday:%i",
+                   player->movieTimer, minute, now.tm_hour % 24, now.tm_min, now.tm_yday);
   checkAdsVideo(0);
   createVideoButtonLayer();
 }

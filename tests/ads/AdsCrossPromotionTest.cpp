@@ -19,6 +19,7 @@
 #include "tests/kit/GameKit.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/MakerServerSuite.h"
+#include "tests/kit/Overlaps.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ TEST_F(AdsCrossPromotionTest, WhileThePopUpIsUpTheOtherAdsAreAwayAndAfterItTheHo
   EXPECT_EQ(container()->getLocalZOrder(), 10000);
   EXPECT_FLOAT_EQ(container()->getScaleX(), 1.0f);
   EXPECT_EQ(container()->getPosition(), engine::Vec2(320, 480));
+  EXPECT_TRUE(kit::dimsTheScreen(container())) << "the screen behind the pop-up is dimmed";
   for (int id : {0, 1, 2}) {
     EXPECT_FALSE(ads_->isWebViewAdsVisible(id));
     EXPECT_EQ(ads_->findWebViewAds(id)->getView()->getParent(), nullptr);

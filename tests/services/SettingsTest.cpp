@@ -28,6 +28,7 @@ class SettingsTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::setLogSink(nullptr);
+    Settings::getInstance()->setPlatformDefaults({}, "");
     unsetenv("MIRELO4_SETTING_HOST");
     unsetenv("MIRELO4_SETTING_STORAGE_KEY");
   }
@@ -78,6 +79,22 @@ TEST_F(SettingsTest, EnvironmentReplacesBothFiles) {
   EXPECT_EQ(settings->getString("host"), "from-env");
   EXPECT_EQ(settings->getString("storage_key"), kSecret);
   expectSecretNeverLogged();
+}
+
+TEST_F(SettingsTest, PlatformDefaultsReplaceTheAssetsFileOnly) {
+  write(assets() + "/settings.json", R"({"host": "example.test", "port": "1", "storage_key": "abc"})");
+  write(data() + "/settings.json", R"({"port": "2"})");
+  setenv("MIRELO4_SETTING_STORAGE_KEY", "from-env", 1);
+  Settings* settings = Settings::getInstance();
+  settings->setPlatformDefaults({{"host", "127.0.0.1"}, {"port", "3"}, {"storage_key", "xyz"}},
+                                "the desktop's defaults");
+  EXPECT_EQ(settings->getString("host"), "127.0.0.1");
+  EXPECT_EQ(settings->sourceOf("host")->layer, Settings::Source::Layer::PlatformDefaults);
+  EXPECT_EQ(settings->sourceOf("host")->where, "the desktop's defaults");
+  EXPECT_EQ(settings->getString("port"), "2") << "the data folder's file wins";
+  EXPECT_EQ(settings->getString("storage_key"), "from-env") << "the environment wins";
+  EXPECT_EQ(reloaded()->getString("host"), "127.0.0.1") << "kept over a reload";
+  EXPECT_EQ(settings->keys(), (std::vector<std::string>{"host", "port", "storage_key"}));
 }
 
 TEST_F(SettingsTest, MemberOfTheWrongTypeCountsAsAbsent) {

@@ -132,6 +132,20 @@ const BrokenCatalogue kFaults[] = {
     {"StatusGroupExtra", "</hungry>", "</hungry><extra><t>?</t></extra>", "<StateTxt>",
      "StateTxt has 4 groups; the game expects 3"},
     {"TextTableMissing", "StateTxt", "StatusTxt", "<data>", "no <StateTxt>"},
+    {"RiskAbove100", "<risk>7</risk>", "<risk>101</risk>", "<risk>101</risk>",
+     "<risk> is 101; it must be 0 to 100 (a risk is a percentage)"},
+    {"NegativeRiskRange", "<riskRange>3</riskRange>", "<riskRange>-3</riskRange>", "<riskRange>-3</riskRange>",
+     "<riskRange> is -3; it must be 0 to 100"},
+    {"DeathPictureThatDoesNotExist", "<deathimage1>11</deathimage1>", "<deathimage1>13</deathimage1>",
+     "<deathimage1>13</deathimage1>", "<deathimage1> is 13; it must be 0 to 12"},
+    {"NegativeTaruPower", "<turupowerpoint>1</turupowerpoint>", "<turupowerpoint>-1</turupowerpoint>",
+     "<turupowerpoint>-1</turupowerpoint>", "<turupowerpoint> is -1; it must be 0 or more"},
+    {"DayZero", "<daysToAppeared>2</daysToAppeared>", "<daysToAppeared>0</daysToAppeared>",
+     "<daysToAppeared>0</daysToAppeared>", "<daysToAppeared> is 0; it must be 1 to 99"},
+    {"IncidenceTypo", "<incidence>high</incidence>", "<incidence>hgih</incidence>", "<incidence>hgih</incidence>",
+     "incidence \"hgih\" is none of \"high\", \"low\" and \"normal\""},
+    {"NoFoodOnDayOne", "<daysToAppeared>1</daysToAppeared>", "<daysToAppeared>2</daysToAppeared>", "<data>",
+     "no food of FoodArray1 to FoodArray6 can appear on day 1"},
     {"FallbackIsNotNothingFound", "<daysToAppeared>99</daysToAppeared>", "<daysToAppeared>1</daysToAppeared>",
      "<nothing>", "its daysToAppeared must be 99"},
 };
@@ -165,6 +179,8 @@ TEST(CheckData, UsageErrorsSayWhatToPass) {
       {{"one.xml", "two.xml"}, "usage: mirelo4-check-data FILE"},
       {{"/no/such/catalogue.xml"}, "food data file /no/such/catalogue.xml not found or not readable; pass"},
       {{kit::sourceDir() + "/assets/data"}, "/assets/data is a folder; pass the food data file in it"},
+      {{"--strict"}, "mirelo4-check-data: unknown option --strict"},
+      {{"-v"}, "unknown option -v"},
   };
   for (const Case& c : cases) {
     tools_test::ToolRun run = tools_test::runTool(kChecker, c.arguments);

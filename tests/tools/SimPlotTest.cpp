@@ -53,6 +53,22 @@ TEST(SimPlot, DrawsABarPerFilledBinAndAMedianLinePerStrategy) {
   EXPECT_STREQ(medians[0]->Attribute("x1"), "175.3");
   EXPECT_STREQ(all(rows[1], "text").back()->GetText(), "median 3");
   EXPECT_STREQ(all(root, "text").front()->GetText(), "Days <survived>");
+
+  // Each row's count axis runs from 0 to its tallest bar; the day axis says how wide a bar is.
+  const auto counts = all(rows[0], "text", "count");
+  ASSERT_EQ(counts.size(), 2u);
+  EXPECT_STREQ(counts[0]->GetText(), "0");
+  EXPECT_STREQ(counts[1]->GetText(), "2");
+  EXPECT_EQ(all(rows[0], "line", "count-axis").size(), 1u);
+  EXPECT_NE(std::string(all(root, "text").back()->GetText()).find("bars of 1 day"), std::string::npos);
+}
+
+TEST(SimPlot, WideRangesGetWiderBarsAndSaySo) {
+  const std::string svg = daysHistogramSvg({{"long", {{1, 1}, {250, 1}}, 1}}, "t");
+  tinyxml2::XMLDocument document;
+  ASSERT_EQ(document.Parse(svg.c_str()), tinyxml2::XML_SUCCESS) << svg;
+  EXPECT_NE(std::string(all(document.RootElement(), "text").back()->GetText()).find("bars of 5 days"),
+            std::string::npos);
 }
 
 TEST(SimPlot, TheSimulatorWritesOneRowPerComparedStrategy) {
@@ -68,6 +84,12 @@ TEST(SimPlot, TheSimulatorWritesOneRowPerComparedStrategy) {
   EXPECT_STREQ(all(rows[3], "text").front()->GetText(), "below:30+lower");
   EXPECT_STREQ(all(rows[4], "text").front()->GetText(), "below:30+other");
   EXPECT_STREQ(all(rows[6], "text").front()->GetText(), "never-eat");
+  // The table printed beside the plot has a line for every strategy drawn.
+  ASSERT_NE(run.output.find("the plotted strategies, 50 runs each"), std::string::npos) << run.output;
+  for (const char* strategy :
+       {"always-eat", "below:50", "below:30 ", "below:30+lower", "below:30+other", "below:10", "never-eat"}) {
+    EXPECT_NE(run.output.find(std::string("\n") + strategy), std::string::npos) << strategy << " in\n" << run.output;
+  }
 }
 
 TEST(SimPlot, AnUnwritablePlotFileFailsSayingSo) {

@@ -20,6 +20,13 @@ constexpr int kStatusGroups = 3;
 constexpr int kFirstFoodClass = 1;
 constexpr int kLastFoodClass = 6;
 constexpr int kNothingFoundDay = 99;
+// The categories the day's food is drawn from; FoodArray7 holds the nothing-found entries.
+constexpr int kDrawnCategories = 6;
+constexpr int kLastDeathPicture = 12;
+
+// The draw's incidence words: three times, once, twice in the bag. Any other word also goes in twice, but in
+// a catalogue it is a typo of one of these.
+const std::vector<std::string> kIncidences = {"high", "low", "normal"};
 
 const std::vector<std::string> kIntegerFields = {"foodCategory", "Id",          "risk",           "riskRange",
                                                  "stomach",      "stamina",     "daysToAppeared", "deathimage1",
@@ -73,11 +80,30 @@ int numberTheGameReads(const std::string& text) {
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
+// What a number field may hold, both ends included, and what a value outside does in the game.
+struct CatalogueChecker::Range {
+  const char* field;
+  int low;
+  int high;
+  const char* why;
+};
+static const CatalogueChecker::Range kRanges[] = {
+    {"risk", 0, 100, "a risk is a percentage"},
+    {"riskRange", 0, 100, "the width of the random addition to the risk: 0 for none, at most the whole scale"},
+    {"daysToAppeared", 1, kNothingFoundDay, "a food is drawn from its first day, 1 to 98, or is a nothing-found entry"},
+    {"deathimage1", 0, kLastDeathPicture, "the death pictures run 1 to 12, 0 the default"},
+    {"deathimage2", 0, kLastDeathPicture, "the death pictures run 1 to 12, 0 the default"},
+    {"deathimage3", 0, kLastDeathPicture, "the death pictures run 1 to 12, 0 the default"},
+    {"turupowerpoint", 0, INT_MAX, "a meal earns taru power, it never takes it"},
+    {"costToClose", 0, INT_MAX, "a price is never negative"},
+};
+
 std::vector<CatalogueProblem> CatalogueChecker::check(const std::string& xmlText) {
   problems_.clear();
   eatDoneSizes_.clear();
   categoryCount_ = 0;
   foodCount_ = 0;
+  foodOnDayOne_ = false;
 
   // The same parse settings as the game's reader, so both see the same text.
   tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
@@ -104,6 +130,11 @@ std::vector<CatalogueProblem> CatalogueChecker::check(const std::string& xmlText
   checkTextTable(root, "RiskTxt", kRiskBands);
   checkTextTable(root, "StateTxt", kStatusGroups);
   for (int arrayNumber = 1; arrayNumber <= kCategoryCount; ++arrayNumber) checkCategory(root, arrayNumber);
+  if (!foodOnDayOne_) {
+    report(root->GetLineNum(),
+           "no food of FoodArray1 to FoodArray6 can appear on day 1 (daysToAppeared 1); every "
+           "run would start with nothing found");
+  }
 
   std::stable_sort(problems_.begin(), problems_.end(),
                    [](const CatalogueProblem& a, const CatalogueProblem& b) { return a.line < b.line; });
@@ -141,6 +172,9 @@ void CatalogueChecker::checkCategory(const XMLElement* root, int arrayNumber) {
       where += " (" + textOf(foodName) + ")";
     }
     checkFood(food, where, position);
+    const XMLElement* day = food->FirstChildElement("daysToAppeared");
+    std::optional<int> first = day ? strictInteger(textOf(day)) : std::nullopt;
+    if (arrayNumber <= kDrawnCategories && first && *first <= 1) foodOnDayOne_ = true;
   }
   if (arrayNumber == kCategoryCount) checkNothingFoundFallback(category);
 }
@@ -153,6 +187,9 @@ void CatalogueChecker::checkFood(const XMLElement* food, const std::string& wher
   }
   for (const std::string& name : kIntegerFields) {
     if (const XMLElement* field = food->FirstChildElement(name.c_str())) checkInteger(field, where);
+  }
+  for (const Range& range : kRanges) {
+    if (const XMLElement* field = food->FirstChildElement(range.field)) checkRange(field, range, where);
   }
   for (const std::string& name : kNamingFields) {
     const XMLElement* field = food->FirstChildElement(name.c_str());
@@ -169,6 +206,10 @@ void CatalogueChecker::checkFood(const XMLElement* food, const std::string& wher
       report(field->GetLineNum(), where + ": incidence " + quoted(incidence) +
                                       " has spaces around it; the draw compares it exactly, so it counts as neither "
                                       "\"high\" nor \"low\"");
+    } else if (std::find(kIncidences.begin(), kIncidences.end(), incidence) == kIncidences.end()) {
+      report(field->GetLineNum(), where + ": incidence " + quoted(incidence) +
+                                      " is none of \"high\", \"low\" and \"normal\"; the draw would count it as "
+                                      "\"normal\"");
     }
   }
   if (const XMLElement* field = food->FirstChildElement("Id")) {
@@ -195,6 +236,16 @@ void CatalogueChecker::checkInteger(const XMLElement* field, const std::string& 
   report(field->GetLineNum(), where + ": <" + field->Name() + "> holds " + quoted(text) +
                                   ", not a whole number; the game would read " +
                                   std::to_string(numberTheGameReads(text)));
+}
+
+void CatalogueChecker::checkRange(const XMLElement* field, const Range& range, const std::string& where) {
+  std::optional<int> value = strictInteger(textOf(field));
+  if (!value || (*value >= range.low && *value <= range.high)) return;  // a non-number is reported already
+  std::string high = range.high == INT_MAX ? "" : " to " + std::to_string(range.high);
+  std::string bounds =
+      range.high == INT_MAX ? std::to_string(range.low) + " or more" : std::to_string(range.low) + high;
+  report(field->GetLineNum(), where + ": <" + range.field + "> is " + std::to_string(*value) + "; it must be " +
+                                  bounds + " (" + range.why + ")");
 }
 
 void CatalogueChecker::checkEatTxt(const XMLElement* field, const std::string& where) {

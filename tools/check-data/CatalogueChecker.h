@@ -18,6 +18,9 @@ struct CatalogueProblem {
 // food's collection entry. This finds those before a player does.
 class CatalogueChecker {
  public:
+  // What a number field may hold (the table is in CatalogueChecker.cpp).
+  struct Range;
+
   // Checks the whole text of a data file; the problems come back sorted by line.
   std::vector<CatalogueProblem> check(const std::string& xmlText);
 
@@ -31,6 +34,7 @@ class CatalogueChecker {
   void checkCategory(const tinyxml2::XMLElement* root, int arrayNumber);
   void checkFood(const tinyxml2::XMLElement* food, const std::string& where, int position);
   void checkInteger(const tinyxml2::XMLElement* field, const std::string& where);
+  void checkRange(const tinyxml2::XMLElement* field, const Range& range, const std::string& where);
   void checkEatTxt(const tinyxml2::XMLElement* field, const std::string& where);
   void checkNothingFoundFallback(const tinyxml2::XMLElement* category);
   // Checks the group count of a text table (0: any count) and that no group is empty; returns the texts per group.
@@ -41,4 +45,5 @@ class CatalogueChecker {
   std::vector<int> eatDoneSizes_;
   int categoryCount_ = 0;
   int foodCount_ = 0;
+  bool foodOnDayOne_ = false;
 };

@@ -11,7 +11,8 @@
 namespace {
 constexpr const char* kUsage =
     "usage: mirelo4-check-data FILE\n"
-    "checks a food data file such as assets/data/sample.xml against what the game relies on\n";
+    "checks a food data file such as assets/data/sample.xml against what the game relies on: its layout, its\n"
+    "numbers and their ranges, its words, and that some food can appear on day 1\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,6 +25,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string path = argv[1];
+  if (path.size() > 1 && path[0] == '-') {
+    std::fprintf(stderr, "mirelo4-check-data: unknown option %s (write ./%s for a file of that name)\n%s", path.c_str(),
+                 path.c_str(), kUsage);
+    return 2;
+  }
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     std::fprintf(stderr, "mirelo4-check-data: %s is a folder; pass the food data file in it, such as %s/sample.xml\n",

@@ -17,6 +17,7 @@
 #include "tools/maker-server/FaultSwitch.h"
 #include "tools/maker-server/LivesTimeRoutes.h"
 #include "tools/maker-server/PromotionRoutes.h"
+#include "tools/maker-server/RouteIndex.h"
 #include "tools/maker-server/SelfSignedCertificate.h"
 #include "tools/maker-server/TestRoutes.h"
 #include "tools/maker-server/TimeRoutes.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
   // are the game's too: all read from the source tree's assets, or $MIRELO4_MAKER_ASSETS.
   const char* assets = std::getenv("MIRELO4_MAKER_ASSETS");
   engine::FileUtils::getInstance()->setAssetsRoot(assets ? assets : MIRELO4_SOURCE_ASSETS);
+  maker::addRouteIndex(server);
   maker::addTimeRoutes(server);
   maker::addLivesTimeRoutes(server);
   maker::addWebPageRoutes(server);

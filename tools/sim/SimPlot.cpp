@@ -11,6 +11,8 @@ constexpr int kLeft = 140;
 constexpr int kRight = 30;
 constexpr int kTop = 50;
 constexpr int kRowHeight = 110;
+// Of a row's height, what its tallest bar takes; the rest keeps the median's label clear.
+constexpr int kBarRoom = kRowHeight - 16;
 constexpr int kRowGap = 20;
 constexpr int kAxisHeight = 50;
 constexpr int kTargetBins = 60;
@@ -62,12 +64,20 @@ std::string row(const PlotSeries& series, const Axis& axis, int top) {
          "\" text-anchor=\"end\" font-size=\"11\" fill=\"#666\">" + std::to_string(runs) + " runs</text>\n";
   svg += "<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + std::to_string(bottom) + "\" x2=\"" +
          std::to_string(kWidth - kRight) + "\" y2=\"" + std::to_string(bottom) + "\" stroke=\"#999\"/>\n";
+  // The row's count axis: from none at its foot to its tallest bar, the scale of this row alone.
+  const int tallestY = bottom - kBarRoom;
+  svg += "<line class=\"count-axis\" x1=\"" + std::to_string(kLeft) + "\" y1=\"" + std::to_string(tallestY) +
+         "\" x2=\"" + std::to_string(kLeft) + "\" y2=\"" + std::to_string(bottom) + "\" stroke=\"#999\"/>\n";
+  for (const auto& [count, y] : {std::pair{0LL, bottom}, std::pair{tallest, tallestY}}) {
+    svg += "<text class=\"count\" x=\"" + std::to_string(kLeft - 3) + "\" y=\"" + std::to_string(y + 4) +
+           "\" text-anchor=\"end\" font-size=\"10\" fill=\"#666\">" + std::to_string(count) + "</text>\n";
+  }
   for (int bin = 0; bin < axis.bins; ++bin) {
     const long long count = counts[static_cast<size_t>(bin)];
     if (count == 0) continue;
     const double x = axis.xOf(bin * axis.binWidth);
     const double width = axis.xOf((bin + 1) * axis.binWidth) - x;
-    const double height = static_cast<double>(count) / tallest * (kRowHeight - 16);
+    const double height = static_cast<double>(count) / tallest * kBarRoom;
     svg += "<rect class=\"bar\" x=\"" + number(x) + "\" y=\"" + number(bottom - height) + "\" width=\"" +
            number(std::max(1.0, width - 1.0)) + "\" height=\"" + number(height) + "\" fill=\"" + kBarColour +
            "\"><title>" + std::to_string(bin * axis.binWidth) + "-" + std::to_string((bin + 1) * axis.binWidth - 1) +
@@ -112,6 +122,7 @@ std::string daysHistogramSvg(const std::vector<PlotSeries>& series, const std::s
            std::to_string(day) + "</text>\n";
   }
   svg += "<text x=\"" + std::to_string((kLeft + kWidth - kRight) / 2) + "\" y=\"" + std::to_string(axisTop + 25) +
-         "\" text-anchor=\"middle\" font-size=\"13\">days survived</text>\n";
+         "\" text-anchor=\"middle\" font-size=\"13\">days survived (bars of " + std::to_string(axis.binWidth) +
+         (axis.binWidth == 1 ? " day" : " days") + "; heights in runs, each row to its own scale)</text>\n";
   return svg + "</svg>\n";
 }

@@ -12,5 +12,6 @@ struct PlotSeries {
 };
 
 // A histogram of days survived per strategy as one SVG picture: a row of bars per strategy over a shared
-// day axis, each row scaled to its own tallest bar, its median marked by a line and a label.
+// day axis whose label gives the bars' width in days, each row scaled to its own tallest bar (its count axis
+// says how many runs that is), its median marked by a line and a label.
 std::string daysHistogramSvg(const std::vector<PlotSeries>& series, const std::string& title);

@@ -58,6 +58,17 @@ std::string simTable(const SimOptions& options, const SimSummary& summary) {
   return text;
 }
 
+std::string simComparisonTable(int runs, const NamedSummaries& strategies) {
+  std::string text = formatted("\nthe plotted strategies, %d runs each\n\n", runs);
+  text += formatted("%-16s %13s %8s %8s %18s\n", "", "median days", "mean", "p90", "mean taru power");
+  for (const auto& [name, summary] : strategies) {
+    const Spread days = summary.days();
+    text += formatted("%-16s %13d %8.2f %8d %18.2f\n", name.c_str(), days.median, days.mean, days.p90,
+                      summary.taruPower().mean);
+  }
+  return text;
+}
+
 std::string simJson(const SimOptions& options, const SimSummary& summary) {
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> json(buffer);

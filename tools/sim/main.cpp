@@ -83,11 +83,15 @@ int main(int argc, char** argv) {
 
   if (options->plotFile.empty()) return 0;
   std::vector<PlotSeries> series;
+  NamedSummaries compared;
   for (const char* name : kPlotStrategies) {
     std::unique_ptr<SimulatedGame> fresh = SimulatedGame::fromCatalogueText(*text);
     SimSummary runs = playRuns(*fresh, *Strategy::parse(name), *options);
     series.push_back({name, runs.runsByDays(), runs.days().median});
+    compared.emplace_back(name, runs);
   }
+  // The JSON form stays one object; the table's readers see the figures of every bar they will look at.
+  if (!options->json) std::fputs(simComparisonTable(options->runs, compared).c_str(), stdout);
   const std::string title = "Days survived, " + std::to_string(options->runs) + " runs per strategy, seed " +
                             std::to_string(options->seed) + ", " + *dataFile;
   std::ofstream plot(options->plotFile, std::ios::binary);

@@ -12,6 +12,8 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "platform/desktop/DesktopCommonFunction.h"
+#include "platform/desktop/DesktopGameServices.h"
+#include "platform/desktop/DeviceOverlay.h"
 #include "tests/kit/ImageBytes.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/OverlayTap.h"
@@ -120,6 +122,35 @@ TEST_F(DesktopCommonFunctionTest, TheEnginesOpenUrlLandsInTheLinkRecordWhenInsta
   engine::Application::openURL("mirelo2://");
   engine::Application::setURLOpener({});
   EXPECT_NE(dataFile("links.log").find("mirelo2://"), std::string::npos);
+}
+
+// What the phone would have done shows on a card, with the text or the address, for a few seconds.
+TEST_F(DesktopCommonFunctionTest, SharesAndLinksShowWhatThePhoneWouldDo) {
+  auto cardText = [this] {
+    engine::Node* card = kit::findNamedUnder(device->overlay(), "phone_card");
+    return card && !card->getChildren().empty() ? kit::labelText(card->getChildren().front().get()) : "";
+  };
+  device->setGameShareInfo("Mirelo", "I lived 12 days", "https://maker.example/share", "share.png");
+  device->showGameShareFacebook();
+  EXPECT_EQ(cardText(),
+            "On a phone: the facebook share sheet, with \"I lived 12 days\" and https://maker.example/share");
+  device->openLink("https://play.example/store?id=mirelo2");
+  EXPECT_EQ(cardText(), "On a phone: opens https://play.example/store?id=mirelo2")
+      << "a second card replaces the first";
+  device->overlay()->advance(DeviceOverlay::kPhoneCardSeconds + 0.1f);
+  EXPECT_FALSE(device->overlay()->isPhoneCardShown());
+}
+
+TEST_F(DesktopCommonFunctionTest, TheLeaderboardAndTheReviewShowWhatThePhoneWouldDo) {
+  DesktopGameServices services(device->overlay());
+  services.showLeaderboard("score_ranking");
+  EXPECT_NE(kit::labelText(kit::findNamedUnder(device->overlay(), "phone_card")->getChildren().front().get())
+                .find("the online leaderboard \"score_ranking\" opens"),
+            std::string::npos);
+  services.showReview(true);
+  EXPECT_NE(kit::labelText(kit::findNamedUnder(device->overlay(), "phone_card")->getChildren().front().get())
+                .find("review prompt"),
+            std::string::npos);
 }
 
 TEST_F(DesktopCommonFunctionTest, TheLoadingIndicatorShowsAndHidesOnTheOverlay) {

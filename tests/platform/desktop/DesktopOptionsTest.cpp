@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Application.h"
+#include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "tests/kit/TempFolder.h"
 
@@ -46,8 +48,9 @@ std::optional<DesktopOptions> parse(const Arguments& arguments, std::string* err
 }  // namespace
 
 TEST(DesktopOptions, EveryOptionIsReadIntoItsField) {
-  auto options = parse({"--lang", "ja", "--size", "768x1024", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--gallery",
-                        "--open-links", "--headless", "--frames", "30", "--screenshot", "/tmp/s.png", "--page", "4"});
+  auto options =
+      parse({"--lang", "ja", "--size", "768x1024", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--gallery",
+             "--open-links", "--verbose", "--headless", "--frames", "30", "--screenshot", "/tmp/s.png", "--page", "4"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->language, engine::kLanguageJapanese);
   EXPECT_EQ(options->frameWidth, 768);
@@ -56,6 +59,7 @@ TEST(DesktopOptions, EveryOptionIsReadIntoItsField) {
   EXPECT_EQ(options->assetsDir, "/tmp/a");
   EXPECT_EQ(options->start, "gallery");
   EXPECT_TRUE(options->openLinks);
+  EXPECT_TRUE(options->verbose);
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->frames, 30);
   EXPECT_EQ(options->galleryPage, 4);
@@ -79,6 +83,7 @@ TEST(DesktopOptions, WithoutOptionsTheWindowUsesTheEnvironmentsLanguageAndTheSou
   EXPECT_EQ(options->frameWidth, 0) << "fitted to the screen";
   EXPECT_FALSE(options->headless);
   EXPECT_FALSE(options->openLinks);
+  EXPECT_FALSE(options->verbose) << "quiet unless asked";
   EXPECT_EQ(options->assetsDir, kit::sourceDir() + "/assets");
   EXPECT_EQ(options->generatedAssetsDir, kit::binaryDir() + "/assets");
   EXPECT_EQ(options->start, "splash") << "the game as a player meets it";
@@ -137,6 +142,8 @@ TEST(DesktopOptions, MistakesAreRefusedWithAMessageThatSaysWhatToPass) {
       {{"--frames", "3"}, "pass --headless"},
       {{"--screenshot", "/tmp/a.png"}, "pass --headless"},
       {{"--data-dir", ""}, "non-empty"},
+      {{"--data-dir", "--headless"}, "--data-dir needs a value, not the option --headless"},
+      {{"--script", "-h"}, "--script needs a value, not the option -h"},
       {{"--gallery", "--page", "0"}, "--page takes a gallery page number from 1 to 2147483647"},
       {{"--gallery", "--page", "99999999999999999999"}, "from 1 to 2147483647"},
   };
@@ -144,6 +151,23 @@ TEST(DesktopOptions, MistakesAreRefusedWithAMessageThatSaysWhatToPass) {
     std::string error;
     EXPECT_FALSE(parse(c.arguments, &error)) << c.arguments[0];
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+// The default window, 640 x 1138, on a screen that fits 1100 points of height: still 9:16 or taller after the
+// rounding, so the game lays itself out for a tall phone.
+TEST(DesktopWindow, AFittedWindowKeepsItsShapeOrComesOutTaller) {
+  const struct {
+    float roomWidth;
+    float roomHeight;
+  } rooms[] = {{1152, 990}, {1000, 700}, {2000, 2000}, {300, 2000}};
+  for (const auto& room : rooms) {
+    int width = 640;
+    int height = 1138;
+    DesktopApp::fitInto(width, height, room.roomWidth, room.roomHeight);
+    EXPECT_LE(width, std::max(640.0f, room.roomWidth)) << room.roomHeight;
+    EXPECT_GE(static_cast<double>(height) / width, 16.0 / 9.0) << width << "x" << height;
+    EXPECT_LE(height, std::min(1138.0f, room.roomHeight) + 1) << width << "x" << height;
   }
 }
 

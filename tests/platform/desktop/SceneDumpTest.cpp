@@ -5,9 +5,12 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "frame/GameFont.h"
 #include "platform/desktop/SceneDump.h"
 #include "tests/kit/BlankFrames.h"
@@ -37,6 +40,14 @@ TEST(SceneDumpTest, ListsEveryShownNodeWithWhatItShowsAndNamesTheScreenByItsLaye
   button->setName("start");
   button->setEnabled(false);
   layer->addChild(button);
+  // Its own flag says yes; its menu takes no touches.
+  auto play = engine::MenuItemSprite::create(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), 80, 40),
+                                             engine::LayerColor::create(engine::Color4B(9, 9, 9, 255), 80, 40),
+                                             [](engine::MenuItem*) {});
+  play->setName("play");
+  auto playMenu = engine::Menu::create({play});
+  playMenu->setEnabled(false);
+  layer->addChild(playMenu);
   auto hidden = engine::Node::create();
   hidden->setVisible(false);
   auto underHidden = engine::Label::createWithTTF("secret", kGameFont, 20);
@@ -70,6 +81,9 @@ TEST(SceneDumpTest, ListsEveryShownNodeWithWhatItShowsAndNamesTheScreenByItsLaye
   EXPECT_STREQ((*start)["kind"].GetString(), "Button");
   EXPECT_STREQ((*start)["picture"].GetString(), "btn_on.png");
   EXPECT_FALSE((*start)["enabled"].GetBool());
+  const rapidjson::Value* dumpedPlay = kit::dumpedNode(dump, "play");
+  ASSERT_NE(dumpedPlay, nullptr);
+  EXPECT_FALSE((*dumpedPlay)["enabled"].GetBool()) << "a disabled menu passes no tap to its items";
 
   EXPECT_EQ(kit::dumpedNode(dump, "underHidden"), nullptr) << "a hidden parent hides its children";
   // Depth first in draw order: the scene, its layer, then the layer's children as added.

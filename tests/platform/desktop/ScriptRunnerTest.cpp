@@ -118,6 +118,22 @@ TEST_F(ScriptRunnerTest, AMissingNameFailsWithItsLineAndTheNamesShown) {
   EXPECT_TRUE(log.empty()) << "the script stops at the bad line";
 }
 
+// A button faded out to nothing over "go" (as the death screen's retry lies over the day's food): a tap of its
+// name would land on what a player sees there.
+TEST_F(ScriptRunnerTest, AFadedOutNodeIsNeitherTappedNorNamed) {
+  auto faded = engine::MenuItemSprite::create(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), 200, 80),
+                                              engine::LayerColor::create(engine::Color4B(9, 9, 9, 255), 200, 80),
+                                              [this](engine::MenuItem*) { log.push_back("faded"); });
+  faded->setName("faded");
+  faded->setPosition(320, 480);
+  auto menu = engine::Menu::create({faded});
+  menu->setOpacity(0);
+  kit.scene()->addChild(menu);
+  EXPECT_EQ(play("tap faded\n"), ScriptRunner::State::Failed);
+  EXPECT_EQ(runner->error(), "line 1: no shown node is named \"faded\"; the shown names are: go");
+  EXPECT_TRUE(log.empty()) << "nothing under the faded button was tapped either";
+}
+
 TEST_F(ScriptRunnerTest, DumpWritesTheFileAndAnUnwritablePathFails) {
   std::string file = kit.dataFolder().file("dump.json");
   EXPECT_EQ(play("dump " + file + "\n"), ScriptRunner::State::Finished);

@@ -100,7 +100,7 @@ TEST_F(DeathLayerTest, ADeathByFoodIsWrittenWithItsCauseAndCounted) {
   EXPECT_EQ(collection.getDeath(), 1);
   EXPECT_TRUE(collection.isUnlockDeathCause(food.getDeadCauseIndex()));
   EXPECT_EQ(f.storedInt(kDieCountKey, -1), 1);
-  EXPECT_EQ(f.storedInt(kMovieCountKey, -1), 1);
+  EXPECT_EQ(f.storedInt(kMovieCountKey, -1), 0) << "a run that earned nothing leaves the offer's count";
   EXPECT_EQ(f.storedInt(kTaruPowerKey, -1), kStartingTaruPower);
 
   EXPECT_EQ(f.text("comment"), "死因:" + food.deathCause);
@@ -193,13 +193,14 @@ TEST_F(DeathLayerTest, TheVideoAndTheShareRaiseWhatTheRunEarned) {
   EXPECT_FALSE(kit::isShown(f.kit.named("share")));
 }
 
-// A catalogue's points can be anything: the credit, the video's bonus and the share hold at the top.
+// A catalogue's points can be anything: the credit, the video's bonus and the share hold at the top. (At
+// INT_MAX itself the video would add nothing and is not offered.)
 TEST_F(DeathLayerTest, RewardsOfHugeEarningsHoldAtTheTopOfTheRange) {
   f.storeInt(kMovieCountKey, 5);
   engine::Director::getInstance()->setRenderer(std::make_unique<CapturingRenderer>());
   f.open();
   f.finishTransition();
-  f.food().turupowerpoint = INT_MAX;
+  f.food().turupowerpoint = INT_MAX - 1;
   f.eat(0);
   f.kit.tapNamed("nextDay");
   f.finishTransition();
@@ -240,6 +241,7 @@ struct OfferCase {
   const char* what;
   int storedBefore;
   bool videoReady;
+  int earned;
   bool offered;
   int storedAfter;
 };
@@ -250,6 +252,10 @@ TEST_P(VideoOfferAtDeath, ShowsTheSignAndTheButtonWhenOffered) {
   f.storeInt(kMovieCountKey, GetParam().storedBefore);
   f.open();
   f.finishTransition();
+  f.food().turupowerpoint = GetParam().earned;
+  f.eat(0);
+  f.kit.tapNamed("nextDay");
+  f.finishTransition();
   if (!GetParam().videoReady) noVideoReady();
   f.eat(100);
   EXPECT_EQ(f.enabled("video"), GetParam().offered);
@@ -259,21 +265,28 @@ TEST_P(VideoOfferAtDeath, ShowsTheSignAndTheButtonWhenOffered) {
 
 // With seed 1 the draw at this death makes the fourth death after an offer the lucky one.
 INSTANTIATE_TEST_SUITE_P(Cases, VideoOfferAtDeath,
-                         testing::Values(OfferCase{"first death after an offer", 0, true, false, 1},
-                                         OfferCase{"second", 1, true, false, 2},
-                                         OfferCase{"third never offers", 2, true, false, 3},
-                                         OfferCase{"fourth with the lucky draw", 3, true, true, 0},
-                                         OfferCase{"fifth with the unlucky draw", 4, true, false, 5},
-                                         OfferCase{"sixth always offers", 5, true, true, 0},
-                                         OfferCase{"sixth without a video resets to 2", 5, false, false, 2},
-                                         OfferCase{"no video ready", 3, false, false, 2}),
+                         testing::Values(OfferCase{"first death after an offer", 0, true, 5, false, 1},
+                                         OfferCase{"second", 1, true, 5, false, 2},
+                                         OfferCase{"third never offers", 2, true, 5, false, 3},
+                                         OfferCase{"fourth with the lucky draw", 3, true, 5, true, 0},
+                                         OfferCase{"fifth with the unlucky draw", 4, true, 5, false, 5},
+                                         OfferCase{"sixth always offers", 5, true, 5, true, 0},
+                                         OfferCase{"sixth without a video resets to 2", 5, false, 5, false, 2},
+                                         OfferCase{"no video ready", 3, false, 5, false, 2},
+                                         OfferCase{"sixth with nothing earned", 5, true, 0, false, 5},
+                                         OfferCase{"sixth with 1 earned, which 1.5x leaves 1", 5, true, 1, false, 5},
+                                         OfferCase{"sixth with 2 earned", 5, true, 2, true, 0}),
                          kit::CaseName());
 
 TEST_F(DeathLayerTest, TheSignBobsAndEndsAboveItsPlace) {
   f.storeInt(kMovieCountKey, 5);
   f.open();
-  f.finishTransition();
   const float rest = f.kit.named("videoSign")->getPositionY();
+  f.finishTransition();
+  f.food().turupowerpoint = 5;
+  f.eat(0);
+  f.kit.tapNamed("nextDay");
+  f.finishTransition();
   f.eat(100);
   f.kit.advance(1.5);
   EXPECT_FLOAT_EQ(f.kit.named("videoSign")->getPositionY(), rest + 25);
@@ -325,13 +338,12 @@ TEST_P(ReviewRequest, ComesEveryFifthDeathAndBlocksTheScreenUntilAnswered) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReviewRequest,
-                         testing::Values(ReviewCase{"fifth death asks and review opens the store", 4, true, 0,
-                                                    "reviewYes", true},
-                                         ReviewCase{"tenth death asks and no just closes it", 9, true, 0, "reviewNo",
-                                                    false},
-                                         ReviewCase{"fourth death asks for nothing", 3, false, 4, "", false}),
-                         kit::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReviewRequest,
+    testing::Values(ReviewCase{"fifth death asks and review opens the store", 4, true, 0, "reviewYes", true},
+                    ReviewCase{"tenth death asks and no just closes it", 9, true, 0, "reviewNo", false},
+                    ReviewCase{"fourth death asks for nothing", 3, false, 4, "", false}),
+    kit::CaseName());
 
 TEST_F(DeathLayerTest, ARankBeforeTheButtonsIsKeptButNotShown) {
   f.open();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/ui/HitTest.h"
 #include "frame/Game.h"
 #include "rules/Collection.h"
 #include "rules/CollectionManager.h"
@@ -263,6 +264,9 @@ TEST_F(GameSceneDayTest, ADayOfNothingFoundDrainsTwentyWithoutAChoice) {
   EXPECT_EQ(f.player().stomach, 30);
   EXPECT_EQ(f.player().stamina, 80);
   EXPECT_EQ(f.text("headline"), "何もみつけられなかった");
+  // Drawn to fit the paper, and the wanderer looks hungry (a stomach of 30), not as the morning left him.
+  EXPECT_LE(engine::worldBox(f.kit.named("headline")).size.width, 570.0f);
+  EXPECT_EQ(f.picture("character").rfind("human_4_", 0), 0u) << f.picture("character");
   EXPECT_EQ(f.text("stomachChange"), "-20");
   EXPECT_EQ(f.text("staminaChange"), "-20");
   EXPECT_EQ(f.textColor("stomachChange"), kRed);

@@ -41,7 +41,7 @@ constexpr int kLanes = 4;
 constexpr int kStartingTaruPower = 20;
 constexpr int kPointsPerFood = 5;
 constexpr int kReviewEvery = 5;
-// With no video ready the video counter climbs to 2 and stays there.
+// With no video ready the video counter climbs to 2 and stays there; a run that earned nothing leaves it.
 constexpr int kMovieCountWithoutVideos = 2;
 constexpr char kDeathComing = 'd';
 constexpr char kChecked = 'c';
@@ -63,6 +63,7 @@ std::string disagreement(Game& game) {
   int taruPower = kStartingTaruPower;
   int foodDeaths = 0;
   int mealsOfFinishedRuns = 0;
+  int earningRuns = 0;
   for (int i = 0; i < runs; ++i) {
     bool starved = book[i].reason == SurvivalRun::kStarvedReason;
     if (starved != starves(i)) return "run " + std::to_string(i) + " did not end as planned";
@@ -70,6 +71,7 @@ std::string disagreement(Game& game) {
       taruPower += kPointsPerFood * safeMeals(i);
       mealsOfFinishedRuns += safeMeals(i) + 1;
       ++foodDeaths;
+      if (safeMeals(i) > 0) ++earningRuns;
     }
   }
   int deaths = 0;
@@ -97,7 +99,7 @@ std::string disagreement(Game& game) {
   }
   if (game.getDieCount() != runs % kReviewEvery) return "die count " + std::to_string(game.getDieCount());
   int movieCount = DataManager::getInstance()->loadData("MOVIE_COUNT_KEY", 0, true);
-  if (movieCount != std::min(runs, kMovieCountWithoutVideos)) return "movie count " + std::to_string(movieCount);
+  if (movieCount != std::min(earningRuns, kMovieCountWithoutVideos)) return "movie count " + std::to_string(movieCount);
   return "";
 }
 

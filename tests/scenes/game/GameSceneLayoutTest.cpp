@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "ads/AdIds.h"
+#include "ads/AdsManager.h"
 #include "engine/scene/Node.h"
 #include "frame/Game.h"
 #include "scenes/game/GameSceneLayout.h"
@@ -48,6 +52,21 @@ TEST(GameSceneLayoutOnScreen, TheEatButtonsFollowTheScreensHeight) {
     EXPECT_FLOAT_EQ(f.kit.named("dontEat")->getPositionX(), Game::SCREEN_CENTER.x + 130) << shape.height;
     EXPECT_FLOAT_EQ(f.kit.named("foodName")->getPositionY(), top - 460 + shape.nameOffset) << shape.height;
     EXPECT_FLOAT_EQ(f.kit.named("character")->getPositionY(), top - 220 + shape.nameOffset) << shape.height;
+  }
+}
+
+// Web-view ad 1 would lie over the taru power button, the share button and the counts of a short screen.
+TEST(GameSceneLayoutOnScreen, WebViewAdOneShowsOnlyWhereTheButtonsLeaveItRoom) {
+  for (const auto& [height, shown] : {std::pair{960.0f, false}, std::pair{1138.0f, true}}) {
+    kit::GameKit::Options options;
+    options.framePixels = {640, height};
+    GameSceneFixture f(options);
+    f.open();
+    f.finishTransition();
+    AdsManager* ads = AdsManager::getInstance();
+    EXPECT_TRUE(ads->isWebViewAdsVisible(kTopWebViewAd)) << height;
+    EXPECT_EQ(ads->isWebViewAdsVisible(kMiddleWebViewAd), shown) << height;
+    EXPECT_TRUE(ads->isWebViewAdsVisible(kCornerWebViewAd)) << height;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/record/FoodCard.h"
 #include "scenes/record/RecordScene.h"
 #include "tests/kit/CaseName.h"
+#include "tests/kit/Overlaps.h"
 #include "tests/kit/Readback.h"
 #include "tests/kit/UiReadback.h"
 #include "tests/scenes/record/RecordSceneFixture.h"
@@ -151,6 +152,7 @@ TEST_P(SwitchingOff, CostsTheClassPriceAndSwitchingOnPaysItBack) {
   openCard(0, 3);
   tapNamed("record.card.switchOff");
   EXPECT_TRUE(kit::isShown(kit.named("record.switchOffDialog")));
+  EXPECT_TRUE(kit::dimsTheScreen(kit.named("record.switchOffDialog"))) << "as the other dialogs, it dims the screen";
   EXPECT_EQ(kit::isShown(kit.named("record.switchOff.ok")), c.affordable);
   EXPECT_EQ(kit::shownOpacity(kit.named("record.switchOff.greyedOk")), c.affordable ? 0 : 255);
   if (!c.affordable) {

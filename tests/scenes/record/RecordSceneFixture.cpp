@@ -25,7 +25,7 @@ void walk(const engine::Node* node, const std::function<void(const engine::Node&
 
 }  // namespace
 
-RecordSceneFixture::RecordSceneFixture() { kit::loadSplashSheets(); }
+RecordSceneFixture::RecordSceneFixture(kit::GameKit::Options options) : kit(options) { kit::loadSplashSheets(); }
 
 RecordScene& RecordSceneFixture::open() {
   kit.run(RecordScene::scene());

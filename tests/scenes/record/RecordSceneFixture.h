@@ -13,7 +13,7 @@ class Node;
 // The record screen over the real game, with the splash's sheets loaded and the local clock settable.
 class RecordSceneFixture {
  public:
-  RecordSceneFixture();
+  explicit RecordSceneFixture(kit::GameKit::Options options = {});
 
   // Opens a new record screen (on the record tab) and plays one frame.
   RecordScene& open();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <regex>
 #include <string>
 
 #include "engine/net/HttpClient.h"
@@ -88,6 +89,31 @@ TEST_F(MakerServerTest, FaultEndpointsAnswerAsAsked) {
     EXPECT_EQ(reply.statusCode(), c.status) << c.pathAndQuery << ": " << reply.errorText();
     EXPECT_EQ(reply.body(), c.body) << c.pathAndQuery;
   }
+}
+
+// The index lists the routes a developer looks for, and each GET route it links answers (a POST-only one is
+// tried with a POST: it may refuse the request, but it is there).
+TEST_F(MakerServerTest, TheIndexListsEveryRouteAndEachAnswers) {
+  HttpResponse index = fetch("/");
+  ASSERT_EQ(index.statusCode(), 200);
+  const std::string body = index.body();
+  for (const char* path : {"/time", "/rizod/post/post_android.php", "/app/apps2.php", "/ad/top/banner.php",
+                           "/ad/android/house_top/", "/test/fail"}) {
+    EXPECT_NE(body.find(std::string("href=\"") + path + "\""), std::string::npos) << path << " in\n" << body;
+  }
+  const std::regex link(R"re(<a href="([^"]*)">(GET|POST|GET, POST) )re");
+  int links = 0;
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), link); it != std::sregex_iterator(); ++it, ++links) {
+    std::string path = (*it)[1];
+    for (std::size_t at = path.find("&amp;"); at != std::string::npos; at = path.find("&amp;"))
+      path.replace(at, 5, "&");
+    const bool postOnly = (*it)[2] == "POST";
+    if (path == "/test/fail") continue;  // without a path it would set a fault for the routes after it
+    HttpResponse reply = fetch(path, postOnly ? HttpRequest::Type::Post : HttpRequest::Type::Get);
+    EXPECT_NE(reply.statusCode(), 404) << path;
+    EXPECT_NE(reply.statusCode(), 0) << path << ": " << reply.errorText();
+  }
+  EXPECT_GE(links, 15);
 }
 
 TEST(MakerServerProgram, ListensOnTheGivenPort) {
