@@ -34,6 +34,7 @@
 #include "platform/sdl/SdlFrameLoop.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "services/CaBundle.h"
 #include "services/StorageKeyCheck.h"
 
 namespace fs = std::filesystem;
@@ -131,6 +132,8 @@ bool DesktopApp::prepareFolders() {
   }
   files->setWritablePath(options_.dataDir);
   engine::KeyValueStore::openShared((fs::path(options_.dataDir) / kStoreFile).string());
+  // The desktop's own bundle is the system's: only the setting names another.
+  useCaBundle("");
   return true;
 }
 
