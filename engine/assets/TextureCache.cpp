@@ -1,7 +1,6 @@
 #include "engine/assets/TextureCache.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -10,19 +9,6 @@
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
-
-namespace {
-
-std::optional<std::string> readStart(const std::string& fullPath) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(kImageHeaderBytes, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
-
-}  // namespace
 
 TextureCache* TextureCache::getInstance() {
   static TextureCache instance;
@@ -44,7 +30,7 @@ Texture* TextureCache::findOrAdd(const std::string& path) {
   auto cached = textures_.find(key);
   if (cached != textures_.end()) return cached->second.get();
 
-  std::optional<std::string> start = readStart(key);
+  std::optional<std::string> start = FileUtils::readFile(key, kImageHeaderBytes);
   std::optional<ImageSize> size = start ? readImageSize(*start) : std::nullopt;
   if (!size) {
     log("texture %s: not a readable PNG or pvr.ccz file", key.c_str());

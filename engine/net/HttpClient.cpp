@@ -56,7 +56,7 @@ HttpClient::~HttpClient() {
 size_t HttpClient::pendingCount() const { return transfers_->running.size() + transfers_->finished.size(); }
 
 void HttpClient::send(const HttpRequest& request, const HttpRequestScope& owner) {
-  auto transfer = std::make_unique<HttpTransfer>(request, owner.token(), connectTimeout_, totalTimeout_);
+  auto transfer = std::make_unique<HttpTransfer>(request, owner.token(), connectTimeout_, totalTimeout_, caBundle_);
   CURLcode setup = transfer->setupResult();
   if (setup == CURLE_OK &&
       (!transfers_->multi || curl_multi_add_handle(transfers_->multi, transfer->handle()) != CURLM_OK)) {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/net/HttpRequest.h"
@@ -34,6 +36,9 @@ class HttpClient {
   void setTotalTimeout(std::chrono::milliseconds timeout) { totalTimeout_ = timeout; }
   std::chrono::milliseconds connectTimeout() const { return connectTimeout_; }
   std::chrono::milliseconds totalTimeout() const { return totalTimeout_; }
+  // The certificates (PEM) HTTPS servers are checked against; empty, the system's bundle. A phone has no
+  // bundle libcurl could find, so its app hands one over (CaBundle.h).
+  void setCaBundle(std::string pem) { caBundle_ = std::move(pem); }
 
   // Starts the request and returns at once. Its callback runs from a later
   // poll(), never from inside send(), and only while `owner` lives.
@@ -58,6 +63,7 @@ class HttpClient {
   std::unique_ptr<Transfers> transfers_;
   std::chrono::milliseconds connectTimeout_ = kDefaultConnectTimeout;
   std::chrono::milliseconds totalTimeout_ = kDefaultTotalTimeout;
+  std::string caBundle_;
   bool polling_ = false;
 };
 

@@ -31,9 +31,10 @@ HttpResponse::Failure failureOf(CURLcode result) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(HttpRequest request, std::weak_ptr<const void> owner,
-                           std::chrono::milliseconds connectTimeout, std::chrono::milliseconds totalTimeout)
+                           std::chrono::milliseconds connectTimeout, std::chrono::milliseconds totalTimeout,
+                           const std::string& caBundle)
     : request_(std::move(request)), owner_(std::move(owner)), handle_(curl_easy_init()) {
-  setupResult_ = handle_ ? setUp(connectTimeout, totalTimeout) : CURLE_FAILED_INIT;
+  setupResult_ = handle_ ? setUp(connectTimeout, totalTimeout, caBundle) : CURLE_FAILED_INIT;
 }
 
 HttpTransfer::~HttpTransfer() {
@@ -41,13 +42,16 @@ HttpTransfer::~HttpTransfer() {
   curl_slist_free_all(headers_);
 }
 
-CURLcode HttpTransfer::setUp(std::chrono::milliseconds connectTimeout, std::chrono::milliseconds totalTimeout) {
+CURLcode HttpTransfer::setUp(std::chrono::milliseconds connectTimeout, std::chrono::milliseconds totalTimeout,
+                             const std::string& caBundle) {
   for (const std::string& line : request_.headers()) {
     curl_slist* grown = curl_slist_append(headers_, line.c_str());
     if (!grown) return CURLE_OUT_OF_MEMORY;
     headers_ = grown;
   }
   const bool post = request_.type() == HttpRequest::Type::Post;
+  // libcurl copies the bundle, so the handle does not depend on the client's string.
+  curl_blob bundle{const_cast<char*>(caBundle.data()), caBundle.size(), CURL_BLOB_COPY};
   CURLcode results[] = {
       curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, errorText_),
       curl_easy_setopt(handle_, CURLOPT_URL, request_.url().c_str()),
@@ -55,6 +59,7 @@ CURLcode HttpTransfer::setUp(std::chrono::milliseconds connectTimeout, std::chro
       // Set explicitly, whatever libcurl's defaults; nothing turns them off.
       curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L),
       curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L),
+      caBundle.empty() ? CURLE_OK : curl_easy_setopt(handle_, CURLOPT_CAINFO_BLOB, &bundle),
       // Timeouts must not raise signals: the frame loop's thread is the game's.
       curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L),
       curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count())),

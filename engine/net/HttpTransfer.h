@@ -15,8 +15,9 @@ namespace engine {
 // which must stay put until the handle is cleaned up. Used by HttpClient only.
 class HttpTransfer {
  public:
+  // An empty caBundle checks HTTPS certificates against the system's bundle.
   HttpTransfer(HttpRequest request, std::weak_ptr<const void> owner, std::chrono::milliseconds connectTimeout,
-               std::chrono::milliseconds totalTimeout);
+               std::chrono::milliseconds totalTimeout, const std::string& caBundle);
   ~HttpTransfer();
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -32,7 +33,8 @@ class HttpTransfer {
   HttpResponse finish(CURLcode result);
 
  private:
-  CURLcode setUp(std::chrono::milliseconds connectTimeout, std::chrono::milliseconds totalTimeout);
+  CURLcode setUp(std::chrono::milliseconds connectTimeout, std::chrono::milliseconds totalTimeout,
+                 const std::string& caBundle);
   static size_t receive(char* data, size_t size, size_t count, void* self);
 
   HttpRequest request_;

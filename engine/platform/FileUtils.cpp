@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -68,18 +69,22 @@ void FileUtils::setWritablePath(const std::string& folder) { writable_ = folder;
 
 // Straight into the string at the size the file has, then whatever more there is (a file that grew, a
 // pipe, which has no size), without a stream buffer's copy in between: sheets are megabytes.
-std::optional<std::string> FileUtils::readFile(const std::string& path) {
-  if (source().read) return source().read(path);
+std::optional<std::string> FileUtils::readFile(const std::string& path, std::size_t maxBytes) {
+  if (source().read) return source().read(path, maxBytes);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return std::nullopt;
   std::string content;
   struct stat info {};
   if (fstat(fileno(file.get()), &info) == 0 && info.st_size > 0) {
-    content.resize(static_cast<std::size_t>(info.st_size));
+    content.resize(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
     content.resize(std::fread(content.data(), 1, content.size(), file.get()));
   }
   char more[4096];
-  while (std::size_t got = std::fread(more, 1, sizeof more, file.get())) content.append(more, got);
+  while (content.size() < maxBytes) {
+    std::size_t got = std::fread(more, 1, std::min(sizeof more, maxBytes - content.size()), file.get());
+    if (got == 0) break;
+    content.append(more, got);
+  }
   return content;
 }
 

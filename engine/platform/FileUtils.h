@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,14 +36,14 @@ class FileUtils {
   void setWritablePath(const std::string& folder);
   const std::string& getWritablePath() const { return writable_; }
 
-  // Reads a whole file given by its real path (not looked up in the assets).
-  static std::optional<std::string> readFile(const std::string& path);
+  // Reads a whole file given by its real path (not looked up in the assets), or only its first maxBytes.
+  static std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes = std::string::npos);
 
   // Where files are found and read: the file system unless the platform installs another (SDL_RWops, which
   // on a phone reads the assets inside the app's package). An empty member keeps the file system's.
   struct FileSource {
     std::function<bool(const std::string& path)> isFile;
-    std::function<std::optional<std::string>(const std::string& path)> read;
+    std::function<std::optional<std::string>(const std::string& path, std::size_t maxBytes)> read;
   };
   static void setFileSource(FileSource source);
 

@@ -20,12 +20,16 @@
 #include "platform/sdl/SdlFrameLoop.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "services/CaBundle.h"
 
 namespace {
 // SDL_GetPrefPath's names; on a phone SDL gives the app's own files folder whatever they are.
 constexpr const char* kOrganisation = "lorvane";
 constexpr const char* kAppName = "mirelo4";
 constexpr const char* kStoreFile = "store.sqlite";
+// The certificates HTTPS servers are checked against: a phone has no bundle libcurl could find, so the build
+// puts one into the package's assets (docs/android.md).
+constexpr const char* kCaBundleFile = "cacert.pem";
 
 // The Java side is the device side: CommonFunction forwards over JNI, to the VM SDL's activity runs in. The
 // library's JNI_OnLoad handed the VM in first, on the thread where the app's classes are found.
@@ -49,6 +53,7 @@ bool prepareFolders() {
   if (writable.empty()) return false;
   files->setWritablePath(writable);
   engine::KeyValueStore::openShared(writable + kStoreFile);
+  useCaBundle(kCaBundleFile);
   return true;
 }
 }  // namespace

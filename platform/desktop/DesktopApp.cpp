@@ -36,6 +36,7 @@
 #include "platform/sdl/SdlFrameLoop.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "services/CaBundle.h"
 #include "services/Settings.h"
 #include "services/StorageKeyCheck.h"
 
@@ -138,6 +139,8 @@ bool DesktopApp::prepareFolders() {
   files->setWritablePath(options_.dataDir);
   pointServersAtLoopback(*Settings::getInstance());
   engine::KeyValueStore::openShared((fs::path(options_.dataDir) / kStoreFile).string());
+  // The desktop's own bundle is the system's: only the setting names another.
+  useCaBundle("");
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -26,15 +27,15 @@ bool isFile(const std::string& path) {
   return RWops(SDL_RWFromFile(path.c_str(), "rb")) != nullptr;
 }
 
-std::optional<std::string> read(const std::string& path) {
+std::optional<std::string> read(const std::string& path, std::size_t maxBytes) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return std::nullopt;
   RWops file(SDL_RWFromFile(path.c_str(), "rb"));
   if (!file) return std::nullopt;
   std::string bytes;
   char chunk[64 * 1024];
-  for (;;) {
-    std::size_t got = SDL_RWread(file.get(), chunk, 1, sizeof chunk);
+  while (bytes.size() < maxBytes) {
+    std::size_t got = SDL_RWread(file.get(), chunk, 1, std::min(sizeof chunk, maxBytes - bytes.size()));
     if (got == 0) break;
     bytes.append(chunk, got);
   }

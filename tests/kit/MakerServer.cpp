@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/net/HttpClient.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/ProgramCommand.h"
 #include "tests/kit/TempFolder.h"
@@ -54,7 +55,9 @@ MakerServer::MakerServer(Scheme scheme, int port) {
 
   std::vector<std::string> command = programCommand(program);
   command.insert(command.end(), {"--port", std::to_string(port)});
-  if (scheme == Scheme::Https) command.push_back("--tls");
+  TempFolder certificateFolder;
+  const std::string certificateFile = certificateFolder.file("certificate.pem");
+  if (scheme == Scheme::Https) command.insert(command.end(), {"--tls", "--certificate", certificateFile});
   std::vector<char*> argv;
   for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -83,6 +86,7 @@ MakerServer::MakerServer(Scheme scheme, int port) {
                              std::to_string(port) + " by hand to see why");
   }
   port_ = std::atoi(line.c_str() + kListeningPrefix.size());
+  if (scheme == Scheme::Https) certificatePem_ = engine::FileUtils::readFile(certificateFile).value_or("");
   baseUrl_ = std::string(scheme == Scheme::Https ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_);
 }
 

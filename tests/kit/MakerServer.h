@@ -35,6 +35,9 @@ class MakerServer {
   // through its /test/fail switch.
   void setFault(const std::string& path, const std::string& kind) const;
 
+  // An HTTPS server's certificate (PEM), to trust it on purpose; empty for HTTP.
+  const std::string& certificatePem() const { return certificatePem_; }
+
   // The path of the built program.
   static std::string programPath();
 
@@ -44,6 +47,7 @@ class MakerServer {
   pid_t pid_ = -1;
   int port_ = 0;
   std::string baseUrl_;
+  std::string certificatePem_;
 };
 
 }  // namespace kit

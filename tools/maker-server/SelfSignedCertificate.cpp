@@ -1,6 +1,9 @@
 #include "tools/maker-server/SelfSignedCertificate.h"
 
+#include <openssl/pem.h>
 #include <openssl/x509v3.h>
+
+#include <memory>
 
 namespace maker {
 
@@ -30,6 +33,14 @@ SelfSignedCertificate::SelfSignedCertificate() : certificate_(X509_new()), key_(
     certificate_ = nullptr;
     key_ = nullptr;
   }
+}
+
+std::string SelfSignedCertificate::pem() const {
+  std::unique_ptr<BIO, int (*)(BIO*)> out(BIO_new(BIO_s_mem()), BIO_free);
+  if (!certificate_ || !out || PEM_write_bio_X509(out.get(), certificate_) != 1) return {};
+  char* data = nullptr;
+  long size = BIO_get_mem_data(out.get(), &data);
+  return std::string(data, static_cast<std::size_t>(size));
 }
 
 SelfSignedCertificate::~SelfSignedCertificate() {

@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <string>
+
 namespace maker {
 
 // A fresh key and a certificate for 127.0.0.1 signed by that key, made in
@@ -19,6 +21,8 @@ class SelfSignedCertificate {
   bool valid() const { return certificate_ && key_; }
   X509* certificate() const { return certificate_; }
   EVP_PKEY* key() const { return key_; }
+  // The certificate in PEM, for a client told to trust it; empty when not valid.
+  std::string pem() const;
 
  private:
   X509* certificate_ = nullptr;

@@ -27,10 +27,12 @@ namespace {
 const char* const kHost = "127.0.0.1";
 
 constexpr const char* kUsage =
-    "usage: mirelo4-maker-server [--port N] [--tls]\n"
+    "usage: mirelo4-maker-server [--port N] [--tls [--certificate FILE]]\n"
     "  --port N   listen on 127.0.0.1:N; 0 (the default) lets the system choose.\n"
     "  --tls      speak HTTPS with a self-signed certificate made at start, which\n"
     "             clients that check certificates refuse.\n"
+    "  --certificate FILE  with --tls, write that certificate (PEM) to FILE before\n"
+    "             listening, for a client told to trust it.\n"
     "  --help     print this and exit.\n"
     "The first line on stdout is \"listening on 127.0.0.1:PORT\".\n";
 
@@ -42,7 +44,15 @@ constexpr const char* kUsage =
 struct Options {
   int port = 0;
   bool tls = false;
+  std::string certificateFile;
 };
+
+bool writeFile(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  return std::fclose(file) == 0 && written;
+}
 
 Options optionsFrom(int argc, char** argv) {
   Options options;
@@ -55,6 +65,11 @@ Options optionsFrom(int argc, char** argv) {
       options.tls = true;
       continue;
     }
+    if (std::strcmp(argv[i], "--certificate") == 0) {
+      if (i + 1 == argc) usage("--certificate needs a file name");
+      options.certificateFile = argv[++i];
+      continue;
+    }
     if (std::strcmp(argv[i], "--port") != 0) usage((std::string("unknown argument ") + argv[i]).c_str());
     if (i + 1 == argc) usage("--port needs a number");
     char* end = nullptr;
@@ -62,6 +77,7 @@ Options optionsFrom(int argc, char** argv) {
     if (*end != '\0' || value < 0 || value > 65535) usage("--port takes a number from 0 to 65535");
     options.port = static_cast<int>(value);
   }
+  if (!options.certificateFile.empty() && !options.tls) usage("--certificate needs --tls");
   return options;
 }
 }  // namespace
@@ -84,6 +100,11 @@ int main(int argc, char** argv) {
     certificate = std::make_unique<maker::SelfSignedCertificate>();
     if (!certificate->valid()) {
       std::fprintf(stderr, "mirelo4-maker-server: OpenSSL could not make a certificate; run without --tls\n");
+      return 1;
+    }
+    if (!options.certificateFile.empty() && !writeFile(options.certificateFile, certificate->pem())) {
+      std::fprintf(stderr, "mirelo4-maker-server: cannot write the certificate to %s\n",
+                   options.certificateFile.c_str());
       return 1;
     }
     made = std::make_unique<httplib::SSLServer>(certificate->certificate(), certificate->key());

@@ -46,3 +46,12 @@ TEST(FileUtils, TheGeneratedRootIsTriedAfterTheAssetsRoot) {
   files.setGeneratedAssetsRoot("");
   EXPECT_FALSE(files.isFileExist("fonts/ipag.ttf"));
 }
+
+TEST(FileUtils, AFileIsReadWholeOrOnlyItsStart) {
+  kit::TempFolder folder;
+  writeFile(folder.file("picture.png"), "0123456789");
+  EXPECT_EQ(engine::FileUtils::readFile(folder.file("picture.png")), "0123456789");
+  EXPECT_EQ(engine::FileUtils::readFile(folder.file("picture.png"), 4), "0123");
+  EXPECT_EQ(engine::FileUtils::readFile(folder.file("picture.png"), 40), "0123456789");
+  EXPECT_EQ(engine::FileUtils::readFile(folder.file("missing.png"), 4), std::nullopt);
+}

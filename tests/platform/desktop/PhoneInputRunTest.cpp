@@ -7,6 +7,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "tests/kit/CaseName.h"
+#include "tests/kit/MakerServer.h"
 #include "tests/kit/ScriptRun.h"
 
 namespace {
@@ -45,6 +46,8 @@ TEST(PhoneInputRun, FingerTapsPlayARunToItsDeath) {
 
 struct BackCase {
   const char* what;
+  // The --start screen; "runs": the record screen after the three runs of the README's record script, so the
+  // collection has eaten foods.
   const char* start;
   // Before the back key; the screen has had its time to enter.
   const char* before;
@@ -54,17 +57,41 @@ struct BackCase {
   const char* gone;
   // The device call it makes (ads.log), empty for none.
   const char* deviceCall = "";
+  // Played as the installation's second launch, which shows the cross promotion.
+  bool secondLaunch = false;
 };
+
+// The README's record script up to the record screen (its first line, the options, left out).
+std::string threeRunsToTheRecordScreen() {
+  std::string script =
+      engine::FileUtils::readFile(std::string(MIRELO4_SOURCE_DIR) + "/scripts/screenshots/record-screen.mscript")
+          .value_or("");
+  const std::string toRecord = "tap record\n";
+  std::size_t firstLine = script.find('\n') + 1;
+  return script.substr(firstLine, script.rfind(toRecord) + toRecord.size() - firstLine);
+}
 
 class BackKey : public testing::TestWithParam<BackCase> {};
 
+// The first three days starve the wanderer (seed 1), as the death screenshot's script does.
+#define STARVE \
+  "tap dontEat\nwait 2\ntap nextDay\nwait 3\ntap dontEat\nwait 2\ntap nextDay\nwait 3\ntap dontEat\nwait 5\n"
+// A food the three runs ate: its card.
+#define TO_CARD "tap record.food.1.2\nwait 0.5\n"
+
 TEST_P(BackKey, ReachesTheRunningScreen) {
   const BackCase& c = GetParam();
+  kit::MakerServer server;
   kit::ScriptRun run;
-  run.start = c.start;
+  run.makerServer = server.baseUrl();
+  const bool afterRuns = std::string(c.start) == "runs";
+  run.start = afterRuns ? "game" : c.start;
   run.arguments = {"--size", "640x1138"};
-  kit::ScriptRun::Result result =
-      run.play(std::string("wait 3\n") + c.before + "dump before.json\nkey back\nwait 1.5\ndump after.json\n");
+  if (c.secondLaunch) {
+    ASSERT_EQ(run.play("wait 6\n").exitCode, 0);
+  }
+  kit::ScriptRun::Result result = run.play((afterRuns ? threeRunsToTheRecordScreen() : std::string()) + "wait 3\n" +
+                                           c.before + "dump before.json\nkey back\nwait 1.5\ndump after.json\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   rapidjson::Document before = run.dump("before.json");
   rapidjson::Document after = run.dump("after.json");
@@ -90,10 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
                     BackCase{"game mid-day: nothing", "game", "", "GameScene", "dontEat", ""},
                     BackCase{"taru power dialog: closed as its cancel", "game", "tap taruPower\nwait 1\n", "GameScene",
                              "eat", "taruCancel"},
-                    BackCase{"death screen: home", "game",
-                             "tap dontEat\nwait 2\ntap nextDay\nwait 3\ntap dontEat\nwait 2\ntap nextDay\nwait 3\n"
-                             "tap dontEat\nwait 5\n",
-                             "HomeScene", "start", ""}),
+                    BackCase{"death screen: home", "game", STARVE, "HomeScene", "start", ""},
+                    BackCase{"game reward dialog: its OK", "game", STARVE "tap share\nwait 3\n", "GameScene", "retry",
+                             "rewardOk"},
+                    BackCase{"cross promotion: closed", "splash", "wait 3\n", "HomeScene", "start",
+                             "crossPromotion.close", "", true},
+                    BackCase{"record video offer: its cancel", "record",
+                             "tap record.tab.collection\nwait 0.1\ntap record.video\nwait 0.5\n", "RecordScene",
+                             "record.grid", "record.videoDialog"},
+                    BackCase{"record reward dialog: its OK", "record",
+                             "tap record.tab.collection\nwait 0.1\ntap record.video\nwait 0.5\n"
+                             "tap record.videoDialog.watch\nwait 6\ntap adVideoClose\nwait 0.5\n",
+                             "RecordScene", "record.grid", "record.rewardDialog"},
+                    BackCase{"record food card: its back", "runs", "tap record.tab.collection\nwait 0.5\n" TO_CARD,
+                             "RecordScene", "record.grid", "record.card.back"},
+                    BackCase{"record switch-off dialog: its cancel", "runs",
+                             "tap record.tab.collection\nwait 0.5\n" TO_CARD "tap record.card.switchOff\nwait 0.5\n",
+                             "RecordScene", "record.card.back", "record.switchOffDialog"},
+                    BackCase{"gallery: nothing", "gallery", "", "GalleryScene", "page", ""}),
     kit::CaseName());
 
 }  // namespace

@@ -79,6 +79,26 @@ std::vector<std::string> screenshotsOf(const std::string& script) {
   return files;
 }
 
+// The script in the language the comparison plays it in: the README's scripts are in Japanese, and each is
+// played in English too, as scripts/take-screenshots plays its twin (the same scenes with English texts and
+// lettered pictures). A script without a language (the splash) plays as it is.
+std::string inLanguage(const std::string& script, const std::string& language) {
+  std::size_t firstLine = script.find('\n');
+  return std::regex_replace(script.substr(0, firstLine), std::regex("--lang ja"), "--lang " + language) +
+         script.substr(firstLine);
+}
+
+// The options a launch adds for its "#first-day N" line: the assets scripts/first-day-assets copies into the
+// run's data folder, whose catalogue offers no food before day N.
+std::vector<std::string> firstDayOptions(const std::string& script, const kit::ScriptRun& run) {
+  std::smatch day;
+  if (!std::regex_search(script, day, std::regex("^#first-day (\\d+)", std::regex::multiline))) return {};
+  std::string assets = run.dataFolder().path() + "/first-day-assets";
+  std::string command = "'" MIRELO4_SOURCE_DIR "/scripts/first-day-assets' " + day[1].str() + " '" + assets + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return {"--assets", assets};
+}
+
 // The record screen's script plays three runs first, minutes in real time: they are played headless, and the
 // window opens on the record screen they leave, for the part of the script from its last "tap record" on.
 constexpr const char* kRecordScript = "record-screen.mscript";
@@ -86,46 +106,67 @@ constexpr const char* kToRecord = "tap record\n";
 
 // Plays the script (after the launches its "#after" lines name) in a window with that render driver; the
 // folder where its screenshots are.
-std::string play(const std::string& name, const std::string& driver, const kit::Xvfb& display, kit::ScriptRun& run,
-                 kit::MakerServer& server) {
+std::string play(const std::string& name, const std::string& language, const std::string& driver,
+                 const kit::Xvfb& display, kit::ScriptRun& run, kit::MakerServer& server) {
   run.makerServer = server.baseUrl();
   run.passRunOptions = false;
-  run.arguments = {"--seed", "1", "--now", "1700000000"};
-  std::string script = textOf(kScripts / name);
+  std::vector<std::string> options = {"--seed", "1", "--now", "1700000000"};
+  run.arguments = options;
+  std::string script = inLanguage(textOf(kScripts / name), language);
   if (name == kRecordScript) {
     std::size_t last = script.rfind(kToRecord);
     kit::ScriptRun::Result runs = run.play(script.substr(0, last));
     EXPECT_EQ(runs.exitCode, 0) << runs.output;
-    script = "#! --start record --lang ja\n" + script.substr(last + std::string(kToRecord).size());
+    script = "#! --start record --lang " + language + "\n" + script.substr(last + std::string(kToRecord).size());
   }
   run.display = display.display();
-  run.arguments.insert(run.arguments.end(), {"--renderer", driver});
+  options.insert(options.end(), {"--renderer", driver});
+  // playLaunch: one launch in the window, with the options its own lines ask for.
+  auto playLaunch = [&](const std::string& launch) {
+    run.arguments = options;
+    std::vector<std::string> firstDay = firstDayOptions(launch, run);
+    run.arguments.insert(run.arguments.end(), firstDay.begin(), firstDay.end());
+    return run.play(inWindow(launch));
+  };
   std::smatch after;
   std::string rest = script;
   while (std::regex_search(rest, after, std::regex("^#after (\\S+)", std::regex::multiline))) {
-    kit::ScriptRun::Result earlier = run.play(inWindow(textOf(kScripts / after[1].str())));
+    kit::ScriptRun::Result earlier = playLaunch(inLanguage(textOf(kScripts / after[1].str()), language));
     EXPECT_EQ(earlier.signal, SIGKILL) << after[1] << " with " << driver << ":\n" << earlier.output;
     rest = after.suffix();
   }
-  kit::ScriptRun::Result result = run.play(inWindow(script));
+  kit::ScriptRun::Result result = playLaunch(script);
   EXPECT_EQ(result.signal, SIGKILL) << name << " with " << driver << ":\n" << result.output;
   EXPECT_NE(result.output.find("render: " + std::string(driver == "gles2" ? "opengles2" : driver)), std::string::npos)
       << result.output;
   return run.workFolder().path();
 }
 
-class RenderDrivers : public testing::TestWithParam<const char*> {};
+// A README script and the language it is played in.
+struct Screen {
+  const char* script;
+  const char* language;
+};
+
+class RenderDrivers : public testing::TestWithParam<Screen> {};
 
 TEST_P(RenderDrivers, DrawTheReadmeScreenAlike) {
+#ifdef MIRELO4_UNDER_EMULATOR
+  // Measured on the arm64 suite: there both drivers draw, but the app runs many times slower under qemu and a
+  // window's waits are real time, so what moves on the game and record screens is caught at other moments by
+  // the two runs (game-day 7.7% of its pixels apart). The comparison is the host build's.
+  GTEST_SKIP() << "the app runs under qemu: a window's real-time waits do not settle both drivers' runs alike";
+#endif
   kit::Xvfb display;
   ASSERT_TRUE(display.isRunning());
   kit::MakerServer softwareServer;
   kit::MakerServer gles2Server;
   kit::ScriptRun softwareRun;
   kit::ScriptRun gles2Run;
-  std::string software = play(GetParam(), "software", display, softwareRun, softwareServer);
-  std::string gles2 = play(GetParam(), "gles2", display, gles2Run, gles2Server);
-  for (const std::string& file : screenshotsOf(textOf(kScripts / GetParam()))) {
+  const Screen& screen = GetParam();
+  std::string software = play(screen.script, screen.language, "software", display, softwareRun, softwareServer);
+  std::string gles2 = play(screen.script, screen.language, "gles2", display, gles2Run, gles2Server);
+  for (const std::string& file : screenshotsOf(textOf(kScripts / screen.script))) {
     SCOPED_TRACE(file);
     auto a = kit::readPngFile(software + "/" + file);
     auto b = kit::readPngFile(gles2 + "/" + file);
@@ -149,14 +190,31 @@ TEST_P(RenderDrivers, DrawTheReadmeScreenAlike) {
   }
 }
 
+// Every README script, in Japanese and (but the splash, which has no texts) in English.
 INSTANTIATE_TEST_SUITE_P(Readme, RenderDrivers,
-                         testing::Values("splash.mscript", "home.mscript", "cross-promotion.mscript", "gallery.mscript",
-                                         "game-day.mscript", "game-eat.mscript", "game-death.mscript",
-                                         "game-taru-power.mscript", "record-screen.mscript"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           std::string name = fs::path(info.param).stem().string();
+                         testing::ValuesIn(std::vector<Screen>{{"splash.mscript", "ja"},
+                                                               {"home.mscript", "ja"},
+                                                               {"home.mscript", "en"},
+                                                               {"cross-promotion.mscript", "ja"},
+                                                               {"cross-promotion.mscript", "en"},
+                                                               {"gallery.mscript", "ja"},
+                                                               {"gallery.mscript", "en"},
+                                                               {"game-day.mscript", "ja"},
+                                                               {"game-day.mscript", "en"},
+                                                               {"game-eat.mscript", "ja"},
+                                                               {"game-eat.mscript", "en"},
+                                                               {"game-death.mscript", "ja"},
+                                                               {"game-death.mscript", "en"},
+                                                               {"game-nothing-found.mscript", "ja"},
+                                                               {"game-nothing-found.mscript", "en"},
+                                                               {"game-taru-power.mscript", "ja"},
+                                                               {"game-taru-power.mscript", "en"},
+                                                               {"record-screen.mscript", "ja"},
+                                                               {"record-screen.mscript", "en"}}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                           std::string name = fs::path(info.param.script).stem().string();
                            std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
+                           return std::string(info.param.language) == "ja" ? name : name + "_" + info.param.language;
                          });
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST(SdlFiles, AssetsAndFilesAreReadThroughSdl) {
   std::string root = files->assetsRoot();
   files->setAssetsRoot(folder.path());
   EXPECT_EQ(files->getStringFromFile("data/sample.xml"), bytes);
+  EXPECT_EQ(engine::FileUtils::readFile(folder.file("data/sample.xml"), 9), "catalogue") << "only its start";
   EXPECT_FALSE(files->isFileExist("data")) << "a folder is no asset";
   EXPECT_FALSE(files->isFileExist("data/missing.xml"));
   EXPECT_EQ(engine::FileUtils::readFile(folder.file("data")), std::nullopt);
