@@ -149,7 +149,7 @@ TEST_F(SdlInputTest, OtherButtonsAreNoFinger) {
   EXPECT_EQ(log, Log{});
 }
 
-TEST_F(SdlInputTest, LeavingAndComingBackAreToldOnceEach) {
+TEST_F(SdlInputTest, TheAppsLifeFromSdlAndTheWindowsStateAreToldOnceEachChange) {
   const struct {
     const char* name;
     std::vector<SDL_Event> events;
@@ -166,6 +166,17 @@ TEST_F(SdlInputTest, LeavingAndComingBackAreToldOnceEach) {
        {window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_FOCUS_GAINED), window(SDL_WINDOWEVENT_RESTORED)},
        {"background", "foreground"}},
       {"focus twice", {window(SDL_WINDOWEVENT_FOCUS_GAINED), window(SDL_WINDOWEVENT_FOCUS_GAINED)}, {}},
+      {"the phone's trip away",
+       {app(SDL_APP_WILLENTERBACKGROUND), app(SDL_APP_DIDENTERFOREGROUND)},
+       {"background", "foreground"}},
+      {"away twice, as a phone tells it with the focus",
+       {app(SDL_APP_WILLENTERBACKGROUND), window(SDL_WINDOWEVENT_FOCUS_LOST), app(SDL_APP_DIDENTERFOREGROUND),
+        window(SDL_WINDOWEVENT_FOCUS_GAINED)},
+       {"background", "foreground"}},
+      {"back only once both came back",
+       {window(SDL_WINDOWEVENT_MINIMIZED), app(SDL_APP_WILLENTERBACKGROUND), window(SDL_WINDOWEVENT_RESTORED),
+        app(SDL_APP_DIDENTERFOREGROUND)},
+       {"background", "foreground"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,6 +185,7 @@ TEST_F(SdlInputTest, LeavingAndComingBackAreToldOnceEach) {
     EXPECT_EQ(log, c.told);
     EXPECT_FALSE(input.isInBackground());
   }
+  EXPECT_FALSE(input.handle(app(SDL_APP_TERMINATING)));
 }
 
 TEST_F(SdlInputTest, AFingerDownWhenTheWindowGoesAwayIsCancelled) {
@@ -260,34 +272,6 @@ TEST_F(SdlInputTest, MouseEventsThatCopyATouchOrThatComeAsFingersAlreadyAreNoSec
   asFinger.tfinger.touchId = SDL_MOUSE_TOUCHID;
   send({asFinger});
   EXPECT_EQ(log, Log{"began 40,480"});
-}
-
-TEST_F(SdlInputTest, TheAppsLifeFromSdlAndTheWindowsStateAreToldOnceEachChange) {
-  const struct {
-    const char* name;
-    std::vector<SDL_Event> events;
-    Log told;
-  } cases[] = {
-      {"the phone's trip away",
-       {app(SDL_APP_WILLENTERBACKGROUND), app(SDL_APP_DIDENTERFOREGROUND)},
-       {"background", "foreground"}},
-      {"away twice, as a phone tells it with the focus",
-       {app(SDL_APP_WILLENTERBACKGROUND), window(SDL_WINDOWEVENT_FOCUS_LOST), app(SDL_APP_DIDENTERFOREGROUND),
-        window(SDL_WINDOWEVENT_FOCUS_GAINED)},
-       {"background", "foreground"}},
-      {"back only once both came back",
-       {window(SDL_WINDOWEVENT_MINIMIZED), app(SDL_APP_WILLENTERBACKGROUND), window(SDL_WINDOWEVENT_RESTORED),
-        app(SDL_APP_DIDENTERFOREGROUND)},
-       {"background", "foreground"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    log.clear();
-    send(c.events);
-    EXPECT_EQ(log, c.told);
-    EXPECT_FALSE(input.isInBackground());
-  }
-  EXPECT_FALSE(input.handle(app(SDL_APP_TERMINATING)));
 }
 
 TEST_F(SdlInputTest, FingersDownWhenTheAppGoesAwayAreAllCancelled) {
