@@ -6,8 +6,9 @@
 namespace engine {
 
 // What a web view keeps of a loaded HTML page: its title, where its first link
-// goes and its pictures, each with the link it lies in. Read with a forgiving scan, not a full HTML parser: any bytes
-// give some result, an empty one when the tags are missing.
+// goes and its pictures, each with the link it lies in. Read with a forgiving
+// scan, not a full HTML parser: any bytes give some result, an empty one when
+// the tags are missing.
 class WebViewPage {
  public:
   WebViewPage() = default;

@@ -47,6 +47,19 @@ void page(httplib::Server& server, const char* path, const std::string& title, i
     response.set_content(adPage(request, title, app), kHtml);
   });
 }
+
+// The icon strip and the more-apps page: each sibling game's picture and name, linked to its store page, then
+// the maker's own page.
+void listPage(httplib::Server& server, const char* path, const std::string& title) {
+  server.Get(path, [title](const httplib::Request& request, httplib::Response& response) {
+    if (answerFault(request, response)) return;
+    response.set_content(htmlPage(title, {{kStorePage + std::string("tarusoup"), "Taru Soup", appPicture(1)},
+                                          {kStorePage + std::string("nightpath"), "Night Path", appPicture(2)},
+                                          {kStorePage + std::string("berryfield"), "Berry Field", appPicture(3)},
+                                          {kMakerPage, "All our games"}}),
+                         kHtml);
+  });
+}
 }  // namespace
 
 void addAdRoutes(httplib::Server& server) {
@@ -63,20 +76,8 @@ void addAdRoutes(httplib::Server& server) {
   page(server, "/ad/ios/mirelo4/ad1_android.php", "House ad 1", 1);
   page(server, "/ad/ios/mirelo4/ad2_android.php", "House ad 2", 2);
   page(server, "/ad/ios/mirelo4/ad3_android.php", "House ad 3", 3);
-  server.Get("/ad/android/house_top/", [](const httplib::Request& request, httplib::Response& response) {
-    if (answerFault(request, response)) return;
-    response.set_content(htmlPage("Icon strip", {{kStorePage + std::string("tarusoup"), "Taru Soup", appPicture(1)},
-                                                 {kStorePage + std::string("nightpath"), "Night Path", appPicture(2)},
-                                                 {kMakerPage, "All our games", appPicture(3)}}),
-                         kHtml);
-  });
-  server.Get("/app/apps2.php", [](const httplib::Request& request, httplib::Response& response) {
-    if (answerFault(request, response)) return;
-    response.set_content(htmlPage("More apps", {{kStorePage + std::string("tarusoup"), "Taru Soup", appPicture(1)},
-                                                {kStorePage + std::string("nightpath"), "Night Path", appPicture(2)},
-                                                {kMakerPage, "All our games", appPicture(3)}}),
-                         kHtml);
-  });
+  listPage(server, "/ad/android/house_top/", "Icon strip");
+  listPage(server, "/app/apps2.php", "More apps");
   server.Get(kMakerPage, [](const httplib::Request& request, httplib::Response& response) {
     if (answerFault(request, response)) return;
     response.set_content(htmlPage("From the makers of mirelo4", {{kOutsideSite, "Sponsor"}}), kHtml);
