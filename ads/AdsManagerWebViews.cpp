@@ -108,6 +108,7 @@ void AdsManager::createMoreApp(const std::string& url) {
   moreAppView->setContentSize({screenMetrics().size.width, screenMetrics().size.height - kMoreAppHeaderHeight});
   moreAppView->setAnchorPoint({0.5f, 0.0f});
   moreAppView->setPosition(screenMetrics().center.x, 0.0f);
+  moreAppView->setOnShouldStartLoading(moreAppsShouldStartLoadWithRequest);
   moreAppView->loadURL(url);
 }
 

@@ -90,3 +90,8 @@ bool webViewIconShouldStartLoadWithRequest(engine::WebView*, const std::string& 
 void webViewIconDidFinishLoad(engine::WebView*, const std::string&) {}
 
 void webViewIconDidFailLoad(engine::WebView*, const std::string&) {}
+
+bool moreAppsShouldStartLoadWithRequest(engine::WebView*, const std::string& url) {
+  if (isAdServerUrl(url)) return true;
+  return openOutside(url);
+}

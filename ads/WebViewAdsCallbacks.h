@@ -24,3 +24,7 @@ bool clickAdsShouldStartLoadWithRequest(engine::WebView* view, const std::string
 bool webViewIconShouldStartLoadWithRequest(engine::WebView* view, const std::string& url);
 void webViewIconDidFinishLoad(engine::WebView* view, const std::string& url);
 void webViewIconDidFailLoad(engine::WebView* view, const std::string& url);
+
+// The more-apps page: the maker's own pages load inside, a store page or any other link goes to the browser,
+// so no tap sends the view to a host outside the maker's.
+bool moreAppsShouldStartLoadWithRequest(engine::WebView* view, const std::string& url);

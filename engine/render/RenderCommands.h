@@ -60,6 +60,8 @@ struct RectCommand {
 
 // Where a web view sits on screen, in world design points, and what it shows.
 struct WebViewFrameCommand {
+  // The bar across the top that carries the title; the page shows under it.
+  static constexpr float kTitleBarHeight = 32.0f;
   Rect worldRect;
   std::string url;
   std::string title;

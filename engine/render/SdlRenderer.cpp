@@ -25,7 +25,6 @@ constexpr Color4B kTitleBarColor{220, 220, 224, 255};
 constexpr Color4B kBorderColor{90, 90, 100, 255};
 constexpr Color4B kTitleColor{20, 20, 20, 255};
 constexpr float kBorderWidth = 2.0f;
-constexpr float kTitleBarHeight = 32.0f;
 constexpr float kTitleFontSize = 20.0f;
 constexpr float kTitleInset = 8.0f;
 // Far beyond any screen, so rounding never overflows an int.
@@ -175,9 +174,9 @@ void SdlRenderer::drawWebViewFrame(const WebViewFrameCommand& command) {
   const Rect& box = command.worldRect;
   pushClip(box);
   if (!clips_.isEmpty()) {
-    float barBottom = box.getMaxY() - kTitleBarHeight;
+    float barBottom = box.getMaxY() - WebViewFrameCommand::kTitleBarHeight;
     drawFilled(box, kPageColor);
-    drawFilled(Rect(box.getMinX(), barBottom, box.size.width, kTitleBarHeight), kTitleBarColor);
+    drawFilled(Rect(box.getMinX(), barBottom, box.size.width, WebViewFrameCommand::kTitleBarHeight), kTitleBarColor);
     drawFilled(Rect(box.getMinX(), box.getMinY(), box.size.width, kBorderWidth), kBorderColor);
     drawFilled(Rect(box.getMinX(), box.getMaxY() - kBorderWidth, box.size.width, kBorderWidth), kBorderColor);
     drawFilled(Rect(box.getMinX(), box.getMinY(), kBorderWidth, box.size.height), kBorderColor);

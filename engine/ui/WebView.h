@@ -17,9 +17,12 @@ class HttpResponse;
 // and reports on them, modelled without a browser. A navigation (loadURL,
 // reload, following a link) first asks the should-start callback; when allowed,
 // the page is fetched through the shared HTTP client and did-finish or did-fail
-// follows on a later frame. Of a loaded page the view keeps the title and the
-// first link, which the renderer shows in the view's frame; a tap on the view
-// follows that link. Scripts are recorded, not run.
+// follows on a later frame. Of a loaded page the view keeps the title, which the
+// renderer shows in the view's frame, and the links; the page's pictures are
+// fetched and shown under the title bar as children named "webView.picture",
+// side by side along the view's longer side, each scaled to fit its share. A tap
+// on a picture inside a link follows that link, anywhere else the page's first
+// link. Scripts are recorded, not run.
 //
 // A failed load (no reply, or a status outside 200-299) keeps the previous page
 // on show, while the view's address becomes the failed one, so reload() tries it
@@ -40,8 +43,10 @@ class WebView : public Node {
   void loadURL(const std::string& url);
   // Navigates to the view's address again; nothing before the first load.
   void reload();
-  // The page's first link, as a tap would; false when the page has none.
+  // The page's first link, as a tap off its linked pictures would; false when the page has none.
   bool followFirstLink();
+  // What a tap at that world point does: the link of the picture under it, else the first link.
+  bool followLinkAt(const Vec2& worldPoint);
 
   // The address shown or being loaded; empty before the first allowed navigation.
   const std::string& getURL() const { return url_; }
@@ -64,6 +69,8 @@ class WebView : public Node {
 
  private:
   void finishLoading(const std::string& url, const HttpResponse& response);
+  void fetchPictures();
+  void showPicture(size_t index, const HttpResponse& response);
 
   ShouldStartLoading shouldStart_;
   LoadingCallback didFinish_;
@@ -74,6 +81,8 @@ class WebView : public Node {
   std::vector<std::string> evaluatedScripts_;
   bool focusEnabled_ = true;
   HttpRequestScope loads_;
+  // The shown pictures' nodes, by the page's picture index (null until fetched).
+  std::vector<Node*> pictureNodes_;
 };
 
 }  // namespace engine

@@ -64,36 +64,58 @@ std::string titleOf(const std::string& html) {
   return collapsedSpace(decodeEntities(html.substr(start + 1, end == std::string::npos ? end : end - start - 1)));
 }
 
-// The href value of the first <a ...> tag that has one, as written.
-std::string firstHrefOf(const std::string& html) {
-  for (size_t tag = findNoCase(html, "<a"); tag != std::string::npos; tag = findNoCase(html, "<a", tag + 2)) {
-    if (tag + 2 >= html.size() || !isSpace(html[tag + 2])) continue;  // <abbr>, <area>, <a>
-    const size_t close = html.find('>', tag);
-    const std::string inside = html.substr(tag, close == std::string::npos ? close : close - tag);
-    size_t at = findNoCase(inside, "href");
-    while (at != std::string::npos && at > 0 && !isSpace(inside[at - 1])) at = findNoCase(inside, "href", at + 4);
-    if (at == std::string::npos) continue;
-    size_t i = at + 4;
-    while (i < inside.size() && isSpace(inside[i])) ++i;
-    if (i == inside.size() || inside[i] != '=') continue;
-    ++i;
-    while (i < inside.size() && isSpace(inside[i])) ++i;
-    if (i == inside.size()) continue;
-    if (inside[i] == '"' || inside[i] == '\'') {
-      const size_t end = inside.find(inside[i], i + 1);
-      return inside.substr(i + 1, end == std::string::npos ? end : end - i - 1);
-    }
-    size_t end = i;
-    while (end < inside.size() && !isSpace(inside[end])) ++end;
-    return inside.substr(i, end - i);
+// Whether the tag at `tag` (its '<') is named `name`: the name ends at white space, '>' or '/'.
+bool isTag(const std::string& html, size_t tag, std::string_view name) {
+  const size_t after = tag + 1 + name.size();
+  if (after > html.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(html[tag + 1 + i])) != name[i]) return false;
   }
-  return std::string();
+  return after < html.size() && (isSpace(html[after]) || html[after] == '>' || html[after] == '/');
+}
+
+// The value of the attribute `name` inside a tag's text (from '<' to before '>'), as written; empty when absent.
+std::string attributeOf(const std::string& inside, std::string_view name) {
+  size_t at = findNoCase(inside, name);
+  while (at != std::string::npos && at > 0 && !isSpace(inside[at - 1])) at = findNoCase(inside, name, at + name.size());
+  if (at == std::string::npos) return std::string();
+  size_t i = at + name.size();
+  while (i < inside.size() && isSpace(inside[i])) ++i;
+  if (i == inside.size() || inside[i] != '=') return std::string();
+  ++i;
+  while (i < inside.size() && isSpace(inside[i])) ++i;
+  if (i == inside.size()) return std::string();
+  if (inside[i] == '"' || inside[i] == '\'') {
+    const size_t end = inside.find(inside[i], i + 1);
+    return inside.substr(i + 1, end == std::string::npos ? end : end - i - 1);
+  }
+  size_t end = i;
+  while (end < inside.size() && !isSpace(inside[end])) ++end;
+  return inside.substr(i, end - i);
+}
+
+std::string absolute(const std::string& pageUrl, const std::string& written) {
+  const std::string decoded = decodeEntities(written);
+  return decoded.empty() ? decoded : Url::resolve(pageUrl, decoded);
 }
 }  // namespace
 
 WebViewPage::WebViewPage(const std::string& html, const std::string& pageUrl) : title_(titleOf(html)) {
-  const std::string href = decodeEntities(firstHrefOf(html));
-  if (!href.empty()) firstLink_ = Url::resolve(pageUrl, href);
+  // The link a picture lies in: from its <a href> to the </a>.
+  std::string openLink;
+  for (size_t tag = html.find('<'); tag != std::string::npos; tag = html.find('<', tag + 1)) {
+    const size_t close = html.find('>', tag);
+    const std::string inside = html.substr(tag, close == std::string::npos ? close : close - tag);
+    if (isTag(html, tag, "a")) {
+      openLink = absolute(pageUrl, attributeOf(inside, "href"));
+      if (firstLink_.empty()) firstLink_ = openLink;
+    } else if (isTag(html, tag, "/a")) {
+      openLink.clear();
+    } else if (isTag(html, tag, "img")) {
+      const std::string source = absolute(pageUrl, attributeOf(inside, "src"));
+      if (!source.empty()) pictures_.push_back({source, openLink});
+    }
+  }
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
-// What a web view keeps of a loaded HTML page: its title and where its first
-// link goes. Read with a forgiving scan, not a full HTML parser: any bytes give
-// some result, an empty one when the tags are missing.
+// What a web view keeps of a loaded HTML page: its title, where its first link
+// goes and its pictures, each with the link it lies in. Read with a forgiving
+// scan, not a full HTML parser: any bytes give some result, an empty one when
+// the tags are missing.
 class WebViewPage {
  public:
   WebViewPage() = default;
@@ -18,9 +20,17 @@ class WebViewPage {
   // The absolute address of the first <a href>; empty when there is none.
   const std::string& firstLink() const { return firstLink_; }
 
+  struct Picture {
+    std::string source;  // the absolute address of the <img src>
+    std::string link;    // the absolute address of the <a href> around it; empty when none
+  };
+  // Every <img> with a source, in page order.
+  const std::vector<Picture>& pictures() const { return pictures_; }
+
  private:
   std::string title_;
   std::string firstLink_;
+  std::vector<Picture> pictures_;
 };
 
 }  // namespace engine

@@ -4,10 +4,13 @@
 #include "ads/MoreAppScene.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/RenderCommands.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WebView.h"
 #include "tests/kit/GameKit.h"
+#include "tests/kit/HttpPump.h"
+#include "tests/kit/MakerServer.h"
 
 namespace {
 
@@ -40,6 +43,40 @@ TEST(MoreAppSceneTest, ShowsTheMoreAppsPageUnderItsHeaderWhileEntered) {
   EXPECT_EQ(kit.scene(), home);
   EXPECT_FALSE(page->isVisible());
   EXPECT_EQ(page->getParent(), nullptr);
+}
+
+// Against the emulator the page lists the sibling games with their pictures, one under the other; a tap on
+// one opens its store page (links.log), a tap beside the pictures the page's first link.
+TEST(MoreAppSceneTest, ATapOnAnEntryFollowsItsOwnLink) {
+  kit::MakerServer server;
+  kit::GameKit::Options options;
+  options.makerServer = server.baseUrl();
+  kit::GameKit kit(options);
+  engine::FileUtils::getInstance()->addSearchPath("artworks");
+  kit.run(engine::Scene::create());
+  engine::Director::getInstance()->pushScene(MoreAppScene::scene());
+  engine::WebView* page = AdsManager::getInstance()->getMoreAppView();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(kit::stepFramesUntil([page] { return page->getChildrenCount() == 3; }))
+      << "the three entries' pictures did not come";
+  EXPECT_EQ(page->getPageTitle(), "More apps");
+  std::vector<engine::Node*> pictures;
+  for (const auto& child : page->getChildren()) pictures.push_back(child.get());
+  // Each fits its third of the page under the title bar, the first at the top.
+  const float share = (page->getContentSize().height - engine::WebViewFrameCommand::kTitleBarHeight) / 3;
+  for (engine::Node* picture : pictures) {
+    EXPECT_EQ(picture->getName(), "webView.picture");
+    EXPECT_LE(picture->getContentSize().height * picture->getScaleY(), share + 0.01f);
+  }
+  EXPECT_GT(pictures[0]->getPositionY(), pictures[1]->getPositionY());
+
+  kit.tap(pictures[1]);
+  kit.step();
+  ASSERT_FALSE(kit.openedLinks().empty());
+  EXPECT_EQ(kit.openedLinks().back(), "https://play.example.com/store/apps/details?id=com.lorvane.nightpath");
+  kit.tap(engine::Vec2(5, 5));
+  kit.step();
+  EXPECT_EQ(kit.openedLinks().back(), "https://play.example.com/store/apps/details?id=com.lorvane.tarusoup");
 }
 
 }  // namespace

@@ -58,6 +58,13 @@ bool veilsTheScreen(const engine::Node* node) {
          box.getMaxX() >= screen.getMaxX() - 1 && box.getMaxY() >= screen.getMaxY() - 1;
 }
 
+// A black picture or colour layer at half opacity or more over the whole screen: a dialog's dim.
+bool isADim(const engine::Node* node) {
+  const bool black = engine::pictureName(node) == "black.png" ||
+                     (dynamic_cast<const engine::LayerColor*>(node) && node->getColor() == engine::Color3B::BLACK);
+  return black && node->getDisplayedOpacity() >= 128 && veilsTheScreen(node);
+}
+
 void collect(const engine::Node* node, bool onButton, std::vector<Shown>& shown) {
   // A hidden node hides its children; a faded-out one may hold children that do not take its opacity.
   if (!node->isVisible()) return;
@@ -67,8 +74,8 @@ void collect(const engine::Node* node, bool onButton, std::vector<Shown>& shown)
     if (auto* label = dynamic_cast<const engine::Label*>(node); label && !onButton) {
       std::vector<engine::Rect> boxes = letterBoxes(*label);
       if (!boxes.empty()) shown.push_back({Kind::Label, nameOf(node), boxes});
-    } else if (button && veilsTheScreen(node)) {
-      // A modal dialog's veil: what lies under it cannot be tapped.
+    } else if ((button && veilsTheScreen(node)) || isADim(node)) {
+      // A modal dialog's veil or dim: what lies under it is out of play.
       shown.clear();
     } else if (button) {
       shown.push_back({Kind::Button, nameOf(node), {engine::worldBox(node)}});
@@ -113,9 +120,7 @@ bool allowed(const std::vector<AllowedOverlap>& list, const Shown& a, const Show
 
 bool dimsTheScreen(const engine::Node* root) {
   if (!root->isVisible()) return false;
-  const bool black = engine::pictureName(root) == "black.png" ||
-                     (dynamic_cast<const engine::LayerColor*>(root) && root->getColor() == engine::Color3B::BLACK);
-  if (black && root->getDisplayedOpacity() >= 128 && veilsTheScreen(root)) return true;
+  if (isADim(root)) return true;
   return std::any_of(root->getChildren().begin(), root->getChildren().end(),
                      [](const auto& child) { return dimsTheScreen(child.get()); });
 }

@@ -21,9 +21,9 @@ struct AllowedOverlap {
 
 // What a player sees covering what on the screen and the device overlay: a shown label's letters (line by
 // line, as laid out) over a shown button's picture, a shown web view over either, or two shown buttons over
-// each other. A button over the whole screen (a modal dialog's veil) puts everything drawn before it out of
-// play. Labels drawn on a button as its part do not count, nor do the allowed pairs (either way round).
-// Each entry names both, as "retry overlaps ranking (全国ランキング：1位)".
+// each other. A button over the whole screen (a modal dialog's veil) or a dim (as dimsTheScreen) puts everything drawn
+// before it out of play. Labels drawn on a button as its part do not count, nor do the allowed pairs (either way
+// round). Each entry names both, as "retry overlaps ranking (全国ランキング：1位)".
 std::vector<std::string> overlapsShown(const std::vector<AllowedOverlap>& allowed);
 
 // Whether a shown black picture or colour layer at half opacity or more covers the whole screen under

@@ -17,6 +17,7 @@ constexpr long long kNativeIntervalMinutes = 3;
 constexpr long long kLongestIntervalMinutes = 24 * 60;
 constexpr char kOutsideSite[] = "https://sponsor.example.org/offer";
 constexpr char kMakerPage[] = "/ad/house/page.php";
+constexpr char kStorePage[] = "https://play.example.com/store/apps/details?id=com.lorvane.";
 constexpr char kHtml[] = "text/html; charset=utf-8";
 
 // "?only=" leaves the other member out, so a client's defaults for a missing member can be tried.
@@ -30,16 +31,33 @@ std::string ratioReply(const httplib::Request& request) {
   return "{" + member("nend", kNendWeight) + ", " + member("imobile", kImobileWeight) + "}";
 }
 
-std::string adPage(const httplib::Request& request, const std::string& title) {
+// Our sibling games' pictures, drawn by tools/art and served with the cross promotion.
+std::string appPicture(int app) { return "/ad/top/picture/app" + std::to_string(app) + ".png"; }
+
+// A house ad: the picture of the game it shows, then its links.
+std::string adPage(const httplib::Request& request, const std::string& title, int app) {
   std::vector<Link> links{{kOutsideSite, "Sponsor"}, {kMakerPage, "More from us"}};
   if (textParam(request, "first", "") == "maker") std::swap(links[0], links[1]);
-  return htmlPage(title, links);
+  return htmlPage(title, links, appPicture(app));
 }
 
-void page(httplib::Server& server, const char* path, const std::string& title) {
+void page(httplib::Server& server, const char* path, const std::string& title, int app) {
+  server.Get(path, [title, app](const httplib::Request& request, httplib::Response& response) {
+    if (answerFault(request, response)) return;
+    response.set_content(adPage(request, title, app), kHtml);
+  });
+}
+
+// The icon strip and the more-apps page: each sibling game's picture and name, linked to its store page, then
+// the maker's own page.
+void listPage(httplib::Server& server, const char* path, const std::string& title) {
   server.Get(path, [title](const httplib::Request& request, httplib::Response& response) {
     if (answerFault(request, response)) return;
-    response.set_content(adPage(request, title), kHtml);
+    response.set_content(htmlPage(title, {{kStorePage + std::string("tarusoup"), "Taru Soup", appPicture(1)},
+                                          {kStorePage + std::string("nightpath"), "Night Path", appPicture(2)},
+                                          {kStorePage + std::string("berryfield"), "Berry Field", appPicture(3)},
+                                          {kMakerPage, "All our games"}}),
+                         kHtml);
   });
 }
 }  // namespace
@@ -55,18 +73,11 @@ void addAdRoutes(httplib::Server& server) {
     const long long minutes = numberParam(request, "minutes", kNativeIntervalMinutes, 0, kLongestIntervalMinutes);
     response.set_content("{\"adfuriInterval\": " + std::to_string(minutes) + "}", "application/json");
   });
-  page(server, "/ad/ios/mirelo4/ad1_android.php", "House ad 1");
-  page(server, "/ad/ios/mirelo4/ad2_android.php", "House ad 2");
-  page(server, "/ad/ios/mirelo4/ad3_android.php", "House ad 3");
-  page(server, "/ad/android/house_top/", "Icon strip");
-  server.Get("/app/apps2.php", [](const httplib::Request& request, httplib::Response& response) {
-    if (answerFault(request, response)) return;
-    response.set_content(
-        htmlPage("More apps", {{"https://play.example.com/store/apps/details?id=com.lorvane.tarusoup", "Taru Soup"},
-                               {"https://play.example.com/store/apps/details?id=com.lorvane.nightpath", "Night Path"},
-                               {kMakerPage, "All our games"}}),
-        kHtml);
-  });
+  page(server, "/ad/ios/mirelo4/ad1_android.php", "House ad 1", 1);
+  page(server, "/ad/ios/mirelo4/ad2_android.php", "House ad 2", 2);
+  page(server, "/ad/ios/mirelo4/ad3_android.php", "House ad 3", 3);
+  listPage(server, "/ad/android/house_top/", "Icon strip");
+  listPage(server, "/app/apps2.php", "More apps");
   server.Get(kMakerPage, [](const httplib::Request& request, httplib::Response& response) {
     if (answerFault(request, response)) return;
     response.set_content(htmlPage("From the makers of mirelo4", {{kOutsideSite, "Sponsor"}}), kHtml);

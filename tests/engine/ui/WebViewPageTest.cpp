@@ -35,4 +35,23 @@ TEST(WebViewPage, ReadsTitleAndFirstLinkFromAnyHtml) {
   }
 }
 
+TEST(WebViewPage, KeepsEveryPictureWithTheLinkItLiesIn) {
+  const engine::WebViewPage page(
+      "<img src=\"/top.png\"><a href=\"/one\"><IMG alt='' SRC='one.png'>One</a><img src=\"\"><imgx src=\"/no\">"
+      "<a href=\"http://localhost:9/two\">Two <img src=\"/a?x=1&amp;y=2\"></a><img src=\"/last.png\">",
+      "http://127.0.0.1:8080/web/page");
+  ASSERT_EQ(page.pictures().size(), 4u);
+  const std::pair<const char*, const char*> expected[] = {
+      {"http://127.0.0.1:8080/top.png", ""},
+      {"http://127.0.0.1:8080/web/one.png", "http://127.0.0.1:8080/one"},
+      {"http://127.0.0.1:8080/a?x=1&y=2", "http://localhost:9/two"},
+      {"http://127.0.0.1:8080/last.png", ""},
+  };
+  for (size_t i = 0; i < page.pictures().size(); ++i) {
+    EXPECT_EQ(page.pictures()[i].source, expected[i].first) << i;
+    EXPECT_EQ(page.pictures()[i].link, expected[i].second) << i;
+  }
+  EXPECT_EQ(page.firstLink(), "http://127.0.0.1:8080/one");
+}
+
 }  // namespace

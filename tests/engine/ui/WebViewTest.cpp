@@ -6,6 +6,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/PercentEncoding.h"
 #include "engine/net/Url.h"
+#include "engine/render/RenderCommands.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/WebView.h"
 #include "tests/kit/ClosedPort.h"
@@ -75,6 +76,25 @@ TEST_F(WebViewTest, LoadAsksFirstThenFinishesWithTheTitleAndFirstLink) {
   EXPECT_TRUE(failed.empty());
   EXPECT_EQ(view->getPageTitle(), "Ad 1");
   EXPECT_EQ(view->getFirstLink(), server->url("/web/page?title=Next"));
+}
+
+// A house ad's page carries a picture: the view shows it under the title bar, as large as the page's height
+// lets it, at the view's centre across.
+TEST_F(WebViewTest, AnAdPageShowsItsPictureFittedUnderTheTitleBar) {
+  view->loadURL(server->url("/ad/ios/mirelo4/ad1_android.php"));
+  ASSERT_TRUE(kit::stepFramesUntil([this] { return view->getChildrenCount() == 1; })) << "no picture came";
+  EXPECT_EQ(view->getPageTitle(), "House ad 1");
+  const engine::Node* picture = view->getChildren().front().get();
+  EXPECT_EQ(picture->getName(), "webView.picture");
+  const float pageHeight = 100 - engine::WebViewFrameCommand::kTitleBarHeight;
+  EXPECT_FLOAT_EQ(picture->getContentSize().height * picture->getScaleY(), pageHeight);
+  EXPECT_LE(picture->getContentSize().width * picture->getScaleX(), 300.0f);
+  EXPECT_EQ(picture->getPosition(), engine::Vec2(150, pageHeight / 2));
+
+  // The next page drops the picture of the last.
+  view->loadURL(page("Plain"));
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(view->getChildrenCount(), 0u);
 }
 
 TEST_F(WebViewTest, RefusedNavigationLoadsNothing) {

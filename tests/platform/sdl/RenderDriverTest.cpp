@@ -28,13 +28,15 @@ namespace {
 constexpr int kChannelTolerance = 8;
 // Of a screen's pixels, at most this share may match worse.
 constexpr double kLargerShare = 0.001;
-// The gallery's pages shrink every picture by a factor of its own, and the record screen's best runs show each
-// run's death picture shrunk into its row: there the drivers' nearest sampling picks neighbouring texels of
-// detailed pictures, so more pixels differ, each still a texel of the same picture.
+// The gallery's pages shrink every picture by a factor of its own, the record screen's best runs show each
+// run's death picture shrunk into its row, and the web views of the home, game and more-apps screens (on a
+// Japanese device) their pages' pictures shrunk into the view: there the drivers' nearest sampling picks neighbouring
+// texels of detailed pictures, so more pixels differ, each still a texel of the same picture.
 constexpr double kShrunkShare = 0.025;
 
 bool showsShrunkPictures(const std::string& file) {
-  return file.rfind("gallery-", 0) == 0 || file == "record-best.png";
+  return file.rfind("gallery-", 0) == 0 || file == "record-best.png" || file.rfind("home", 0) == 0 ||
+         file.rfind("game-", 0) == 0 || file == "more-apps.png";
 }
 
 int channelDifference(const std::uint8_t* a, const std::uint8_t* b) {

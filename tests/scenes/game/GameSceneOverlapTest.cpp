@@ -10,10 +10,15 @@
 #include "engine/base/Size.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/HitTest.h"
+#include "frame/Game.h"
+#include "platform/desktop/AdCards.h"
+#include "platform/desktop/DesktopCommonFunction.h"
+#include "platform/desktop/DeviceOverlay.h"
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
 #include "scenes/game/DeathLayer.h"
 #include "tests/kit/Overlaps.h"
+#include "tests/kit/OverlayTap.h"
 #include "tests/kit/Readback.h"
 #include "tests/scenes/game/GameSceneFixture.h"
 
@@ -54,6 +59,24 @@ void dieWithTheOffer(GameSceneFixture& f) {
   f.kit.advance(1.0);
 }
 
+// The video played to its end and its card closed: the reward dialog stands alone on the death screen.
+void watchTheVideo(GameSceneFixture& f) {
+  dieWithTheOffer(f);
+  f.kit.tapNamed("video");
+  f.kit.tapNamed("watch");
+  f.kit.advance(6.0);
+  kit::tapOnOverlay(*f.kit.device().overlay(), AdCards::kVideoClose);
+  f.kit.advance(0.3);
+  ASSERT_TRUE(kit::isShown(f.kit.named("rewardDialog")));
+}
+
+// The fifth death asks for a review.
+void dieTheFifthTime(GameSceneFixture& f) {
+  f.kit.game().setDieCount(4);
+  dieWithNothingEarned(f);
+  ASSERT_TRUE(kit::isShown(f.kit.named("reviewDialog")));
+}
+
 const std::vector<State> kStates = {
     {"morning", [](GameSceneFixture& f) { f.finishTransition(); }},
     {"result",
@@ -80,6 +103,8 @@ const std::vector<State> kStates = {
        f.kit.tapNamed("video");
        f.kit.advance(0.3);
      }},
+    {"reward dialog", watchTheVideo},
+    {"review dialog", dieTheFifthTime},
 };
 
 class GameSceneOverlap : public testing::TestWithParam<Screen> {};

@@ -18,6 +18,7 @@
 #include "rules/RecordManager.h"
 #include "scenes/record/FoodCard.h"
 #include "tests/kit/Overlaps.h"
+#include "tests/kit/Readback.h"
 #include "tests/scenes/record/RecordSceneFixture.h"
 
 namespace {
@@ -25,13 +26,30 @@ namespace {
 // Nothing on the record screen is drawn over a button on purpose.
 const std::vector<kit::AllowedOverlap> kAllowed = {};
 
-// Three runs, one with a cause as long as the catalogue's longest, and a food eaten, so every tab has content.
+// Three runs, one with a cause as long as the catalogue's longest, a food eaten and one eaten and switched off,
+// so every tab and both switch dialogs have content.
 void playedBefore() {
   RecordManager& book = *Game::getInstance()->getRecordManager();
   book.addRecord("落ちてきた隕石", "宇宙のウイルスに感染して動けなくなった", "2026/2/10  10:00", 8, 10);
   book.addRecord("餓死した", " ", "2026/2/11  10:00", 3, 0);
   book.addRecord("フグ", "毒でしびれて動けなくなった", "2026/2/12  10:00", 3, 2);
   Game::getInstance()->getCollectionManager()->getCollection(0, 3)->recordEaten();
+  Collection& switchedOff = *Game::getInstance()->getCollectionManager()->getCollection(0, 5);
+  switchedOff.recordEaten();
+  switchedOff.setNoEat(true);
+}
+
+// Once the video has loaded, the collection tab offers it; played to its end and its card closed, the reward
+// dialog stands alone.
+void watchTheVideo(RecordSceneFixture& f) {
+  f.kit.advance(2.0);
+  f.tapNamed("record.tab.collection");
+  f.tapNamed("record.video");
+  f.tapNamed("record.videoDialog.watch");
+  f.kit.advance(6.0);
+  f.closeVideoCard();
+  f.kit.advance(0.5);
+  ASSERT_TRUE(kit::isShown(f.kit.named("record.rewardDialog")));
 }
 
 struct Screen {
@@ -43,6 +61,8 @@ struct Screen {
 struct State {
   const char* name;
   std::vector<const char*> taps;
+  // What follows the taps, where more than taps leads there.
+  std::function<void(RecordSceneFixture&)> then = nullptr;
 };
 
 const std::vector<State> kStates = {
@@ -51,6 +71,8 @@ const std::vector<State> kStates = {
     {"ranking tab", {"record.tab.ranking"}},
     {"food card", {"record.tab.collection", "record.food.0.3"}},
     {"switch-off dialog", {"record.tab.collection", "record.food.0.3", "record.card.switchOff"}},
+    {"switch-on dialog", {"record.tab.collection", "record.food.0.5", "record.card.switchOn"}},
+    {"reward dialog", {}, watchTheVideo},
 };
 
 class RecordSceneOverlap : public testing::TestWithParam<Screen> {
@@ -59,6 +81,7 @@ class RecordSceneOverlap : public testing::TestWithParam<Screen> {
     kit::GameKit::Options options;
     options.language = GetParam().language;
     options.framePixels = engine::Size(640, GetParam().height);
+    fixture_.reset();  // one game at a time: the old one's shut-down would pull the new one's device away
     fixture_ = std::make_unique<RecordSceneFixture>(options);
     playedBefore();
     fixture_->open();
@@ -67,6 +90,7 @@ class RecordSceneOverlap : public testing::TestWithParam<Screen> {
       fixture_->tapNamed(name);
       fixture_->kit.advance(0.5);
     }
+    if (state.then) state.then(*fixture_);
     return *fixture_;
   }
 
