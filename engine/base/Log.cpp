@@ -11,6 +11,10 @@ LogSink& sink() {
   static LogSink instance;
   return instance;
 }
+LogSink& output() {
+  static LogSink instance;
+  return instance;
+}
 bool muted = false;
 bool verbose = false;
 
@@ -26,6 +30,8 @@ void write(bool debug, const char* format, va_list args) {
   std::string line(buffer.data());
   if (sink()) {
     sink()(line);
+  } else if (output()) {
+    output()(line);
   } else {
     std::fprintf(stderr, "%s\n", line.c_str());
   }
@@ -48,6 +54,8 @@ void logDebug(const char* format, ...) {
 }
 
 void setLogSink(LogSink newSink) { sink() = std::move(newSink); }
+
+void setLogOutput(LogSink newOutput) { output() = std::move(newOutput); }
 
 void setLogMuted(bool mute) { muted = mute; }
 

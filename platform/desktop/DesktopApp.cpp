@@ -62,7 +62,7 @@ DesktopApp::~DesktopApp() {
   SDL_Quit();
   engine::Application::setLocaleSource({});
   engine::FileUtils::setFileSource({});
-  engine::setLogSink({});
+  engine::setLogOutput({});
 }
 
 int DesktopApp::fail(const std::string& message) {

@@ -62,7 +62,7 @@ void takeLanguageFromSdl() { engine::Application::setLocaleSource(preferredLocal
 
 void logThroughSdl(bool plainOnStderr) {
   if (plainOnStderr) SDL_LogSetOutputFunction(plainLine, nullptr);
-  engine::setLogSink([](const std::string& line) { SDL_Log("%s", line.c_str()); });
+  engine::setLogOutput([](const std::string& line) { SDL_Log("%s", line.c_str()); });
 }
 
 std::string writableFolder(const char* organisation, const char* app) {
