@@ -17,6 +17,7 @@
 #include "rules/FoodInfo.h"
 #include "rules/Player.h"
 #include "scenes/game/DeathLayer.h"
+#include "tests/kit/OverlapScreens.h"
 #include "tests/kit/Overlaps.h"
 #include "tests/kit/OverlayTap.h"
 #include "tests/kit/Readback.h"
@@ -29,12 +30,6 @@ constexpr const char* kMovieCountKey = "MOVIE_COUNT_KEY";
 // Drawn over each other on purpose.
 const std::vector<kit::AllowedOverlap> kAllowed = {
     {"taruPowerCount", "taruPower", "the count is drawn in the button's window"},
-};
-
-struct Screen {
-  const char* name;
-  int language;
-  float height;
 };
 
 struct State {
@@ -107,7 +102,7 @@ const std::vector<State> kStates = {
     {"review dialog", dieTheFifthTime},
 };
 
-class GameSceneOverlap : public testing::TestWithParam<Screen> {};
+class GameSceneOverlap : public testing::TestWithParam<kit::OverlapScreen> {};
 
 TEST_P(GameSceneOverlap, ShownLabelsAndButtonsStayClearOfEachOther) {
   for (const State& state : kStates) {
@@ -122,11 +117,7 @@ TEST_P(GameSceneOverlap, ShownLabelsAndButtonsStayClearOfEachOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameSceneOverlap,
-                         testing::Values(Screen{"ja_short", kit::GameKit::Japanese, 960},
-                                         Screen{"ja_tall", kit::GameKit::Japanese, 1138},
-                                         Screen{"en_short", kit::GameKit::English, 960},
-                                         Screen{"en_tall", kit::GameKit::English, 1138}),
-                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         kit::overlapScreens(), kit::overlapScreenName);
 
 bool meet(const engine::Rect& a, const engine::Rect& b) {
   return std::min(a.getMaxX(), b.getMaxX()) > std::max(a.getMinX(), b.getMinX()) &&

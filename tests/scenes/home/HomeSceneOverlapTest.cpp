@@ -17,6 +17,7 @@
 #include "tests/kit/GameKit.h"
 #include "tests/kit/HttpPump.h"
 #include "tests/kit/MakerServerSuite.h"
+#include "tests/kit/OverlapScreens.h"
 #include "tests/kit/Overlaps.h"
 #include "tests/kit/SplashSheetsLoaded.h"
 
@@ -25,13 +26,7 @@ namespace {
 // Nothing on the home screen is drawn over a button on purpose.
 const std::vector<kit::AllowedOverlap> kAllowed = {};
 
-struct Screen {
-  const char* name;
-  int language;
-  float height;
-};
-
-class HomeSceneOverlap : public kit::MakerServerSuite<testing::TestWithParam<Screen>> {
+class HomeSceneOverlap : public kit::MakerServerSuite<testing::TestWithParam<kit::OverlapScreen>> {
  protected:
   HomeScene& open() {
     kit::GameKit::Options options;
@@ -88,10 +83,6 @@ TEST_P(HomeSceneOverlap, ShownLabelsAndButtonsStayClearOfEachOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomeSceneOverlap,
-                         testing::Values(Screen{"ja_short", kit::GameKit::Japanese, 960},
-                                         Screen{"ja_tall", kit::GameKit::Japanese, 1138},
-                                         Screen{"en_short", kit::GameKit::English, 960},
-                                         Screen{"en_tall", kit::GameKit::English, 1138}),
-                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         kit::overlapScreens(), kit::overlapScreenName);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "rules/CollectionManager.h"
 #include "rules/RecordManager.h"
 #include "scenes/record/FoodCard.h"
+#include "tests/kit/OverlapScreens.h"
 #include "tests/kit/Overlaps.h"
 #include "tests/kit/Readback.h"
 #include "tests/scenes/record/RecordSceneFixture.h"
@@ -52,12 +53,6 @@ void watchTheVideo(RecordSceneFixture& f) {
   ASSERT_TRUE(kit::isShown(f.kit.named("record.rewardDialog")));
 }
 
-struct Screen {
-  const char* name;
-  int language;
-  float height;
-};
-
 struct State {
   const char* name;
   std::vector<const char*> taps;
@@ -75,7 +70,7 @@ const std::vector<State> kStates = {
     {"reward dialog", {}, watchTheVideo},
 };
 
-class RecordSceneOverlap : public testing::TestWithParam<Screen> {
+class RecordSceneOverlap : public testing::TestWithParam<kit::OverlapScreen> {
  protected:
   RecordSceneFixture& openAt(const State& state) {
     kit::GameKit::Options options;
@@ -164,10 +159,6 @@ TEST_P(RecordSceneOverlap, TheCardsLinesStayOnThePaper) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RecordSceneOverlap,
-                         testing::Values(Screen{"ja_short", kit::GameKit::Japanese, 960},
-                                         Screen{"ja_tall", kit::GameKit::Japanese, 1138},
-                                         Screen{"en_short", kit::GameKit::English, 960},
-                                         Screen{"en_tall", kit::GameKit::English, 1138}),
-                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         kit::overlapScreens(), kit::overlapScreenName);
 
 }  // namespace
