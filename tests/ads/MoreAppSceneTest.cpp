@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ads/AdsManager.h"
 #include "ads/MoreAppScene.h"
 #include "engine/director/Director.h"
@@ -60,15 +62,19 @@ TEST(MoreAppSceneTest, ATapOnAnEntryFollowsItsOwnLink) {
   ASSERT_TRUE(kit::stepFramesUntil([page] { return page->getChildrenCount() == 3; }))
       << "the three entries' pictures did not come";
   EXPECT_EQ(page->getPageTitle(), "More apps");
+  // The pictures come in the order their answers arrive; the page's order is top to bottom.
   std::vector<engine::Node*> pictures;
   for (const auto& child : page->getChildren()) pictures.push_back(child.get());
-  // Each fits its third of the page under the title bar, the first at the top.
+  std::sort(pictures.begin(), pictures.end(),
+            [](engine::Node* a, engine::Node* b) { return a->getPositionY() > b->getPositionY(); });
+  // Each fits its own third of the page under the title bar.
   const float share = (page->getContentSize().height - engine::WebViewFrameCommand::kTitleBarHeight) / 3;
   for (engine::Node* picture : pictures) {
     EXPECT_EQ(picture->getName(), "webView.picture");
     EXPECT_LE(picture->getContentSize().height * picture->getScaleY(), share + 0.01f);
   }
-  EXPECT_GT(pictures[0]->getPositionY(), pictures[1]->getPositionY());
+  EXPECT_GT(pictures[0]->getPositionY() - pictures[1]->getPositionY(), share - 0.01f);
+  EXPECT_GT(pictures[1]->getPositionY() - pictures[2]->getPositionY(), share - 0.01f);
 
   kit.tap(pictures[1]);
   kit.step();
